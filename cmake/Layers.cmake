@@ -83,7 +83,15 @@ function(harbour_tests)
     file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/${d}/*.cpp")
     add_executable(${name} ${srcs})
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
-    target_link_libraries(${name} PRIVATE ${layers} GTest::gtest GTest::gtest_main GTest::gmock)
+    # A test program links the layer it tests (and what that layer needs), so that a folder still being
+    # written elsewhere in the tree does not hold up the tests of another.
+    harbour_target_name(layer_target "${d}")
+    if(TARGET ${layer_target})
+      set(test_libs ${layer_target})
+    else()
+      set(test_libs ${layers})
+    endif()
+    target_link_libraries(${name} PRIVATE ${test_libs} GTest::gtest GTest::gtest_main GTest::gmock)
     target_compile_definitions(${name} PRIVATE HARBOUR_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
     gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} DISCOVERY_MODE PRE_TEST
                          PROPERTIES ENVIRONMENT "HARBOUR_ASSETS=${CMAKE_SOURCE_DIR}/assets;SDL_AUDIODRIVER=dummy")
