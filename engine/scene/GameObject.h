@@ -1,0 +1,157 @@
+// A scene object: a named node of the scene tree with a transform, components and ordered children.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+/// Every thing in the scene, from a boat model to a path anchor or a window, is a GameObject. An object
+/// has a name, its own active flag (it is active in the hierarchy only when it and all its ancestors are),
+/// a layer (0..31, used by cameras and ray-casters), one Transform, its components and an ordered list of
+/// children that it owns: destroying an object destroys its subtree.
+///
+/// Objects are created under a parent (the scene root when none is given) and are looked up by path
+/// ("Root/BG/btnClose") or by name anywhere below. Destroy is deferred: the object is deactivated and marked
+/// at once, so loops over children stay valid, and it is freed when the scene collects destroyed objects at
+/// the end of the frame (Scene::CollectDestroyed). Lookups skip destroyed objects.
+class GameObject {
+public:
+    /// A free-standing root object; the caller owns it. Most code uses Create instead.
+    explicit GameObject(std::string name = "GameObject");
+    ~GameObject();
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    /// Makes a new active object as the last child of `parent` (of the scene root when null).
+    static GameObject* Create(std::string name, GameObject* parent = nullptr);
+    /// Deep copy of `original` (transform, active flags, layer, components through ComponentRegistry,
+    /// children) as the last child of `parent` (scene root when null). The copy keeps the original's
+    /// local placement and is named like it. Components whose kind is not registered are left out with a
+    /// warning naming the object.
+    static GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr);
+
+    const std::string& Name() const { return m_name; }
+    void SetName(std::string name) { m_name = std::move(name); }
+
+    /// The object's own flag.
+    bool ActiveSelf() const { return m_activeSelf; }
+    /// Active and every ancestor active (and not destroyed).
+    bool ActiveInHierarchy() const { return m_activeInHierarchy; }
+    /// Sets the own flag; components below that start or stop being live get OnEnable/OnDisable.
+    void SetActive(bool active);
+
+    int Layer() const { return m_layer; }
+    void SetLayer(int layer);
+    /// Sets the layer of this object and its whole subtree.
+    void SetLayerRecursively(int layer);
+
+    Transform& transform() { return m_transform; }
+    const Transform& transform() const { return m_transform; }
+
+    // Hierarchy.
+    GameObject* Parent() const { return m_parent; }
+    int ChildCount() const { return static_cast<int>(m_children.size()); }
+    /// Child by position (nullptr when out of range). Destroyed children keep their slot until collected.
+    GameObject* GetChild(int index) const;
+    /// Position among the parent's children (0 for a root).
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    /// Moves this object under `parent` (the scene root when null) as its last child. With
+    /// `worldPositionStays` the world position, rotation and scale are kept; otherwise the local ones are.
+    /// Refused (with a warning) when `parent` is this object or one of its descendants.
+    void SetParent(GameObject* parent, bool worldPositionStays = true);
+    bool IsChildOf(const GameObject& ancestor) const; ///< true also when ancestor is this object
+
+    /// Descendant by a path of child names separated by '/', starting at the direct children: "A/B/C".
+    /// The first matching child is taken at every step; nullptr when a step is missing. Inactive objects are
+    /// found too.
+    GameObject* Find(std::string_view path) const;
+    /// First descendant (depth first, in child order) with this name; nullptr when none.
+    GameObject* FindChildRecursive(std::string_view name) const;
+    /// The path from the topmost ancestor below the scene root down to this object ("Pool/Boat(Clone)").
+    std::string Path() const;
+
+    /// Marks the object and its subtree destroyed and deactivates them now; they are freed (OnDestroy
+    /// first) by Scene::CollectDestroyed. Destroying the scene root is refused.
+    void Destroy();
+    bool IsDestroyed() const { return m_destroyed; }
+
+    // Components.
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = owned.get();
+        AttachComponent(std::move(owned));
+        return raw;
+    }
+    /// Attaches a component made elsewhere (the template loader's path); returns it.
+    Component* AttachComponent(std::unique_ptr<Component> component);
+    /// Removes and frees a component of this object (OnDisable, OnDestroy first).
+    void RemoveComponent(Component* component);
+
+    /// First component of type T (or derived from it) on this object; nullptr when none.
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : m_components) {
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        }
+        return nullptr;
+    }
+    /// First T on this object or below it (depth first); inactive objects only when asked.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (m_destroyed || (!includeInactive && !m_activeInHierarchy)) return nullptr;
+        if (T* t = GetComponent<T>()) return t;
+        for (const auto& child : m_children) {
+            if (T* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+        }
+        return nullptr;
+    }
+    /// Appends every T on this object and below it to `out` (depth first, in child order); reuses the
+    /// caller's vector, so a kept vector makes repeated calls allocation-free.
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        if (m_destroyed || (!includeInactive && !m_activeInHierarchy)) return;
+        for (const auto& c : m_components) {
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        }
+        for (const auto& child : m_children) child->GetComponentsInChildren<T>(out, includeInactive);
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        GetComponentsInChildren<T>(out, includeInactive);
+        return out;
+    }
+    int ComponentCount() const { return static_cast<int>(m_components.size()); }
+    Component* GetComponentAt(int index) const;
+
+private:
+    friend class Scene;
+    void RefreshActive(bool parentActive);
+    void Destroy(bool top);
+    void SetComponentsLive(bool live);
+    std::unique_ptr<GameObject> Detach();
+    void AdoptChild(std::unique_ptr<GameObject> child);
+    void RunOnDestroy();
+    static std::unique_ptr<GameObject> CloneTree(const GameObject& original);
+
+    std::string m_name;
+    bool m_activeSelf = true;
+    bool m_activeInHierarchy = true;
+    bool m_destroyed = false;
+    int m_layer = 0;
+    Transform m_transform;
+    GameObject* m_parent = nullptr;
+    std::vector<std::unique_ptr<GameObject>> m_children;
+    std::vector<std::unique_ptr<Component>> m_components;
+};
+
+} // namespace engine

@@ -1,0 +1,50 @@
+// Templates (prefabs): object trees authored as JSON, loaded once and copied into the scene.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+/// A template is an authored object tree that the game instantiates as many times as it needs: a boat, a
+/// floor, a window, a set of paths. The JSON form of one node is
+///
+///     {"name": "Boat", "active": true, "layer": 0,
+///      "position": [x, y, z], "rotation": [x, y, z] (Euler degrees), "scale": [x, y, z] or s,
+///      "components": [{"type": "Spline", ...}, ...], "children": [ ...nodes... ]}
+///
+/// where every key is optional. Reading builds a prototype tree once (outside the scene, never active);
+/// Instantiate copies the prototype, so instances are independent of it and of each other. A node with bad
+/// fields logs a warning naming its path and keeps defaults; an unknown component kind logs a warning
+/// naming the node and is skipped.
+class Template {
+public:
+    /// Builds a template from parsed JSON. `name` is the resource name (used in log lines); the root
+    /// object's name comes from the JSON "name" and defaults to the last part of `name`. Returns nullptr
+    /// (with an error line) when `json` is not an object.
+    static std::unique_ptr<Template> FromJson(std::string_view name, const nlohmann::json& json);
+    /// Parses JSON text; nullptr with an error line naming `name` when it does not parse.
+    static std::unique_ptr<Template> FromText(std::string_view name, std::string_view text);
+    /// Loads "<name>.json" through the asset loader; nullptr with an error line when missing or bad.
+    static std::unique_ptr<Template> Load(std::string_view name);
+
+    const std::string& Name() const { return m_name; }
+    /// The prototype tree (not in the scene, inactive at the top; its own "active" flag is kept aside).
+    const GameObject& Root() const { return *m_root; }
+
+    /// A copy of the tree as the last child of `parent` (the scene root when null), active as authored.
+    GameObject* Instantiate(GameObject* parent = nullptr) const;
+
+private:
+    Template() = default;
+    std::string m_name;
+    std::unique_ptr<GameObject> m_root;
+    bool m_rootActive = true;
+};
+
+} // namespace engine

@@ -1,0 +1,97 @@
+// Authored paths: a curve through control points with length, evaluation and distance-to-fraction.
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Math.h"
+
+namespace engine {
+
+enum class SplineInterpolation {
+    CatmullRom, ///< a smooth curve through every control point
+    Linear,     ///< straight segments between the points
+};
+
+/// One control point, in the spline object's local space. `size` scales what travels the path at this
+/// point (1 when not authored); `roll` turns it about the path direction, in degrees.
+struct SplinePoint {
+    Vec3 position{0.0f};
+    float size = 1.0f;
+    float roll = 0.0f;
+};
+
+/// The result of one evaluation: world position, a rotation whose +Z is the direction of travel and whose
+/// +Y is the path's up (world up turned by the roll), the size, and the fraction it was taken at.
+struct SplineSample {
+    Vec3 position{0.0f};
+    Quat rotation{kQuatIdentity};
+    Vec3 forward{kVec3Forward};
+    Vec3 up{kVec3Up};
+    float size = 1.0f;
+    double percent = 0.0;
+};
+
+/// A path through authored control points: a fish line, a ship route, a floor's canal, a tractor track.
+/// Fractions ("percent", 0 at the start and 1 at the end) are spread evenly over the segments, not over
+/// length; DistanceToFraction and FractionToDistance convert through an arc-length table built once when
+/// the points are set (Rebuild), so travelling by distance gives even speed. Points are in the spline
+/// object's local space and evaluations are in world space; the lengths are measured in world units with
+/// the object's placement at the time of the last Rebuild (paths are authored in place and do not move).
+/// A closed spline joins its last point back to the first.
+///
+/// Template form: {"type": "Spline", "interpolation": "CatmullRom" | "Linear", "closed": false,
+///                 "points": [[x, y, z], ... or {"position": [x, y, z], "size": 1, "roll": 0}, ...]}
+class Spline : public Component {
+public:
+    Spline() = default;
+    Spline(const Spline& other) = default;
+
+    bool Load(const nlohmann::json& data) override;
+
+    void SetPoints(std::vector<SplinePoint> points, SplineInterpolation interpolation, bool closed);
+    const std::vector<SplinePoint>& Points() const { return m_points; }
+    SplineInterpolation Interpolation() const { return m_interpolation; }
+    bool Closed() const { return m_closed; }
+    /// Measures the path again (after moving the spline object or changing points).
+    void Rebuild();
+
+    /// Whole length in world units.
+    double Length() const { return m_length; }
+    /// Length of the part between two fractions (either order).
+    double CalculateLength(double from = 0.0, double to = 1.0) const;
+
+    void Evaluate(double percent, SplineSample& out) const;
+    SplineSample Evaluate(double percent) const;
+    Vec3 EvaluatePosition(double percent) const;
+
+    /// Fraction reached after travelling `distance` from fraction 0 toward the end, clamped to 0..1.
+    double DistanceToFraction(double distance) const { return Travel(0.0, distance, true); }
+    /// Distance along the path from fraction 0 to `percent`.
+    double FractionToDistance(double percent) const;
+    /// Fraction reached after travelling `distance` from `start`, toward the end (forward) or the start;
+    /// clamped to 0..1 (a closed spline wraps around instead).
+    double Travel(double start, double distance, bool forward) const;
+
+    /// Fraction of the point of the path nearest to `world`.
+    double Project(const Vec3& world) const;
+
+    /// Segments between points (points - 1, or points when closed; 0 with fewer than two points).
+    int SegmentCount() const;
+
+private:
+    struct Sample {
+        double percent;
+        double distance;
+    };
+    void LocalPoint(double percent, Vec3& position, Vec3& tangent, float& size, float& roll) const;
+    double PercentAtDistance(double distance) const;
+
+    std::vector<SplinePoint> m_points;
+    SplineInterpolation m_interpolation = SplineInterpolation::CatmullRom;
+    bool m_closed = false;
+    std::vector<Sample> m_table; ///< arc-length table, even in percent
+    double m_length = 0.0;
+};
+
+} // namespace engine
