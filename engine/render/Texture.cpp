@@ -1,0 +1,76 @@
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+std::atomic<uint32_t> g_nextTextureId{1};
+}
+
+Texture::Texture(int width, int height, std::vector<uint8_t> rgba, std::string name)
+    : m_width(std::max(width, 0)), m_height(std::max(height, 0)), m_name(std::move(name)),
+      m_pixels(std::move(rgba)), m_id(g_nextTextureId++) {
+    m_pixels.resize(size_t(m_width) * size_t(m_height) * 4, 0);
+}
+
+std::shared_ptr<Texture> Texture::LoadFile(const std::string& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        LogError("Texture: cannot load " + path + ": " + IMG_GetError());
+        return nullptr;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) {
+        LogError("Texture: cannot convert " + path + ": " + SDL_GetError());
+        return nullptr;
+    }
+    std::vector<uint8_t> pixels(size_t(rgba->w) * size_t(rgba->h) * 4);
+    SDL_LockSurface(rgba);
+    for (int row = 0; row < rgba->h; ++row)
+        std::memcpy(pixels.data() + size_t(row) * rgba->w * 4, static_cast<uint8_t*>(rgba->pixels) + row * rgba->pitch,
+                    size_t(rgba->w) * 4);
+    SDL_UnlockSurface(rgba);
+    auto texture = std::make_shared<Texture>(rgba->w, rgba->h, std::move(pixels), path);
+    SDL_FreeSurface(rgba);
+    return texture;
+}
+
+const std::shared_ptr<Texture>& Texture::White() {
+    static const std::shared_ptr<Texture> white =
+        std::make_shared<Texture>(1, 1, std::vector<uint8_t>{255, 255, 255, 255}, "white");
+    return white;
+}
+
+void Texture::Write(int x, int y, int width, int height, const uint8_t* rgba) {
+    int x0 = std::max(x, 0), y0 = std::max(y, 0);
+    int x1 = std::min(x + width, m_width), y1 = std::min(y + height, m_height);
+    if (x1 <= x0 || y1 <= y0 || !rgba) return;
+    for (int row = y0; row < y1; ++row) {
+        const uint8_t* src = rgba + (size_t(row - y) * width + (x0 - x)) * 4;
+        std::memcpy(m_pixels.data() + (size_t(row) * m_width + x0) * 4, src, size_t(x1 - x0) * 4);
+    }
+    ++m_version;
+}
+
+void Texture::Fill(Color color) {
+    uint32_t c = color.ToRGBA8();
+    uint8_t px[4] = {uint8_t(c >> 24), uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c)};
+    for (size_t i = 0; i < m_pixels.size(); i += 4) std::memcpy(&m_pixels[i], px, 4);
+    ++m_version;
+}
+
+RectF Texture::UvOf(const RectF& pixels) const {
+    if (m_width == 0 || m_height == 0) return {};
+    return {pixels.x / m_width, pixels.y / m_height, pixels.w / m_width, pixels.h / m_height};
+}
+
+} // namespace engine

@@ -1,0 +1,68 @@
+// Pictures the renderer draws from: RGBA pixels kept in memory and uploaded to the GPU on first use.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/render/RenderTypes.h"
+
+namespace engine {
+
+/// A texture is a picture (a sprite atlas page, a glyph page, a mesh's texture). Its pixels stay in memory,
+/// so the GPU copy can be rebuilt at any time (after the phone drops the GL context) and the headless
+/// renderer needs no GPU at all. A texture that changes (the glyph cache) bumps its version; the renderer
+/// uploads the new pixels before its next draw.
+class Texture {
+public:
+    enum class Filter { Linear, Nearest };
+    enum class Wrap { Clamp, Repeat };
+
+    /// `rgba` holds width x height x 4 bytes, rows from the top; a short or empty buffer is filled transparent.
+    Texture(int width, int height, std::vector<uint8_t> rgba = {}, std::string name = {});
+
+    /// Loads a PNG (or any format SDL_image reads). Logs an error and returns null when it cannot.
+    static std::shared_ptr<Texture> LoadFile(const std::string& path);
+    /// A 1x1 white texture, the one solid-colour quads use.
+    static const std::shared_ptr<Texture>& White();
+
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    glm::ivec2 Size() const { return {m_width, m_height}; }
+    const std::string& Name() const { return m_name; }
+    const std::vector<uint8_t>& Pixels() const { return m_pixels; }
+
+    /// Copies a block of RGBA pixels into the texture (clipped to its bounds) and bumps the version.
+    void Write(int x, int y, int width, int height, const uint8_t* rgba);
+    /// Fills the whole texture with one colour and bumps the version.
+    void Fill(Color color);
+
+    Filter GetFilter() const { return m_filter; }
+    void SetFilter(Filter f) { m_filter = f; ++m_version; }
+    Wrap GetWrap() const { return m_wrap; }
+    /// Repeat lets a material scroll its texture offset without seams (water).
+    void SetWrap(Wrap w) { m_wrap = w; ++m_version; }
+
+    /// Unique for the life of the process: the renderer keys its GPU copies by it.
+    uint32_t Id() const { return m_id; }
+    /// Raised by every change; the renderer compares it with the version it uploaded.
+    uint64_t Version() const { return m_version; }
+
+    /// Texture coordinates of a pixel rectangle (x, y from the top-left corner).
+    RectF UvOf(const RectF& pixels) const;
+
+private:
+    int m_width = 0;
+    int m_height = 0;
+    std::string m_name;
+    std::vector<uint8_t> m_pixels;
+    Filter m_filter = Filter::Linear;
+    Wrap m_wrap = Wrap::Clamp;
+    uint32_t m_id = 0;
+    uint64_t m_version = 1;
+};
+
+} // namespace engine
