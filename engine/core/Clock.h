@@ -1,0 +1,77 @@
+// The wall clock the game reads: UTC now, local date and time, and a fake clock that tests and the headless
+// driver set and advance.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+namespace engine {
+
+/// A broken-down calendar date and time of day.
+struct LocalTime {
+    int year = 1970;
+    int month = 1;        ///< 1 … 12
+    int day = 1;          ///< 1 … 31
+    int hour = 0;         ///< 0 … 23
+    int minute = 0;
+    int second = 0;
+    int millisecond = 0;
+    int weekday = 4;      ///< 0 = Sunday … 6 = Saturday (1970-01-01 was a Thursday)
+    int utcOffsetSeconds = 0; ///< local time minus UTC, in seconds, at that moment
+
+    friend bool operator==(const LocalTime&, const LocalTime&) = default;
+};
+
+/// Days since 1970-01-01 of a proleptic Gregorian date (negative before 1970).
+int64_t DaysFromCivil(int year, int month, int day);
+/// Breaks a moment, given as milliseconds since 1970 UTC, into a date and time shifted by the offset.
+LocalTime BreakDown(int64_t utcMs, int utcOffsetSeconds);
+
+/// The source of real time. The game reads it through GetClock() so that tests and the headless driver can
+/// put a fake one in its place and travel in time (offline earnings, unlock timers, the day boundary).
+class Clock {
+public:
+    virtual ~Clock() = default;
+    /// Milliseconds since 1970-01-01 00:00:00 UTC.
+    virtual int64_t UtcNowMs() const = 0;
+    /// Local time minus UTC, in seconds, at the given moment (daylight saving can change it).
+    virtual int UtcOffsetSecondsAt(int64_t utcMs) const = 0;
+
+    /// The local date and time now.
+    LocalTime LocalNow() const;
+    /// Whole seconds since 1970 UTC (rounded down).
+    int64_t UtcNowSeconds() const;
+};
+
+/// The device's clock and time zone.
+class SystemClock final : public Clock {
+public:
+    int64_t UtcNowMs() const override;
+    int UtcOffsetSecondsAt(int64_t utcMs) const override;
+};
+
+/// A clock that stands still until it is told to move; its time zone is a fixed offset.
+class FakeClock final : public Clock {
+public:
+    explicit FakeClock(int64_t utcMs = 0, int utcOffsetSeconds = 0) : m_utcMs(utcMs), m_offset(utcOffsetSeconds) {}
+
+    int64_t UtcNowMs() const override { return m_utcMs; }
+    int UtcOffsetSecondsAt(int64_t) const override { return m_offset; }
+
+    void SetUtcMs(int64_t utcMs) { m_utcMs = utcMs; }
+    void AdvanceMs(int64_t ms) { m_utcMs += ms; }
+    /// Moves on by a number of seconds (fractions rounded to the nearest millisecond).
+    void AdvanceSeconds(double seconds);
+    void SetUtcOffsetSeconds(int offset) { m_offset = offset; }
+
+private:
+    int64_t m_utcMs;
+    int m_offset;
+};
+
+/// The process-wide clock: the system clock until SetClock puts another in its place.
+Clock& GetClock();
+/// Installs a clock; nullptr puts the system clock back.
+void SetClock(std::shared_ptr<Clock> clock);
+
+} // namespace engine
