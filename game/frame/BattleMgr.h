@@ -1,0 +1,20 @@
+// The play gate that decides whether the simulation runs.
+#pragma once
+
+#include "game/frame/FrameTypes.h"
+#include "game/frame/Singleton.h"
+
+/// While `state` is `Game` the frame driver steps the economy, the harbour and the views; before that
+/// (during loading) they stand still. The gate opens once, when the main state begins, and stays open.
+class BattleMgr : public Singleton<BattleMgr> {
+public:
+    BattleState state = BattleState::Wait;
+
+    void Init() {}
+    void Clear() {}
+    void InitMsg() {}
+    void ClearMsg() {}
+
+    /// Resumes the offline clock, lets the world reset start, then opens the gate.
+    void StartBattle();
+};

@@ -1,0 +1,41 @@
+// The entry component: brings the managers up in their fixed order and drives them once per frame.
+#pragma once
+
+#include "engine/core/Routine.h"
+#include "game/frame/SingletonMonoBehavior.h"
+
+/// The one component of the start scene that the platform calls. When it is created it logs the version,
+/// fixes the number culture and attaches the routine host; on its first frame it starts InitClient (tables,
+/// then every manager's Init, then the views, then the main state 0.5 s later); every frame it steps the
+/// clock and, once the play gate is open, the simulation and the views; on focus loss and quit it starts
+/// the offline clock and asks every manager to save.
+class Launch : public SingletonMonoBehavior<Launch> {
+public:
+    Launch() = default;
+    Launch(const Launch& other) : SingletonMonoBehavior<Launch>(other) {}
+
+    /// The platform's per-frame call (after engine::GetFrameTime().BeginFrame): the first call starts
+    /// InitClient, every call runs the frame driver and then steps the routines.
+    void Update();
+    /// The platform's focus callback.
+    void OnApplicationFocus(bool focus);
+    /// The platform's quit callback.
+    void OnApplicationQuit();
+
+    /// Whether InitClient has run to its end.
+    bool IsStarted() const { return m_started; }
+
+protected:
+    void Awake() override;
+
+private:
+    engine::Routine InitClient();
+    void InitLogic();
+    void DataInit();
+    void InitView();
+    void UpdateView();
+    void SaveData();
+
+    bool m_firstFrameDone = false;
+    bool m_started = false;
+};
