@@ -3,6 +3,7 @@
 
 #include <coroutine>
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -64,18 +65,17 @@ public:
         int64_t waitFrame = 0;            ///< the frame in which the wait began
         double waitUntil = 0.0;           ///< game or real time at which a seconds wait is over
         uint64_t waitRoutine = 0;         ///< the started routine waited on
+        std::exception_ptr error;         ///< what ended the routine, when it did not run to its end
 
         Routine get_return_object() noexcept { return Routine(CoHandle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         /// A nested routine hands control straight back to the routine that waits on it.
-        auto final_suspend() noexcept {
-            struct Final {
-                bool await_ready() noexcept { return false; }
-                std::coroutine_handle<> await_suspend(CoHandle self) noexcept;
-                void await_resume() noexcept {}
-            };
-            return Final{};
-        }
+        struct FinalAwait {
+            bool await_ready() noexcept { return false; }
+            std::coroutine_handle<> await_suspend(CoHandle self) noexcept;
+            void await_resume() noexcept {}
+        };
+        FinalAwait final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         void unhandled_exception() noexcept;
     };
@@ -165,6 +165,7 @@ private:
     };
 
     void Resume(size_t index, Routine::CoHandle leaf);
+    void StopEntry(Entry& entry);
     void Free(Entry& entry);
     void Sweep();
     Entry* Find(uint64_t id);
@@ -174,6 +175,7 @@ private:
     std::vector<Entry> m_entries;
     uint64_t m_nextId = 1;
     int m_busy = 0; ///< Start or Step is on the stack: entries are marked, not erased
+    bool m_stepping = false;
     bool m_needsSweep = false;
 };
 
@@ -193,9 +195,11 @@ namespace detail {
 /// Runs a nested routine inside the awaiting one. Owning holds the child by value when it was a temporary.
 struct ChildAwait {
     Routine::CoHandle child;
+    Routine::CoHandle parent{};
     bool await_ready() const noexcept { return !child || child.done(); }
     std::coroutine_handle<> await_suspend(Routine::CoHandle parent) noexcept;
-    void await_resume() noexcept;
+    /// Passes on an exception that ended the nested routine.
+    void await_resume();
 };
 struct OwningChildAwait : ChildAwait {
     Routine owned;

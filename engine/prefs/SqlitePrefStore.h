@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/prefs/MemoryPrefStore.h"
@@ -60,11 +60,12 @@ public:
     std::vector<std::filesystem::path> Snapshots() const;
 
 private:
-    bool OpenChecked();
-    bool OpenFile();
+    /// Opens the file (made when missing), checks it and reads every value; false with the reason.
+    bool OpenChecked(std::string* why);
+    bool QuickCheck(std::string* why);
+    bool Prepare(std::string* why);
+    bool LoadAll(std::string* why);
     void Close();
-    bool Prepare();
-    bool LoadAll();
     void MoveAside(std::string_view why);
     bool RestoreNewestSnapshot();
     void SnapshotIfDue();
@@ -80,9 +81,11 @@ private:
     sqlite3_stmt* m_begin = nullptr;
     sqlite3_stmt* m_commit = nullptr;
     sqlite3_stmt* m_rollback = nullptr;
-    /// Keys changed since the last commit: true when the key now holds a value, false when deleted.
-    std::unordered_map<std::string, bool, KeyHash, std::equal_to<>> m_pending;
+    /// Keys changed since the last commit; the commit writes what the cache holds for them now.
+    std::unordered_set<std::string, KeyHash, std::equal_to<>> m_pending;
     bool m_clearAll = false;
+    bool m_commitFailing = false;
+    bool m_inUse = false; ///< the last open failed because another connection holds the file
 };
 
 } // namespace engine
