@@ -9,7 +9,7 @@
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/UIEvent.h"
 
-namespace engine {
+namespace engine::ui {
 
 class Graphic;
 
@@ -78,4 +78,4 @@ private:
     Vec3 m_restScale{1.0f};
 };
 
-} // namespace engine
+} // namespace engine::ui

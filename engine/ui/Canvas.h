@@ -12,9 +12,12 @@
 #include "engine/scene/Math.h"
 
 namespace engine {
-
 class Batch2D;
 class GameObject;
+} // namespace engine
+
+namespace engine::ui {
+
 class Graphic;
 class RectTransform;
 
@@ -109,4 +112,4 @@ private:
     bool m_visible = true;
 };
 
-} // namespace engine
+} // namespace engine::ui

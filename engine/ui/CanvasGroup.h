@@ -4,8 +4,10 @@
 #include "engine/scene/Component.h"
 
 namespace engine {
-
 class GameObject;
+} // namespace engine
+
+namespace engine::ui {
 
 /// A canvas group acts on its object and everything below it: `alpha` multiplies the alpha of every
 /// graphic (a window fading in), `interactable` false makes every button below it ignore clicks, and
@@ -44,4 +46,4 @@ private:
     bool m_ignoreParentGroups = false;
 };
 
-} // namespace engine
+} // namespace engine::ui

@@ -5,7 +5,7 @@
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/UIEvent.h"
 
-namespace engine {
+namespace engine::ui {
 
 /// An event trigger hands the pointer's events on one element to listeners: a coin that is collected when
 /// the finger passes over it (enter), a floor button that repeats while held (hold), a panel that reacts to
@@ -48,4 +48,4 @@ private:
     float m_nextHold = 0.0f; ///< held time at which hold fires next
 };
 
-} // namespace engine
+} // namespace engine::ui

@@ -6,8 +6,11 @@
 #include "engine/ui/UITypes.h"
 
 namespace engine {
-
 class Batch2D;
+} // namespace engine
+
+namespace engine::ui {
+
 class RectTransform;
 
 /// A graphic is something the player sees on a canvas and can tap: a picture, a text. It has a colour
@@ -51,4 +54,4 @@ private:
     bool m_raycastTarget = true;
 };
 
-} // namespace engine
+} // namespace engine::ui

@@ -8,9 +8,12 @@
 #include "engine/scene/Component.h"
 
 namespace engine {
+class GameObject;
+} // namespace engine
+
+namespace engine::ui {
 
 class Canvas;
-class GameObject;
 class Graphic;
 
 /// One graphic under the pointer.
@@ -42,4 +45,4 @@ protected:
     void OnDisable() override;
 };
 
-} // namespace engine
+} // namespace engine::ui

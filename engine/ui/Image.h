@@ -9,7 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 
-namespace engine {
+namespace engine::ui {
 
 /// An image shows a sprite stretched over its rectangle: an icon, a button background, a panel. With no
 /// sprite it is a solid rectangle of its colour (dimming masks, bars).
@@ -75,4 +75,4 @@ private:
     bool m_preserveAspect = false;
 };
 
-} // namespace engine
+} // namespace engine::ui

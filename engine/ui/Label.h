@@ -6,7 +6,7 @@
 #include "engine/render/TextRenderer.h"
 #include "engine/ui/Graphic.h"
 
-namespace engine {
+namespace engine::ui {
 
 /// A label shows a text inside its rectangle: a coin count, a window title, a button caption. The game's
 /// localisation sets the text; the label only draws it. Rich text reads <color=#ff0>, <size=30> and <b>
@@ -52,4 +52,4 @@ private:
     TextStyle m_style;
 };
 
-} // namespace engine
+} // namespace engine::ui

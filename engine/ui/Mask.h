@@ -3,7 +3,7 @@
 
 #include "engine/scene/Component.h"
 
-namespace engine {
+namespace engine::ui {
 
 /// A mask clips its object's children to the object's rectangle on screen: a scroll list's viewport, a
 /// progress bar's trough. Clipping is by the screen box of the rectangle (masks are not rotated in this
@@ -17,4 +17,4 @@ public:
     bool Load(const nlohmann::json& data) override;
 };
 
-} // namespace engine
+} // namespace engine::ui

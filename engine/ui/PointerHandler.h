@@ -6,8 +6,10 @@
 #include "engine/input/InputTypes.h"
 
 namespace engine {
-
 class GameObject;
+} // namespace engine
+
+namespace engine::ui {
 
 /// One pointer's state as an element sees it.
 struct PointerEventData {
@@ -61,4 +63,4 @@ public:
     virtual void UIStep(float dt) = 0;
 };
 
-} // namespace engine
+} // namespace engine::ui

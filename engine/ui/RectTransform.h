@@ -10,7 +10,7 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/UITypes.h"
 
-namespace engine {
+namespace engine::ui {
 
 class Canvas;
 
@@ -96,4 +96,4 @@ private:
     glm::vec2 m_rootSize{0.0f};
 };
 
-} // namespace engine
+} // namespace engine::ui

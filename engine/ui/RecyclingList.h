@@ -12,8 +12,11 @@
 #include "engine/ui/PointerHandler.h"
 
 namespace engine {
-
 class GameObject;
+} // namespace engine
+
+namespace engine::ui {
+
 class ScrollView;
 
 /// A recycling list sits on a ScrollView's object and fills its content with `count` rows (in `columns`
@@ -87,4 +90,4 @@ private:
     bool m_dirty = true;
 };
 
-} // namespace engine
+} // namespace engine::ui

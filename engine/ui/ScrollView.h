@@ -9,7 +9,7 @@
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/UIEvent.h"
 
-namespace engine {
+namespace engine::ui {
 
 class RectTransform;
 
@@ -96,4 +96,4 @@ private:
     glm::vec2 m_springVelocity{0.0f};
 };
 
-} // namespace engine
+} // namespace engine::ui

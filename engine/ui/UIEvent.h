@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-namespace engine {
+namespace engine::ui {
 
 /// Listeners are called in the order they were added. A listener may add or remove listeners (its own
 /// included) while the event is being invoked: removals take effect at once, additions from the next call.
@@ -65,4 +65,4 @@ private:
     int m_invoking = 0;
 };
 
-} // namespace engine
+} // namespace engine::ui

@@ -12,10 +12,13 @@
 #include "engine/ui/PointerHandler.h"
 
 namespace engine {
-
 class Batch2D;
-class Canvas;
 class GameObject;
+} // namespace engine
+
+namespace engine::ui {
+
+class Canvas;
 
 /// The UI system ties the interface together once per frame. Update lays out every canvas for the current
 /// screen size (from Input), routes the frame's pointer events (Input::Events) to the widgets under them,
@@ -96,8 +99,6 @@ private:
     bool m_orderDirty = true;
 };
 
-namespace ui {
-
 /// The answer of a tap made by code: ok, or why it could not be made.
 struct TapResult {
     bool ok = false;
@@ -112,11 +113,9 @@ TapResult TapPath(GameObject& root, std::string_view path);
 /// The same on an object found already.
 TapResult Tap(GameObject& target);
 
-} // namespace ui
-
 /// Registers every interface component kind with the ComponentRegistry ("Canvas", "RectTransform",
 /// "Image", "Label", "Button", "EventTrigger", "ScrollView", "RecyclingList", "CanvasGroup",
 /// "GraphicRaycaster", "Mask"), so that templates under assets/ui/ can carry them. Safe to call again.
 void RegisterUIComponents();
 
-} // namespace engine
+} // namespace engine::ui

@@ -4,7 +4,7 @@
 #include <glm/mat3x3.hpp>
 #include <glm/vec2.hpp>
 
-namespace engine {
+namespace engine::ui {
 
 /// A rectangle in a widget's own space: canvas units (750 across the screen), x to the right, y up.
 struct UIRect {
@@ -30,4 +30,4 @@ struct UIDrawState {
     float alpha = 1.0f;
 };
 
-} // namespace engine
+} // namespace engine::ui
