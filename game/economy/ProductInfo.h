@@ -1,0 +1,45 @@
+// One boat on a floor's canal: its progress up the line, the stages it has paid and its way out.
+#pragma once
+
+#include <vector>
+
+class FloorInfo;
+
+/// A product item is a boat that a built floor sends up its canal. It starts at double speed, stops at every
+/// gate that is still up and calls the lock, pays the floor's stage income the first time it enters each
+/// stage, and once past the line's completion point sails on half as fast again to the end of the path, where
+/// the floor takes it off the line. On the fishing-ground layout a finished boat of the two lowest floors
+/// waits for boats of the higher floors that cross just ahead of it.
+class ProductInfo {
+public:
+    static constexpr float CheckMaxDistance = 400.0f;  ///< progress beyond which a finished boat may be held
+    static constexpr float SpeedMulRateAtStart = 2.0f; ///< speed factor in the start section
+
+    /// Prepares the item for a floor's line (called by FloorInfo::AddProductInfo).
+    void RecycleSetData(FloorInfo* floor, int modelIndex);
+    /// One step of movement; returns the item's current stage. Reads the frame's game time.
+    int Update(float speedMul, float Speed);
+
+    float SpeedMulProcess() const;
+    bool NeedPause() const;
+    bool FloorBlock(const FloorInfo* other) const;
+    bool IsComplete() const;
+    bool NeedClear() const;
+    void ClearData();
+    void ChangeModel(int model);
+    void ForceAddProgress(float add) { Progress += add; }
+    int GetHasReachStage() const { return HasReachStage; }
+
+    bool IsNeedPause = false; ///< hold flag of the golden ship, read by the tow boats
+    FloorInfo* floorInfo = nullptr;
+    float Progress = 0.0f;  ///< distance travelled along the floor's path
+    float PreProces = 0.0f; ///< end of the start section
+    int HasReachStage = 0;  ///< highest stage paid so far
+    int modelIndex = 0;     ///< boat model: index of a collection entry
+    std::vector<FloorInfo*> BlockFloorinfo;
+    bool FirstComplete = false;
+    bool HasReachLastDoor = false; ///< has stood at the top gate (the tractors let go then)
+
+private:
+    void PayStage(int stage);
+};

@@ -1,0 +1,43 @@
+// The stages of a floor's canal: where each stage ends along the line and whether a boat may move on.
+#pragma once
+
+#include <vector>
+
+#include "game/harbour/DoorInfo.h"
+
+class FloorInfo;
+class MoveHelp;
+class ProductInfo;
+
+/// A floor's canal is cut into stages by authored division points along its line. Stage 0 is the open canal
+/// at the bottom, each following stage waits for the gate below it to be down, and the last stage is open
+/// water again. The channel answers which stage a distance along the line lies in and whether a boat there
+/// may move.
+class ChannelInfo {
+public:
+    ChannelInfo() = default;
+    /// `lineLength` is the length of the floor's line path; `fractions` the division points 0..1 along it;
+    /// `doors` the floor's gates, bottom first.
+    ChannelInfo(FloorInfo* floor, const MoveHelp* line, double lineLength, const std::vector<double>& fractions,
+                const std::vector<DoorInfo>* doors);
+
+    int RelatedToStatge(double CurDistance, bool isGoUp) const;
+    bool CanMove(double CurDistance, bool isGoUp, int& Stage) const;
+    int MaxStage() const { return static_cast<int>(FixedDistanceDivede.size()) - 2; }
+    bool isLastStage(int Statge) const { return static_cast<int>(FixedDistanceDivede.size()) == Statge + 1; }
+    /// The product has passed the point where the floor lets the next boat be its current one.
+    bool HasReazhOverPOs(const ProductInfo& productInfo) const;
+    /// The end of the second-to-last stage (the golden ship sails to it).
+    double ViewEndProcess() const;
+
+    FloorInfo* floorInfo = nullptr;
+    std::vector<double> FixedDistanceDivede; ///< stage ends in world units, the line length last
+    double OverDistance = 0.0;               ///< where a boat's first pass is over
+    std::vector<double> FixedPresentDivede;  ///< the division fractions
+    const MoveHelp* moveHelp = nullptr;
+
+private:
+    double EndAt(int index) const;
+
+    const std::vector<DoorInfo>* m_doors = nullptr;
+};
