@@ -23,6 +23,8 @@ public:
 
     GameObject& gameObject() const { return *m_owner; }
     Transform& transform() const;
+    /// False only before the component is attached to an object.
+    bool Attached() const { return m_owner != nullptr; }
 
     bool Enabled() const { return m_enabled; }
     /// Enables or disables the component; fires OnEnable/OnDisable when its object is active in the

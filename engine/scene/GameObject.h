@@ -135,18 +135,23 @@ public:
 
 private:
     friend class Scene;
+    friend class Template;
+    /// Copies `original` under `parent`, then sets the copy's own active flag to `active`, so that every
+    /// component of the copy sees OnEnable only once the whole tree exists.
+    static GameObject* CloneInto(const GameObject& original, GameObject* parent, bool active);
     void RefreshActive(bool parentActive);
-    void Destroy(bool top);
+    void MarkDestroyed();
     void SetComponentsLive(bool live);
     std::unique_ptr<GameObject> Detach();
     void AdoptChild(std::unique_ptr<GameObject> child);
     void RunOnDestroy();
-    static std::unique_ptr<GameObject> CloneTree(const GameObject& original);
+    void CloneContentsFrom(const GameObject& original);
 
     std::string m_name;
     bool m_activeSelf = true;
     bool m_activeInHierarchy = true;
     bool m_destroyed = false;
+    bool m_pendingCollect = false; ///< listed in the scene's destroyed objects
     int m_layer = 0;
     Transform m_transform;
     GameObject* m_parent = nullptr;

@@ -1,6 +1,7 @@
 // The one scene: the root of every live object, scene-wide lookups and the end-of-frame collection.
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -39,9 +40,12 @@ public:
 private:
     friend class GameObject;
     Scene();
+    ~Scene();
     void NoteDestroyed(GameObject* object) { m_pendingDestroy.push_back(object); }
+    void ForgetDestroyed(GameObject* object);
     std::unique_ptr<GameObject> m_root;
     std::vector<GameObject*> m_pendingDestroy;
+    std::vector<GameObject*> m_collecting; ///< kept between frames so that collecting does not allocate
 };
 
 } // namespace engine

@@ -35,10 +35,10 @@ struct SplineSample {
 /// A path through authored control points: a fish line, a ship route, a floor's canal, a tractor track.
 /// Fractions ("percent", 0 at the start and 1 at the end) are spread evenly over the segments, not over
 /// length; DistanceToFraction and FractionToDistance convert through an arc-length table built once when
-/// the points are set (Rebuild), so travelling by distance gives even speed. Points are in the spline
-/// object's local space and evaluations are in world space; the lengths are measured in world units with
-/// the object's placement at the time of the last Rebuild (paths are authored in place and do not move).
-/// A closed spline joins its last point back to the first.
+/// the points are set, so travelling by distance gives even speed. Points are in the spline object's local
+/// space and evaluations are in world space, wherever the object is moved; lengths are in world units,
+/// taking the object's world scale as uniform (paths are authored unscaled or uniformly scaled).
+/// A closed spline joins its last point back to the first. Evaluation does not allocate.
 ///
 /// Template form: {"type": "Spline", "interpolation": "CatmullRom" | "Linear", "closed": false,
 ///                 "points": [[x, y, z], ... or {"position": [x, y, z], "size": 1, "roll": 0}, ...]}
@@ -53,11 +53,9 @@ public:
     const std::vector<SplinePoint>& Points() const { return m_points; }
     SplineInterpolation Interpolation() const { return m_interpolation; }
     bool Closed() const { return m_closed; }
-    /// Measures the path again (after moving the spline object or changing points).
-    void Rebuild();
 
     /// Whole length in world units.
-    double Length() const { return m_length; }
+    double Length() const { return m_localLength * WorldScale(); }
     /// Length of the part between two fractions (either order).
     double CalculateLength(double from = 0.0, double to = 1.0) const;
 
@@ -80,18 +78,22 @@ public:
     int SegmentCount() const;
 
 private:
-    struct Sample {
-        double percent;
-        double distance;
-    };
+    void Rebuild();
+    /// Point and derivative (per unit of segment parameter) in local space, with size and roll.
     void LocalPoint(double percent, Vec3& position, Vec3& tangent, float& size, float& roll) const;
-    double PercentAtDistance(double distance) const;
+    double LocalDistanceAt(double percent) const;
+    double PercentAtLocalDistance(double distance) const;
+    /// Local lengths times this give world lengths.
+    double WorldScale() const;
 
     std::vector<SplinePoint> m_points;
     SplineInterpolation m_interpolation = SplineInterpolation::CatmullRom;
     bool m_closed = false;
-    std::vector<Sample> m_table; ///< arc-length table, even in percent
-    double m_length = 0.0;
+    /// Arc-length table: local distance from the start at evenly spaced fractions, and the local positions
+    /// there (for nearest-point searches).
+    std::vector<double> m_distances;
+    std::vector<Vec3> m_positions;
+    double m_localLength = 0.0;
 };
 
 } // namespace engine

@@ -1,0 +1,150 @@
+#include "engine/scene/Template.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/scene/ComponentRegistry.h"
+
+namespace engine {
+
+namespace {
+
+bool ReadVec3(const nlohmann::json& v, Vec3& out) {
+    if (!v.is_array() || v.size() != 3) return false;
+    for (size_t i = 0; i < 3; ++i) {
+        if (!v[i].is_number()) return false;
+    }
+    out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+    return true;
+}
+
+void Warn(const std::string& template_, const std::string& path, const std::string& what) {
+    LogWarning("Template '" + template_ + "', node '" + path + "': " + what);
+}
+
+/// Fills `object` from one template node; `path` names the node in log lines.
+/// The root's own flag is not applied (the prototype stays off); it is returned instead.
+bool ReadNode(const std::string& templateName, const nlohmann::json& node, GameObject& object,
+              const std::string& path, bool isRoot) {
+    bool active = true;
+    if (auto it = node.find("active"); it != node.end()) {
+        if (it->is_boolean()) {
+            active = it->get<bool>();
+            if (!isRoot) object.SetActive(active);
+        } else {
+            Warn(templateName, path, "\"active\" is not true or false, kept true");
+        }
+    }
+    if (auto it = node.find("layer"); it != node.end()) {
+        if (it->is_number_integer()) {
+            object.SetLayer(it->get<int>());
+        } else {
+            Warn(templateName, path, "\"layer\" is not a whole number, kept 0");
+        }
+    }
+    Transform& t = object.transform();
+    Vec3 v{0.0f};
+    if (auto it = node.find("position"); it != node.end()) {
+        if (ReadVec3(*it, v)) {
+            t.SetLocalPosition(v);
+        } else {
+            Warn(templateName, path, "\"position\" is not [x, y, z], kept 0");
+        }
+    }
+    if (auto it = node.find("rotation"); it != node.end()) {
+        if (ReadVec3(*it, v)) {
+            t.SetLocalEulerAngles(v);
+        } else {
+            Warn(templateName, path, "\"rotation\" is not [x, y, z] in degrees, kept 0");
+        }
+    }
+    if (auto it = node.find("scale"); it != node.end()) {
+        if (it->is_number()) {
+            t.SetLocalScale(Vec3(it->get<float>()));
+        } else if (ReadVec3(*it, v)) {
+            t.SetLocalScale(v);
+        } else {
+            Warn(templateName, path, "\"scale\" is not a number or [x, y, z], kept 1");
+        }
+    }
+    if (auto it = node.find("components"); it != node.end()) {
+        if (it->is_array()) {
+            for (const auto& c : *it) {
+                if (auto component = ComponentRegistry::Instance().Create(c, templateName + ":" + path)) {
+                    object.AttachComponent(std::move(component));
+                }
+            }
+        } else {
+            Warn(templateName, path, "\"components\" is not a list, ignored");
+        }
+    }
+    if (auto it = node.find("children"); it != node.end()) {
+        if (!it->is_array()) {
+            Warn(templateName, path, "\"children\" is not a list, ignored");
+            return active;
+        }
+        int index = 0;
+        for (const auto& c : *it) {
+            if (!c.is_object()) {
+                Warn(templateName, path, "child " + std::to_string(index) + " is not an object, skipped");
+                ++index;
+                continue;
+            }
+            std::string name = "GameObject";
+            if (auto n = c.find("name"); n != c.end() && n->is_string()) name = n->get<std::string>();
+            GameObject* child = GameObject::Create(name, &object);
+            ReadNode(templateName, c, *child, path + "/" + name, false);
+            ++index;
+        }
+    }
+    return active;
+}
+
+std::string LastPart(std::string_view name) {
+    const size_t slash = name.rfind('/');
+    return std::string(slash == std::string_view::npos ? name : name.substr(slash + 1));
+}
+
+} // namespace
+
+std::unique_ptr<Template> Template::FromJson(std::string_view name, const nlohmann::json& json) {
+    if (!json.is_object()) {
+        LogError("Template '" + std::string(name) + "' is not a JSON object");
+        return nullptr;
+    }
+    std::unique_ptr<Template> t(new Template());
+    t->m_name = std::string(name);
+    std::string rootName = LastPart(name);
+    if (auto n = json.find("name"); n != json.end() && n->is_string()) rootName = n->get<std::string>();
+    t->m_root = std::make_unique<GameObject>(rootName);
+    // The prototype stays switched off so that its components never go live; the authored flag is kept
+    // for the instances.
+    t->m_root->SetActive(false);
+    t->m_rootActive = ReadNode(t->m_name, json, *t->m_root, rootName, true);
+    return t;
+}
+
+std::unique_ptr<Template> Template::FromText(std::string_view name, std::string_view text) {
+    nlohmann::json json = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+    if (json.is_discarded()) {
+        LogError("Template '" + std::string(name) + "' is not valid JSON");
+        return nullptr;
+    }
+    return FromJson(name, json);
+}
+
+std::unique_ptr<Template> Template::Load(std::string_view name) {
+    std::shared_ptr<const nlohmann::json> json = LoadJson(name);
+    if (!json) {
+        LogError("Template '" + std::string(name) + "' could not be loaded");
+        return nullptr;
+    }
+    return FromJson(name, *json);
+}
+
+GameObject* Template::Instantiate(GameObject* parent) const {
+    return GameObject::CloneInto(*m_root, parent, m_rootActive);
+}
+
+} // namespace engine

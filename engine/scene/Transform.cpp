@@ -1,0 +1,138 @@
+#include "engine/scene/Transform.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+Transform* Transform::Parent() const {
+    GameObject* p = m_owner->Parent();
+    return p ? &p->transform() : nullptr;
+}
+
+int Transform::ChildCount() const { return m_owner->ChildCount(); }
+
+Transform* Transform::GetChild(int index) const {
+    GameObject* c = m_owner->GetChild(index);
+    return c ? &c->transform() : nullptr;
+}
+
+void Transform::MarkDirty() {
+    if (m_dirty) return;
+    m_dirty = true;
+    const int n = m_owner->ChildCount();
+    for (int i = 0; i < n; ++i) m_owner->GetChild(i)->transform().MarkDirty();
+}
+
+void Transform::SetLocalPosition(const Vec3& p) {
+    m_localPosition = p;
+    MarkDirty();
+}
+
+void Transform::SetLocalRotation(const Quat& q) {
+    m_localRotation = glm::normalize(q);
+    MarkDirty();
+}
+
+Vec3 Transform::LocalEulerAngles() const { return EulerDegreesFromQuat(m_localRotation); }
+
+void Transform::SetLocalEulerAngles(const Vec3& degrees) { SetLocalRotation(QuatFromEulerDegrees(degrees)); }
+
+void Transform::SetLocalScale(const Vec3& s) {
+    m_localScale = s;
+    MarkDirty();
+}
+
+void Transform::SetLocalPositionAndRotation(const Vec3& p, const Quat& q) {
+    m_localPosition = p;
+    m_localRotation = glm::normalize(q);
+    MarkDirty();
+}
+
+const Mat4& Transform::LocalToWorldMatrix() const {
+    if (m_dirty) {
+        Mat4 local = glm::translate(Mat4(1.0f), m_localPosition) * glm::mat4_cast(m_localRotation);
+        local[0] *= m_localScale.x;
+        local[1] *= m_localScale.y;
+        local[2] *= m_localScale.z;
+        const Transform* parent = Parent();
+        m_world = parent ? parent->LocalToWorldMatrix() * local : local;
+        m_dirty = false;
+    }
+    return m_world;
+}
+
+Mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+
+Vec3 Transform::Position() const { return Vec3(LocalToWorldMatrix()[3]); }
+
+void Transform::SetPosition(const Vec3& world) {
+    const Transform* parent = Parent();
+    SetLocalPosition(parent ? parent->InverseTransformPoint(world) : world);
+}
+
+Quat Transform::Rotation() const {
+    const Transform* parent = Parent();
+    return parent ? parent->Rotation() * m_localRotation : m_localRotation;
+}
+
+void Transform::SetRotation(const Quat& world) {
+    const Transform* parent = Parent();
+    SetLocalRotation(parent ? glm::inverse(parent->Rotation()) * world : world);
+}
+
+Vec3 Transform::EulerAngles() const { return EulerDegreesFromQuat(Rotation()); }
+
+void Transform::SetEulerAngles(const Vec3& degrees) { SetRotation(QuatFromEulerDegrees(degrees)); }
+
+void Transform::SetPositionAndRotation(const Vec3& world, const Quat& worldRotation) {
+    const Transform* parent = Parent();
+    if (parent) {
+        m_localPosition = parent->InverseTransformPoint(world);
+        m_localRotation = glm::normalize(glm::inverse(parent->Rotation()) * worldRotation);
+    } else {
+        m_localPosition = world;
+        m_localRotation = glm::normalize(worldRotation);
+    }
+    MarkDirty();
+}
+
+Vec3 Transform::LossyScale() const {
+    const Mat4& m = LocalToWorldMatrix();
+    const Quat r = Rotation();
+    // Undo the rotation so that a mirrored axis keeps its sign.
+    const glm::mat3 unrotated = glm::mat3_cast(glm::inverse(r)) * glm::mat3(m);
+    return {unrotated[0][0], unrotated[1][1], unrotated[2][2]};
+}
+
+Vec3 Transform::Forward() const { return Rotation() * kVec3Forward; }
+Vec3 Transform::Right() const { return Rotation() * kVec3Right; }
+Vec3 Transform::Up() const { return Rotation() * kVec3Up; }
+
+Vec3 Transform::TransformPoint(const Vec3& local) const { return Vec3(LocalToWorldMatrix() * Vec4(local, 1.0f)); }
+
+Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
+    return Vec3(glm::inverse(LocalToWorldMatrix()) * Vec4(world, 1.0f));
+}
+
+Vec3 Transform::TransformDirection(const Vec3& local) const { return Rotation() * local; }
+
+Vec3 Transform::InverseTransformDirection(const Vec3& world) const { return glm::inverse(Rotation()) * world; }
+
+void Transform::Translate(const Vec3& delta) { SetPosition(Position() + delta); }
+
+void Transform::LookAt(const Vec3& target, const Vec3& up) {
+    const Vec3 dir = target - Position();
+    if (glm::dot(dir, dir) < 1e-12f) return;
+    SetRotation(QuatLookRotation(dir, up));
+}
+
+void Transform::CopyLocalFrom(const Transform& other) {
+    m_localPosition = other.m_localPosition;
+    m_localRotation = other.m_localRotation;
+    m_localScale = other.m_localScale;
+    MarkDirty();
+}
+
+} // namespace engine

@@ -1,0 +1,271 @@
+#include "engine/spline/Spline.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+namespace {
+
+/// Table entries per segment. Distances inside one entry are interpolated linearly, which keeps speed
+/// errors far below what shows on screen for the gentle curves of harbour paths.
+constexpr int kSamplesPerSegment = 32;
+
+bool ReadVec3(const nlohmann::json& v, Vec3& out) {
+    if (!v.is_array() || v.size() != 3) return false;
+    for (size_t i = 0; i < 3; ++i) {
+        if (!v[i].is_number()) return false;
+    }
+    out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+    return true;
+}
+
+} // namespace
+
+bool Spline::Load(const nlohmann::json& data) {
+    SplineInterpolation interpolation = SplineInterpolation::CatmullRom;
+    if (auto it = data.find("interpolation"); it != data.end()) {
+        const std::string name = it->is_string() ? it->get<std::string>() : std::string();
+        if (EqualsIgnoreCase(name, "Linear")) {
+            interpolation = SplineInterpolation::Linear;
+        } else if (!EqualsIgnoreCase(name, "CatmullRom")) {
+            LogWarning("Spline: unknown interpolation '" + name + "', using CatmullRom");
+        }
+    }
+    bool closed = false;
+    if (auto it = data.find("closed"); it != data.end() && it->is_boolean()) closed = it->get<bool>();
+    auto pts = data.find("points");
+    if (pts == data.end() || !pts->is_array()) {
+        LogWarning("Spline: \"points\" is missing or not a list");
+        return false;
+    }
+    std::vector<SplinePoint> points;
+    points.reserve(pts->size());
+    for (const auto& p : *pts) {
+        SplinePoint point;
+        bool ok = ReadVec3(p, point.position);
+        if (!ok && p.is_object()) {
+            auto pos = p.find("position");
+            ok = pos != p.end() && ReadVec3(*pos, point.position);
+            if (auto s = p.find("size"); s != p.end() && s->is_number()) point.size = s->get<float>();
+            if (auto r = p.find("roll"); r != p.end() && r->is_number()) point.roll = r->get<float>();
+        }
+        if (!ok) {
+            LogWarning("Spline: point " + std::to_string(points.size()) + " is not [x, y, z] or {\"position\": ...}");
+            return false;
+        }
+        points.push_back(point);
+    }
+    if (points.size() < 2) {
+        LogWarning("Spline: a path needs at least two points");
+        return false;
+    }
+    SetPoints(std::move(points), interpolation, closed);
+    return true;
+}
+
+void Spline::SetPoints(std::vector<SplinePoint> points, SplineInterpolation interpolation, bool closed) {
+    m_points = std::move(points);
+    m_interpolation = interpolation;
+    m_closed = closed;
+    Rebuild();
+}
+
+int Spline::SegmentCount() const {
+    const int n = static_cast<int>(m_points.size());
+    if (n < 2) return 0;
+    return m_closed ? n : n - 1;
+}
+
+void Spline::LocalPoint(double percent, Vec3& position, Vec3& tangent, float& size, float& roll) const {
+    const int n = static_cast<int>(m_points.size());
+    const int segments = SegmentCount();
+    if (segments == 0) {
+        position = n ? m_points[0].position : Vec3(0.0f);
+        tangent = kVec3Forward;
+        size = n ? m_points[0].size : 1.0f;
+        roll = n ? m_points[0].roll : 0.0f;
+        return;
+    }
+    const double s = std::clamp(percent, 0.0, 1.0) * segments;
+    const int i = std::min(static_cast<int>(s), segments - 1);
+    const float t = static_cast<float>(s - i);
+    const SplinePoint& a = m_points[static_cast<size_t>(i)];
+    const SplinePoint& b = m_points[static_cast<size_t>((i + 1) % n)];
+    size = a.size + (b.size - a.size) * t;
+    roll = a.roll + (b.roll - a.roll) * t;
+    const Vec3& p1 = a.position;
+    const Vec3& p2 = b.position;
+    if (m_interpolation == SplineInterpolation::Linear || n == 2) {
+        position = p1 + (p2 - p1) * t;
+        tangent = p2 - p1;
+        return;
+    }
+    // Open ends continue the end segments straight on, so the curve leaves its ends without a kink.
+    const Vec3 p0 = (i > 0 || m_closed) ? m_points[static_cast<size_t>((i - 1 + n) % n)].position : 2.0f * p1 - p2;
+    const Vec3 p3 = (i + 2 < n || m_closed) ? m_points[static_cast<size_t>((i + 2) % n)].position : 2.0f * p2 - p1;
+    const Vec3 c1 = p2 - p0;
+    const Vec3 c2 = 2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3;
+    const Vec3 c3 = -p0 + 3.0f * p1 - 3.0f * p2 + p3;
+    position = 0.5f * (2.0f * p1 + t * (c1 + t * (c2 + t * c3)));
+    tangent = 0.5f * (c1 + t * (2.0f * c2 + 3.0f * t * c3));
+}
+
+void Spline::Rebuild() {
+    const int segments = SegmentCount();
+    m_distances.clear();
+    m_positions.clear();
+    m_localLength = 0.0;
+    if (segments == 0) return;
+    const int count = segments * kSamplesPerSegment;
+    m_distances.reserve(static_cast<size_t>(count) + 1);
+    m_positions.reserve(static_cast<size_t>(count) + 1);
+    // Three-point Gauss-Legendre on the speed over each table step.
+    static constexpr double kNodes[3] = {-0.7745966692414834, 0.0, 0.7745966692414834};
+    static constexpr double kWeights[3] = {5.0 / 9.0, 8.0 / 9.0, 5.0 / 9.0};
+    Vec3 pos, tan;
+    float size, roll;
+    double total = 0.0;
+    for (int k = 0; k <= count; ++k) {
+        const double p = static_cast<double>(k) / count;
+        if (k > 0) {
+            const double p0 = static_cast<double>(k - 1) / count;
+            const double half = (p - p0) / 2.0;
+            double step = 0.0;
+            for (int g = 0; g < 3; ++g) {
+                LocalPoint(p0 + half * (1.0 + kNodes[g]), pos, tan, size, roll);
+                step += kWeights[g] * glm::length(tan);
+            }
+            // The tangent is per unit of segment parameter; one table step spans 1/kSamplesPerSegment of it.
+            total += step * half * segments;
+        }
+        LocalPoint(p, pos, tan, size, roll);
+        m_distances.push_back(total);
+        m_positions.push_back(pos);
+    }
+    m_localLength = total;
+}
+
+double Spline::WorldScale() const {
+    if (!Attached()) return 1.0;
+    return glm::length(Vec3(transform().LocalToWorldMatrix()[0]));
+}
+
+double Spline::LocalDistanceAt(double percent) const {
+    if (m_distances.size() < 2) return 0.0;
+    const double s = std::clamp(percent, 0.0, 1.0) * static_cast<double>(m_distances.size() - 1);
+    const size_t i = std::min(static_cast<size_t>(s), m_distances.size() - 2);
+    const double f = s - static_cast<double>(i);
+    return m_distances[i] + (m_distances[i + 1] - m_distances[i]) * f;
+}
+
+double Spline::PercentAtLocalDistance(double distance) const {
+    if (m_distances.size() < 2 || m_localLength <= 0.0) return 0.0;
+    if (distance <= 0.0) return 0.0;
+    if (distance >= m_localLength) return 1.0;
+    const auto it = std::upper_bound(m_distances.begin(), m_distances.end(), distance);
+    const size_t hi = static_cast<size_t>(it - m_distances.begin());
+    const size_t lo = hi - 1;
+    const double span = m_distances[hi] - m_distances[lo];
+    const double f = span > 0.0 ? (distance - m_distances[lo]) / span : 0.0;
+    return (static_cast<double>(lo) + f) / static_cast<double>(m_distances.size() - 1);
+}
+
+double Spline::CalculateLength(double from, double to) const {
+    return std::abs(LocalDistanceAt(to) - LocalDistanceAt(from)) * WorldScale();
+}
+
+double Spline::FractionToDistance(double percent) const { return LocalDistanceAt(percent) * WorldScale(); }
+
+double Spline::Travel(double start, double distance, bool forward) const {
+    const double scale = WorldScale();
+    if (m_localLength <= 0.0 || scale <= 0.0) return std::clamp(start, 0.0, 1.0);
+    double target = LocalDistanceAt(start) + (forward ? distance : -distance) / scale;
+    if (m_closed) {
+        target = std::fmod(target, m_localLength);
+        if (target < 0.0) target += m_localLength;
+    }
+    return PercentAtLocalDistance(target);
+}
+
+void Spline::Evaluate(double percent, SplineSample& out) const {
+    Vec3 pos, tan;
+    float size, roll;
+    LocalPoint(percent, pos, tan, size, roll);
+    if (glm::dot(tan, tan) < 1e-12f && m_positions.size() >= 2) {
+        // A stop on a repeated point: face along the nearest stretch of the table instead.
+        const size_t last = m_positions.size() - 1;
+        const size_t i = std::min(static_cast<size_t>(std::clamp(percent, 0.0, 1.0) * last), last - 1);
+        tan = m_positions[i + 1] - m_positions[i];
+    }
+    Vec3 up = kVec3Up;
+    if (Attached()) {
+        const Mat4& m = transform().LocalToWorldMatrix();
+        pos = Vec3(m * Vec4(pos, 1.0f));
+        tan = glm::mat3(m) * tan;
+        up = glm::mat3(m) * kVec3Up;
+    }
+    Quat rotation = QuatLookRotation(tan, up);
+    if (roll != 0.0f) rotation = rotation * glm::angleAxis(roll * kDegToRad, kVec3Forward);
+    out.position = pos;
+    out.rotation = rotation;
+    out.forward = rotation * kVec3Forward;
+    out.up = rotation * kVec3Up;
+    out.size = size;
+    out.percent = std::clamp(percent, 0.0, 1.0);
+}
+
+SplineSample Spline::Evaluate(double percent) const {
+    SplineSample s;
+    Evaluate(percent, s);
+    return s;
+}
+
+Vec3 Spline::EvaluatePosition(double percent) const {
+    Vec3 pos, tan;
+    float size, roll;
+    LocalPoint(percent, pos, tan, size, roll);
+    return Attached() ? transform().TransformPoint(pos) : pos;
+}
+
+double Spline::Project(const Vec3& world) const {
+    if (m_positions.size() < 2) return 0.0;
+    const Vec3 local = Attached() ? transform().InverseTransformPoint(world) : world;
+    size_t best = 0;
+    float bestD = glm::dot(m_positions[0] - local, m_positions[0] - local);
+    for (size_t i = 1; i < m_positions.size(); ++i) {
+        const Vec3 d = m_positions[i] - local;
+        const float dd = glm::dot(d, d);
+        if (dd < bestD) {
+            bestD = dd;
+            best = i;
+        }
+    }
+    // Refine on the two table stretches either side of the nearest entry.
+    const double last = static_cast<double>(m_positions.size() - 1);
+    double bestPercent = static_cast<double>(best) / last;
+    for (int side = -1; side <= 0; ++side) {
+        const long a = static_cast<long>(best) + side;
+        if (a < 0 || a + 1 >= static_cast<long>(m_positions.size())) continue;
+        const Vec3& pa = m_positions[static_cast<size_t>(a)];
+        const Vec3 ab = m_positions[static_cast<size_t>(a + 1)] - pa;
+        const float len2 = glm::dot(ab, ab);
+        if (len2 <= 0.0f) continue;
+        const float u = std::clamp(glm::dot(local - pa, ab) / len2, 0.0f, 1.0f);
+        const Vec3 d = pa + ab * u - local;
+        const float dd = glm::dot(d, d);
+        if (dd < bestD) {
+            bestD = dd;
+            bestPercent = (static_cast<double>(a) + u) / last;
+        }
+    }
+    return bestPercent;
+}
+
+} // namespace engine
