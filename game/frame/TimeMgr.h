@@ -48,6 +48,8 @@ public:
     void SetIncomeSource(std::function<double()> source) { m_incomeSource = std::move(source); }
 
 private:
+    void RecordStartDay();
+
     int m_countMinute = 0;
     DateTime m_lastDateTime;
     std::function<double()> m_incomeSource;

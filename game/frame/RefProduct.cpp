@@ -1,0 +1,7 @@
+#include "game/frame/RefProduct.h"
+
+void RefProduct::LoadByLine(const RefRow& row, int line) {
+    RefBase::LoadByLine(row, line);
+    Lv = GetInt("Lv");
+    Speed = GetFloat("Speed");
+}
