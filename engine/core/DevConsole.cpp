@@ -54,7 +54,13 @@ nlohmann::json DevConsole::Execute(std::string_view line) {
     auto words = SplitWords(line);
     if (words.empty() || words[0][0] == '#') return nullptr;
     const std::string verb = words[0];
-    if (verb == "state") return Run([this](const ConsoleArgs&) { return nlohmann::json{{"state", State()}}; }, {});
+    if (verb == "state") {
+        if (words.size() < 2) return Run([this](const ConsoleArgs&) { return nlohmann::json{{"state", State()}}; }, {});
+        auto section = m_state.find(words[1]);
+        if (section == m_state.end()) return ConsoleError("unknown state section: " + words[1]);
+        const ConsoleStateFn& fn = section->second;
+        return Run([&](const ConsoleArgs&) { return nlohmann::json{{"state", {{section->first, fn()}}}}; }, {});
+    }
     if (verb == "help") return nlohmann::json{{"ok", true}, {"commands", Help()}};
     if (verb == "do") {
         if (words.size() < 2) return ConsoleError("do needs an operation");

@@ -31,7 +31,7 @@ public:
 
     void Register(std::string verb, std::string help, ConsoleHandler handler);
     void RegisterOp(std::string op, std::string help, ConsoleHandler handler);
-    /// A section of the answer to `state`: {"section": fn(), ...}.
+    /// A section of the answer to `state`: {"section": fn(), ...}; `state SECTION` answers that one alone.
     void RegisterState(std::string section, ConsoleStateFn fn);
 
     /// Runs one line; empty lines and lines starting with '#' answer a null value (nothing to print).
