@@ -34,6 +34,8 @@ void AdManager::Init() {
     m_rewardAdCount = LocalSave::GetInt(PLAYER_AD_COUNT, 0);
     m_intertitialAdCount = LocalSave::GetInt(PLAYER_INTERSTITIAL_AD_COUNT, 0);
     m_isFirstOpen = LocalSave::GetInt(AD_IS_FIRST_OPEN, 1) == 1;
+    isReadyInterTime = false;
+    cutdownOpenTime = 0;
     if (s.enableOpenIntervalTime) {
         const float t = m_isFirstOpen ? s.firstOpenInterstitialIntervalTime : s.OpenInterstitialIntervalTime;
         interIntervalTime = cutdownOpenTime = t;

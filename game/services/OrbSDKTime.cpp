@@ -5,6 +5,7 @@
 #include "game/services/SDKBundle.h"
 
 void OrbSDKTime::Start() {
+    countTime = 0;
     m_countMinutes = LocalSave::GetInt(COUNT_MINUTE_KEY, -1);
     m_count10Minutes = LocalSave::GetInt(COUNT_TEN_MINUTE_KEY, -1);
     m_countDayKey = LocalSave::GetInt(COUNT_DAY_KEY, 0);
