@@ -139,7 +139,8 @@ bool SqlitePrefStore::QuickCheck(std::string* why) {
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-        const std::string line = text ? text : "";
+        std::string line = text ? text : "";
+        std::replace(line.begin(), line.end(), '\n', ' ');
         if (line != "ok") {
             if (ok) *why = "check failed: " + line;
             ok = false;

@@ -1,0 +1,208 @@
+// The saved game on disk: when changes reach the file, and what happens to a file that went bad.
+#include "engine/prefs/SqlitePrefStore.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::SqlitePrefStore;
+
+constexpr int64_t kHour = 3600 * 1000;
+
+// What another reader of the file sees right now: the value stored under key, if any.
+std::optional<std::string> ReadFromFile(const fs::path& file, const std::string& key) {
+    sqlite3* db = nullptr;
+    std::optional<std::string> found;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &stmt, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+            if (sqlite3_step(stmt) == SQLITE_ROW) {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+                found = text ? text : "";
+            }
+        }
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return found;
+}
+
+std::string ReadBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class SqlitePrefStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder = fs::temp_directory_path() / ("harbour-sqlite-" + std::to_string(::getpid()) + "-" + info->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        file = folder / "prefs.db";
+        engine::SetClock(clock);
+    }
+    void TearDown() override {
+        engine::SetClock(nullptr);
+        fs::remove_all(folder);
+    }
+
+    // Files beside the store whose names hold the tag (".damaged-", ".snapshot-").
+    std::vector<fs::path> Beside(const std::string& tag) const {
+        std::vector<fs::path> found;
+        for (const auto& e : fs::directory_iterator(folder)) {
+            if (e.path().filename().string().find(tag) != std::string::npos) found.push_back(e.path());
+        }
+        return found;
+    }
+
+    std::shared_ptr<engine::FakeClock> clock = std::make_shared<engine::FakeClock>(1'767'225'600'000); // 2026-01-01
+    fs::path folder;
+    fs::path file;
+};
+
+TEST_F(SqlitePrefStoreTest, ChangesReachTheFileOnlyWithEndFrameAndAreReadableAtOnce) {
+    SqlitePrefStore store(file);
+    store.SetString("Gold", "100");
+    store.SetString("Gold", "250");
+    store.SetInt("Grade", 2);
+    EXPECT_EQ(store.GetString("Gold"), "250") << "readable the moment the setter ran";
+    EXPECT_EQ(store.PendingCount(), 2u) << "two keys changed, however often";
+    EXPECT_EQ(ReadFromFile(file, "Gold"), std::nullopt);
+
+    store.EndFrame();
+    EXPECT_EQ(store.PendingCount(), 0u);
+    EXPECT_EQ(ReadFromFile(file, "Gold"), "250");
+    store.DeleteKey("Gold");
+    store.EndFrame();
+    EXPECT_EQ(ReadFromFile(file, "Gold"), std::nullopt);
+}
+
+TEST_F(SqlitePrefStoreTest, ACrashLosesOnlyTheFrameInProgress) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto* store = new SqlitePrefStore(file);
+        store->SetString("Gold", "500");
+        store->EndFrame();
+        store->SetString("Gold", "900"); // the frame the crash interrupts
+        store->SetInt("Grade", 3);
+        _exit(0); // no destructor, no commit
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+
+    SqlitePrefStore store(file);
+    EXPECT_EQ(store.GetString("Gold"), "500");
+    EXPECT_FALSE(store.HasKey("Grade"));
+}
+
+TEST_F(SqlitePrefStoreTest, SaveAllLeavesEverythingInTheMainFile) {
+    SqlitePrefStore store(file);
+    store.SetString("OfflineDate", "1767225600");
+    store.SaveAll();
+    // A copy of the main file alone, without its journal, must hold the value.
+    const fs::path copy = folder / "copy.db";
+    fs::copy_file(file, copy);
+    EXPECT_EQ(ReadFromFile(copy, "OfflineDate"), "1767225600");
+}
+
+TEST_F(SqlitePrefStoreTest, AFileThatIsNotADatabaseIsMovedAsideAndTheGameStartsEmpty) {
+    { std::ofstream(file) << "Gold=100\nthis is not a database, it only looks like a save\n"; }
+    const std::string original = ReadBytes(file);
+    engine::MemoryLogSink log;
+
+    SqlitePrefStore store(file);
+    EXPECT_TRUE(store.IsOnDisk());
+    EXPECT_FALSE(store.HasKey("Gold"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "is damaged"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "starts empty"));
+    const auto aside = Beside(".damaged-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadBytes(aside[0]), original) << "the bad file is kept as it was";
+    EXPECT_EQ(aside[0].filename(), "prefs.db.damaged-20260101-000000");
+
+    store.SetInt("Grade", 4); // and the new store works
+    store.EndFrame();
+    EXPECT_EQ(ReadFromFile(file, "Grade"), "4");
+}
+
+TEST_F(SqlitePrefStoreTest, ACorruptedFileIsMovedAsideAndTheNewestSnapshotRestored) {
+    {
+        SqlitePrefStore store(file); // first open: snapshot of the empty store
+        store.SetString("Gold", "1000");
+    }
+    clock->AdvanceMs(2 * kHour);
+    {
+        SqlitePrefStore store(file); // snapshot holding Gold = 1000
+        store.SetString("Gold", "2000");
+        store.SaveAll();
+    }
+    ASSERT_EQ(Beside(".snapshot-").size(), 2u);
+
+    // Scribble over everything after the first page: the tables are gone, the header looks fine.
+    {
+        std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(4096);
+        const std::string junk(8192, '\xA5');
+        f.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+    }
+    clock->AdvanceMs(10 * 60 * 1000);
+    engine::MemoryLogSink log;
+    SqlitePrefStore store(file);
+
+    EXPECT_EQ(store.GetString("Gold"), "1000") << "the newest snapshot's value";
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "is damaged"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "restored from prefs.db.snapshot-20260101-020000"));
+    EXPECT_EQ(Beside(".damaged-").size(), 1u);
+    EXPECT_EQ(Beside(".snapshot-").size(), 2u) << "restoring keeps the snapshots";
+}
+
+TEST_F(SqlitePrefStoreTest, SnapshotsAreTakenWhenDueAndOnlyTheNewestKept) {
+    SqlitePrefStore::Options options;
+    options.keepSnapshots = 2;
+    for (int open = 0; open < 4; ++open) {
+        SqlitePrefStore store(file, options);
+        store.SetInt("Opens", open);
+        clock->AdvanceMs(kHour + 1000);
+    }
+    {
+        SqlitePrefStore store(file, options);
+        const auto snapshots = store.Snapshots();
+        ASSERT_EQ(snapshots.size(), 2u);
+        EXPECT_EQ(snapshots[0].filename(), "prefs.db.snapshot-20260101-040004");
+        EXPECT_EQ(snapshots[1].filename(), "prefs.db.snapshot-20260101-030003");
+    }
+    clock->AdvanceMs(30 * 60 * 1000); // half an hour later: none due
+    SqlitePrefStore store(file, options);
+    ASSERT_EQ(store.Snapshots().size(), 2u);
+    EXPECT_EQ(store.Snapshots()[0].filename(), "prefs.db.snapshot-20260101-040004");
+}
+
+TEST_F(SqlitePrefStoreTest, AFolderThatCannotHoldTheFileLeavesAWorkingMemoryStore) {
+    { std::ofstream(folder / "plain") << "x"; }
+    engine::MemoryLogSink log;
+    SqlitePrefStore store(folder / "plain" / "prefs.db"); // a file where a folder should be
+    EXPECT_FALSE(store.IsOnDisk());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "this session is not saved"));
+    store.SetInt("Grade", 2);
+    store.EndFrame();
+    store.SaveAll();
+    EXPECT_EQ(store.GetInt("Grade"), 2);
+}
+
+} // namespace
