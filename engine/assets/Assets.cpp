@@ -110,12 +110,18 @@ std::span<const char* const> Extensions(AssetKind kind) {
     static constexpr const char* sound[] = {".wav", ".ogg"};
     static constexpr const char* image[] = {".png"};
     switch (kind) {
-    case AssetKind::Text: return text;
-    case AssetKind::Template: return json;
-    case AssetKind::Sound: return sound;
-    case AssetKind::Atlas: return json;
-    case AssetKind::Image: return image;
-    case AssetKind::Exact: break;
+    case AssetKind::Text:
+        return text;
+    case AssetKind::Template:
+        return json;
+    case AssetKind::Sound:
+        return sound;
+    case AssetKind::Atlas:
+        return json;
+    case AssetKind::Image:
+        return image;
+    case AssetKind::Exact:
+        break;
     }
     return {};
 }
@@ -159,7 +165,9 @@ std::optional<std::string> ReadFile(const fs::path& path) {
 
 } // namespace
 
-fs::path AssetsRoot() { return Root(); }
+fs::path AssetsRoot() {
+    return Root();
+}
 
 void SetAssetsRoot(fs::path root) {
     AssetState& s = State();
@@ -185,7 +193,9 @@ std::optional<fs::path> ResolvePath(std::string_view name, AssetKind kind) {
     return Candidate(name, base, AssetKind::Exact, rejected);
 }
 
-bool Exists(std::string_view name, AssetKind kind) { return ResolvePath(name, kind).has_value(); }
+bool Exists(std::string_view name, AssetKind kind) {
+    return ResolvePath(name, kind).has_value();
+}
 
 std::optional<std::string> LoadText(std::string_view name) {
     const auto path = ResolvePath(name, AssetKind::Text);
@@ -213,12 +223,14 @@ std::shared_ptr<const nlohmann::json> LoadJson(std::string_view name) {
         s.templates.emplace(std::string(name), parsed);
         return parsed;
     } catch (const nlohmann::json::exception& e) {
-        LogError("Template " + std::string(name) + " (" + path->filename().string() + ") is not valid JSON: " +
-                 e.what());
+        LogError("Template " + std::string(name) + " (" + path->filename().string() +
+                 ") is not valid JSON: " + e.what());
         return nullptr;
     }
 }
 
-void ClearJsonCache() { State().templates.clear(); }
+void ClearJsonCache() {
+    State().templates.clear();
+}
 
 } // namespace engine

@@ -7,7 +7,9 @@
 namespace engine {
 namespace {
 
-int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+int64_t FloorDiv(int64_t a, int64_t b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
 struct Civil {
     int year;
@@ -69,7 +71,9 @@ LocalTime Clock::LocalNow() const {
     return BreakDown(now, UtcOffsetSecondsAt(now));
 }
 
-int64_t Clock::UtcNowSeconds() const { return FloorDiv(UtcNowMs(), 1000); }
+int64_t Clock::UtcNowSeconds() const {
+    return FloorDiv(UtcNowMs(), 1000);
+}
 
 int64_t SystemClock::UtcNowMs() const {
     using namespace std::chrono;
@@ -83,9 +87,13 @@ int SystemClock::UtcOffsetSecondsAt(int64_t utcMs) const {
     return static_cast<int>(local.tm_gmtoff);
 }
 
-void FakeClock::AdvanceSeconds(double seconds) { m_utcMs += static_cast<int64_t>(std::llround(seconds * 1000.0)); }
+void FakeClock::AdvanceSeconds(double seconds) {
+    m_utcMs += static_cast<int64_t>(std::llround(seconds * 1000.0));
+}
 
-Clock& GetClock() { return *CurrentClock(); }
+Clock& GetClock() {
+    return *CurrentClock();
+}
 
 void SetClock(std::shared_ptr<Clock> clock) {
     CurrentClock() = clock ? std::move(clock) : std::make_shared<SystemClock>();

@@ -10,13 +10,13 @@ namespace engine {
 /// A broken-down calendar date and time of day.
 struct LocalTime {
     int year = 1970;
-    int month = 1;        ///< 1 … 12
-    int day = 1;          ///< 1 … 31
-    int hour = 0;         ///< 0 … 23
+    int month = 1; ///< 1 … 12
+    int day = 1;   ///< 1 … 31
+    int hour = 0;  ///< 0 … 23
     int minute = 0;
     int second = 0;
     int millisecond = 0;
-    int weekday = 4;      ///< 0 = Sunday … 6 = Saturday (1970-01-01 was a Thursday)
+    int weekday = 4;          ///< 0 = Sunday … 6 = Saturday (1970-01-01 was a Thursday)
     int utcOffsetSeconds = 0; ///< local time minus UTC, in seconds, at that moment
 
     friend bool operator==(const LocalTime&, const LocalTime&) = default;
@@ -30,7 +30,7 @@ LocalTime BreakDown(int64_t utcMs, int utcOffsetSeconds);
 /// The source of real time. The game reads it through GetClock() so that tests and the headless driver can
 /// put a fake one in its place and travel in time (offline earnings, unlock timers, the day boundary).
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     /// Milliseconds since 1970-01-01 00:00:00 UTC.
     virtual int64_t UtcNowMs() const = 0;
@@ -45,15 +45,16 @@ public:
 
 /// The device's clock and time zone.
 class SystemClock final : public Clock {
-public:
+  public:
     int64_t UtcNowMs() const override;
     int UtcOffsetSecondsAt(int64_t utcMs) const override;
 };
 
 /// A clock that stands still until it is told to move; its time zone is a fixed offset.
 class FakeClock final : public Clock {
-public:
-    explicit FakeClock(int64_t utcMs = 0, int utcOffsetSeconds = 0) : m_utcMs(utcMs), m_offset(utcOffsetSeconds) {}
+  public:
+    explicit FakeClock(int64_t utcMs = 0, int utcOffsetSeconds = 0)
+        : m_utcMs(utcMs), m_offset(utcOffsetSeconds) {}
 
     int64_t UtcNowMs() const override { return m_utcMs; }
     int UtcOffsetSecondsAt(int64_t) const override { return m_offset; }
@@ -64,7 +65,7 @@ public:
     void AdvanceSeconds(double seconds);
     void SetUtcOffsetSeconds(int offset) { m_offset = offset; }
 
-private:
+  private:
     int64_t m_utcMs;
     int m_offset;
 };

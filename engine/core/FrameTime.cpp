@@ -16,7 +16,9 @@ void FrameTime::BeginFrame(double realDt) {
     m_time += scaled;
 }
 
-void FrameTime::SetTimeScale(float scale) { m_timeScale = std::isfinite(scale) && scale > 0.0f ? scale : 0.0f; }
+void FrameTime::SetTimeScale(float scale) {
+    m_timeScale = std::isfinite(scale) && scale > 0.0f ? scale : 0.0f;
+}
 
 void FrameTime::SetMaxStep(double seconds) {
     m_maxStep = std::isfinite(seconds) && seconds > 0.0 ? seconds : kDefaultMaxStep;

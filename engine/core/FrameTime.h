@@ -10,7 +10,7 @@ namespace engine {
 /// realtime waits and UI tweens use the unscaled values. One frame's step is capped so that a stall (a
 /// debugger, a slow load, the app in the background) does not throw the simulation forward in one jump.
 class FrameTime {
-public:
+  public:
     /// The default cap on one frame's real step, in seconds.
     static constexpr double kDefaultMaxStep = 1.0 / 3.0;
 
@@ -18,11 +18,11 @@ public:
     /// more than the cap counts as the cap) and by realDt × timeScale.
     void BeginFrame(double realDt);
 
-    float deltaTime() const { return m_deltaTime; }               ///< this frame's game step, seconds
+    float deltaTime() const { return m_deltaTime; }                 ///< this frame's game step, seconds
     float unscaledDeltaTime() const { return m_unscaledDeltaTime; } ///< this frame's real step, seconds
-    double time() const { return m_time; }                         ///< game seconds since start
-    double unscaledTime() const { return m_unscaledTime; }         ///< real seconds since start
-    int64_t frameCount() const { return m_frameCount; }            ///< frames begun so far
+    double time() const { return m_time; }                          ///< game seconds since start
+    double unscaledTime() const { return m_unscaledTime; }          ///< real seconds since start
+    int64_t frameCount() const { return m_frameCount; }             ///< frames begun so far
 
     float timeScale() const { return m_timeScale; }
     /// Negative scales count as 0; the new scale applies from the next BeginFrame.
@@ -34,7 +34,7 @@ public:
     /// Back to frame 0, time 0, scale 1 (the cap is kept).
     void Reset();
 
-private:
+  private:
     float m_deltaTime = 0.0f;
     float m_unscaledDeltaTime = 0.0f;
     double m_time = 0.0;

@@ -15,10 +15,11 @@ uint64_t SplitMix64(uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+uint64_t Rotl(uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 
-template <typename T>
-int Pick(Random& random, std::span<const T> weights) {
+template <typename T> int Pick(Random& random, std::span<const T> weights) {
     double total = 0.0;
     for (T w : weights) {
         const double d = static_cast<double>(w);
@@ -41,7 +42,8 @@ int Pick(Random& random, std::span<const T> weights) {
 } // namespace
 
 void Random::Seed(uint64_t seed) {
-    for (uint64_t& s : m_state) s = SplitMix64(seed);
+    for (uint64_t& s : m_state)
+        s = SplitMix64(seed);
 }
 
 // xoshiro256**: small, fast and the same everywhere.
@@ -57,7 +59,9 @@ uint64_t Random::NextU64() {
     return result;
 }
 
-double Random::Value01() { return static_cast<double>(NextU64() >> 11) * 0x1.0p-53; }
+double Random::Value01() {
+    return static_cast<double>(NextU64() >> 11) * 0x1.0p-53;
+}
 
 int Random::RangeInt(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
@@ -84,8 +88,12 @@ bool Random::Chance(double p) {
     return Value01() < p;
 }
 
-int Random::WeightedPick(std::span<const double> weights) { return Pick(*this, weights); }
-int Random::WeightedPick(std::span<const int> weights) { return Pick(*this, weights); }
+int Random::WeightedPick(std::span<const double> weights) {
+    return Pick(*this, weights);
+}
+int Random::WeightedPick(std::span<const int> weights) {
+    return Pick(*this, weights);
+}
 
 Random& GetRandom() {
     static Random random(static_cast<uint64_t>(GetClock().UtcNowMs()) ^ 0xA0761D6478BD642Full);

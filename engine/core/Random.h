@@ -10,7 +10,7 @@ namespace engine {
 /// the same sequence (its own generator and mappings, not the standard library's distributions), so tests
 /// and balance tools can replay a run.
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed = 0x9E3779B97F4A7C15ull) { Seed(seed); }
 
     void Seed(uint64_t seed);
@@ -30,7 +30,7 @@ public:
     int WeightedPick(std::span<const double> weights);
     int WeightedPick(std::span<const int> weights);
 
-private:
+  private:
     uint64_t m_state[4];
 };
 

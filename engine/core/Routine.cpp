@@ -7,7 +7,9 @@
 namespace engine {
 namespace {
 
-const FrameTime& TimeOf(const Routine::promise_type& p) { return p.runner ? p.runner->Time() : GetFrameTime(); }
+const FrameTime& TimeOf(const Routine::promise_type& p) {
+    return p.runner ? p.runner->Time() : GetFrameTime();
+}
 
 void BeginWait(Routine::CoHandle co, Routine::WaitKind kind, double seconds) {
     auto& p = co.promise();
@@ -20,7 +22,8 @@ void BeginWait(Routine::CoHandle co, Routine::WaitKind kind, double seconds) {
 
 // The routine that actually waits: the innermost nested one.
 Routine::CoHandle Leaf(Routine::CoHandle co) {
-    while (co.promise().child) co = co.promise().child;
+    while (co.promise().child)
+        co = co.promise().child;
     return co;
 }
 
@@ -41,7 +44,9 @@ std::coroutine_handle<> Routine::promise_type::FinalAwait::await_suspend(CoHandl
     return std::noop_coroutine();
 }
 
-void Routine::promise_type::unhandled_exception() noexcept { error = std::current_exception(); }
+void Routine::promise_type::unhandled_exception() noexcept {
+    error = std::current_exception();
+}
 
 void WaitSeconds::await_suspend(Routine::CoHandle co) const noexcept {
     BeginWait(co, Routine::WaitKind::Seconds, seconds);
@@ -51,7 +56,9 @@ void WaitSecondsRealtime::await_suspend(Routine::CoHandle co) const noexcept {
     BeginWait(co, Routine::WaitKind::SecondsRealtime, seconds);
 }
 
-void NextFrame::await_suspend(Routine::CoHandle co) const noexcept { BeginWait(co, Routine::WaitKind::NextFrame, 0.0); }
+void NextFrame::await_suspend(Routine::CoHandle co) const noexcept {
+    BeginWait(co, Routine::WaitKind::NextFrame, 0.0);
+}
 
 bool RoutineWait::await_suspend(Routine::CoHandle co) const noexcept {
     auto& p = co.promise();
@@ -84,11 +91,14 @@ void ChildAwait::await_resume() {
 
 } // namespace detail
 
-RoutineRunner::RoutineRunner(const FrameTime& time) : m_time(time) { m_entries.reserve(16); }
+RoutineRunner::RoutineRunner(const FrameTime& time) : m_time(time) {
+    m_entries.reserve(16);
+}
 
 RoutineRunner::~RoutineRunner() {
     ++m_busy;
-    for (size_t i = 0; i < m_entries.size(); ++i) Free(m_entries[i]);
+    for (size_t i = 0; i < m_entries.size(); ++i)
+        Free(m_entries[i]);
 }
 
 RoutineHandle RoutineRunner::Start(Routine routine, std::string_view name) {
@@ -134,14 +144,23 @@ void RoutineRunner::Step() {
         auto& p = leaf.promise();
         bool ready = false;
         switch (p.wait) {
-        case Routine::WaitKind::None: ready = true; break;
-        case Routine::WaitKind::NextFrame: ready = frame > p.waitFrame; break;
-        case Routine::WaitKind::Seconds: ready = frame > p.waitFrame && m_time.time() >= p.waitUntil; break;
+        case Routine::WaitKind::None:
+            ready = true;
+            break;
+        case Routine::WaitKind::NextFrame:
+            ready = frame > p.waitFrame;
+            break;
+        case Routine::WaitKind::Seconds:
+            ready = frame > p.waitFrame && m_time.time() >= p.waitUntil;
+            break;
         case Routine::WaitKind::SecondsRealtime:
             ready = frame > p.waitFrame && m_time.unscaledTime() >= p.waitUntil;
             break;
-        case Routine::WaitKind::Routine: ready = !IsRunning(RoutineHandle{p.waitRoutine}); break;
-        case Routine::WaitKind::Child: break;
+        case Routine::WaitKind::Routine:
+            ready = !IsRunning(RoutineHandle{p.waitRoutine});
+            break;
+        case Routine::WaitKind::Child:
+            break;
         }
         if (!ready) continue;
         p.wait = Routine::WaitKind::None;

@@ -34,7 +34,7 @@ struct RoutineHandle {
 /// runs inside the waiting one and ends before it goes on) or a routine already started on the same runner
 /// (co_await handle). An exception that escapes a routine is logged and ends that routine only.
 class Routine {
-public:
+  public:
     struct promise_type;
     using CoHandle = std::coroutine_handle<promise_type>;
 
@@ -59,13 +59,13 @@ public:
 
     struct promise_type {
         RoutineRunner* runner = nullptr;
-        promise_type* parent = nullptr;   ///< the routine waiting on this nested one
-        CoHandle child{};                 ///< the nested routine this one waits on
+        promise_type* parent = nullptr; ///< the routine waiting on this nested one
+        CoHandle child{};               ///< the nested routine this one waits on
         WaitKind wait = WaitKind::None;
-        int64_t waitFrame = 0;            ///< the frame in which the wait began
-        double waitUntil = 0.0;           ///< game or real time at which a seconds wait is over
-        uint64_t waitRoutine = 0;         ///< the started routine waited on
-        std::exception_ptr error;         ///< what ended the routine, when it did not run to its end
+        int64_t waitFrame = 0;    ///< the frame in which the wait began
+        double waitUntil = 0.0;   ///< game or real time at which a seconds wait is over
+        uint64_t waitRoutine = 0; ///< the started routine waited on
+        std::exception_ptr error; ///< what ended the routine, when it did not run to its end
 
         Routine get_return_object() noexcept { return Routine(CoHandle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -80,7 +80,7 @@ public:
         void unhandled_exception() noexcept;
     };
 
-private:
+  private:
     friend class RoutineRunner;
     explicit Routine(CoHandle co) : m_co(co) {}
     CoHandle Release() { return std::exchange(m_co, {}); }
@@ -123,14 +123,16 @@ struct RoutineWait {
     void await_resume() const noexcept {}
 };
 /// co_await handle: waits for a started routine to finish.
-inline RoutineWait operator co_await(RoutineHandle handle) noexcept { return RoutineWait{handle}; }
+inline RoutineWait operator co_await(RoutineHandle handle) noexcept {
+    return RoutineWait{handle};
+}
 
 /// Owns the routines started on it and steps them once per frame, after the frame has begun. Ended and
 /// stopped routines are freed. Routines may start and stop routines (themselves included) while they run:
 /// a routine started during Step first runs at once up to its first wait and is stepped from the next
 /// frame on; a stopped one never runs again and is freed once it is off the stack.
 class RoutineRunner {
-public:
+  public:
     /// Steps on the given frame time (the process-wide one by default), which must outlive the runner.
     explicit RoutineRunner(const FrameTime& time = GetFrameTime());
     ~RoutineRunner();
@@ -155,7 +157,7 @@ public:
 
     const FrameTime& Time() const { return m_time; }
 
-private:
+  private:
     struct Entry {
         uint64_t id = 0;
         std::string name;
@@ -213,6 +215,8 @@ inline auto Routine::operator co_await() && noexcept {
     return a;
 }
 
-inline auto Routine::operator co_await() & noexcept { return detail::ChildAwait{m_co}; }
+inline auto Routine::operator co_await() & noexcept {
+    return detail::ChildAwait{m_co};
+}
 
 } // namespace engine

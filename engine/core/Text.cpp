@@ -7,8 +7,12 @@
 namespace engine {
 namespace {
 
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char LowerAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+char UpperAscii(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 std::string NonFinite(double value) {
     if (std::isnan(value)) return "NaN";
@@ -60,21 +64,27 @@ std::string RoundDecimalText(std::string_view exact, int decimals) {
 
 } // namespace
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 
 std::string_view TrimStart(std::string_view s) {
     size_t i = 0;
-    while (i < s.size() && IsSpace(s[i])) ++i;
+    while (i < s.size() && IsSpace(s[i]))
+        ++i;
     return s.substr(i);
 }
 
 std::string_view TrimEnd(std::string_view s) {
     size_t n = s.size();
-    while (n > 0 && IsSpace(s[n - 1])) --n;
+    while (n > 0 && IsSpace(s[n - 1]))
+        --n;
     return s.substr(0, n);
 }
 
-std::string_view Trim(std::string_view s) { return TrimEnd(TrimStart(s)); }
+std::string_view Trim(std::string_view s) {
+    return TrimEnd(TrimStart(s));
+}
 
 std::vector<std::string_view> Split(std::string_view s, char separator) {
     return Split(s, std::string_view(&separator, 1));
@@ -114,13 +124,15 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 
 std::string ToLowerAscii(std::string_view s) {
     std::string out(s);
-    for (char& c : out) c = LowerAscii(c);
+    for (char& c : out)
+        c = LowerAscii(c);
     return out;
 }
 
 std::string ToUpperAscii(std::string_view s) {
     std::string out(s);
-    for (char& c : out) c = UpperAscii(c);
+    for (char& c : out)
+        c = UpperAscii(c);
     return out;
 }
 
@@ -166,7 +178,7 @@ size_t Utf8SequenceLength(std::string_view s, size_t i) {
         cp = (cp << 6) | (b & 0x3F);
     }
     if ((len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000)) return 0; // overlong
-    if (cp >= 0xD800 && cp <= 0xDFFF) return 0;                         // surrogate
+    if (cp >= 0xD800 && cp <= 0xDFFF) return 0;                           // surrogate
     if (cp > 0x10FFFF) return 0;
     return len;
 }

@@ -54,7 +54,8 @@ std::string FormatGrouped(int64_t value);
 std::string FormatInt(int64_t value);
 
 /// A decimal number with optional sign, decimal point and exponent, surrounded by optional white space;
-/// also "NaN", "Infinity", "-Infinity" (any case, also "inf"). Anything else, trailing junk included, is none.
+/// also "NaN", "Infinity", "-Infinity" (any case, also "inf"). Anything else, trailing junk included, is
+/// none.
 std::optional<double> ParseDouble(std::string_view s);
 /// Optional white space, optional sign, decimal digits, optional white space; out of range is none.
 std::optional<int64_t> ParseInt64(std::string_view s);

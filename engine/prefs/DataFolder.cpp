@@ -40,6 +40,8 @@ std::filesystem::path GetDataFolder() {
     return chosen;
 }
 
-void SetDataFolder(std::filesystem::path folder) { Override() = std::move(folder); }
+void SetDataFolder(std::filesystem::path folder) {
+    Override() = std::move(folder);
+}
 
 } // namespace engine

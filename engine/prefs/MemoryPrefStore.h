@@ -14,7 +14,7 @@ namespace engine {
 /// Keeps every value in a hash map. EndFrame and SaveAll have nothing to write. SqlitePrefStore builds on it
 /// as its read cache.
 class MemoryPrefStore : public PrefStore {
-public:
+  public:
     int GetInt(std::string_view key, int defaultValue = 0) const override;
     void SetInt(std::string_view key, int value) override;
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const override;
@@ -32,7 +32,7 @@ public:
     /// The number of keys stored.
     size_t Size() const { return m_values.size(); }
 
-protected:
+  protected:
     struct KeyHash {
         using is_transparent = void;
         size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
@@ -44,7 +44,7 @@ protected:
     void Put(std::string_view key, PrefValue value);
     ValueMap& Values() { return m_values; }
 
-private:
+  private:
     ValueMap m_values;
 };
 

@@ -17,15 +17,23 @@ std::shared_ptr<PrefStore>& CurrentStore() {
 
 } // namespace
 
-PrefStore& GetPrefStore() { return *CurrentStore(); }
+PrefStore& GetPrefStore() {
+    return *CurrentStore();
+}
 
 void SetPrefStore(std::shared_ptr<PrefStore> store) {
     CurrentStore() = store ? std::move(store) : std::make_shared<MemoryPrefStore>();
 }
 
-bool IsInsideStoreCall() noexcept { return g_storeCallDepth.load(std::memory_order_relaxed) > 0; }
+bool IsInsideStoreCall() noexcept {
+    return g_storeCallDepth.load(std::memory_order_relaxed) > 0;
+}
 
-StoreCallScope::StoreCallScope() noexcept { g_storeCallDepth.fetch_add(1, std::memory_order_relaxed); }
-StoreCallScope::~StoreCallScope() { g_storeCallDepth.fetch_sub(1, std::memory_order_relaxed); }
+StoreCallScope::StoreCallScope() noexcept {
+    g_storeCallDepth.fetch_add(1, std::memory_order_relaxed);
+}
+StoreCallScope::~StoreCallScope() {
+    g_storeCallDepth.fetch_sub(1, std::memory_order_relaxed);
+}
 
 } // namespace engine

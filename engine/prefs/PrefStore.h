@@ -12,7 +12,7 @@ namespace engine {
 /// frame's changes to disk as one unit, SaveAll commits at once and makes the file durable (focus loss,
 /// quit, a crash). A getter whose key is absent, or holds a value of another kind, returns its default.
 class PrefStore {
-public:
+  public:
     virtual ~PrefStore() = default;
 
     virtual int GetInt(std::string_view key, int defaultValue = 0) const = 0;
@@ -43,7 +43,7 @@ bool IsInsideStoreCall() noexcept;
 
 /// Marks a store call for IsInsideStoreCall while it lives (calls may nest).
 class StoreCallScope {
-public:
+  public:
     StoreCallScope() noexcept;
     ~StoreCallScope();
     StoreCallScope(const StoreCallScope&) = delete;

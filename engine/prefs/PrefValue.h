@@ -13,6 +13,8 @@ enum class PrefKind : int { Int = 0, Float = 1, String = 2 };
 /// An int, a float or a text, as the store keeps it.
 using PrefValue = std::variant<int, float, std::string>;
 
-inline PrefKind KindOf(const PrefValue& v) { return static_cast<PrefKind>(v.index()); }
+inline PrefKind KindOf(const PrefValue& v) {
+    return static_cast<PrefKind>(v.index());
+}
 
 } // namespace engine

@@ -22,7 +22,8 @@ constexpr size_t kStampLength = 15; // YYYYMMDD-HHMMSS
 std::string Stamp(int64_t utcMs) {
     const LocalTime t = BreakDown(utcMs, 0);
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
+    std::snprintf(buf, sizeof buf, "%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute,
+                  t.second);
     return buf;
 }
 
@@ -34,7 +35,8 @@ int64_t ParseStamp(std::string_view s) {
     }
     auto num = [&](size_t at, size_t n) {
         int v = 0;
-        for (size_t i = at; i < at + n; ++i) v = v * 10 + (s[i] - '0');
+        for (size_t i = at; i < at + n; ++i)
+            v = v * 10 + (s[i] - '0');
         return v;
     };
     const int64_t days = DaysFromCivil(num(0, 4), num(4, 2), num(6, 2));
@@ -53,7 +55,9 @@ fs::path FreeName(const fs::path& file, std::string_view tag, const std::string&
     return candidate;
 }
 
-fs::path WithSuffix(const fs::path& file, const char* suffix) { return fs::path(file.string() + suffix); }
+fs::path WithSuffix(const fs::path& file, const char* suffix) {
+    return fs::path(file.string() + suffix);
+}
 
 bool Exec(sqlite3* db, const char* sql, std::string* why) {
     char* err = nullptr;
@@ -67,7 +71,8 @@ bool Exec(sqlite3* db, const char* sql, std::string* why) {
 
 SqlitePrefStore::SqlitePrefStore(fs::path file) : SqlitePrefStore(std::move(file), Options{}) {}
 
-SqlitePrefStore::SqlitePrefStore(fs::path file, Options options) : m_file(std::move(file)), m_options(options) {
+SqlitePrefStore::SqlitePrefStore(fs::path file, Options options)
+    : m_file(std::move(file)), m_options(options) {
     StoreCallScope scope;
     std::string why;
     if (OpenChecked(&why)) {
@@ -107,7 +112,8 @@ bool SqlitePrefStore::OpenChecked(std::string* why) {
         *why = "not a file";
         return false;
     }
-    const int rc = sqlite3_open_v2(m_file.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int rc =
+        sqlite3_open_v2(m_file.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
         *why = m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(rc);
         Close();
@@ -117,7 +123,8 @@ bool SqlitePrefStore::OpenChecked(std::string* why) {
     if (!QuickCheck(why) || !Exec(m_db, "PRAGMA journal_mode=WAL", why) ||
         !Exec(m_db, "PRAGMA synchronous=NORMAL", why) ||
         !Exec(m_db,
-              "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)",
+              "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
+              "value) WITHOUT ROWID",
               why) ||
         !Prepare(why) || !LoadAll(why)) {
         const int code = sqlite3_errcode(m_db) & 0xFF;
@@ -159,7 +166,8 @@ bool SqlitePrefStore::Prepare(std::string* why) {
         sqlite3_stmt** stmt;
         const char* sql;
     } const statements[] = {
-        {&m_upsert, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)"},
+        {&m_upsert, "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) ON CONFLICT (key) DO UPDATE "
+                    "SET kind = excluded.kind, value = excluded.value"},
         {&m_delete, "DELETE FROM prefs WHERE key = ?1"},
         {&m_deleteAll, "DELETE FROM prefs"},
         {&m_begin, "BEGIN"},
@@ -186,14 +194,20 @@ bool SqlitePrefStore::LoadAll(std::string* why) {
         const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
         const std::string key(keyText ? keyText : "", static_cast<size_t>(sqlite3_column_bytes(stmt, 0)));
         switch (static_cast<PrefKind>(sqlite3_column_int(stmt, 1))) {
-        case PrefKind::Int: Put(key, static_cast<int>(sqlite3_column_int64(stmt, 2))); break;
-        case PrefKind::Float: Put(key, static_cast<float>(sqlite3_column_double(stmt, 2))); break;
+        case PrefKind::Int:
+            Put(key, static_cast<int>(sqlite3_column_int64(stmt, 2)));
+            break;
+        case PrefKind::Float:
+            Put(key, static_cast<float>(sqlite3_column_double(stmt, 2)));
+            break;
         case PrefKind::String: {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2));
             Put(key, std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(stmt, 2))));
             break;
         }
-        default: LogWarning("Saved game: skipping key \"" + key + "\" of unknown kind"); break;
+        default:
+            LogWarning("Saved game: skipping key \"" + key + "\" of unknown kind");
+            break;
         }
     }
     if (rc != SQLITE_DONE) *why = sqlite3_errmsg(m_db);
@@ -222,7 +236,8 @@ void SqlitePrefStore::MoveAside(std::string_view why) {
     }
     // The journal belongs to the damaged file: it must not be replayed into a restored one.
     for (const char* suffix : {"-wal", "-shm"}) {
-        if (fs::exists(WithSuffix(m_file, suffix), ec)) fs::rename(WithSuffix(m_file, suffix), WithSuffix(aside, suffix), ec);
+        if (fs::exists(WithSuffix(m_file, suffix), ec))
+            fs::rename(WithSuffix(m_file, suffix), WithSuffix(aside, suffix), ec);
     }
     LogError("The saved game " + m_file.string() + " is damaged (" + std::string(why) + "); moved aside to " +
              aside.filename().string());
@@ -231,7 +246,8 @@ void SqlitePrefStore::MoveAside(std::string_view why) {
 bool SqlitePrefStore::RestoreNewestSnapshot() {
     for (const fs::path& snapshot : Snapshots()) {
         std::error_code ec;
-        for (const char* suffix : {"-wal", "-shm"}) fs::remove(WithSuffix(m_file, suffix), ec);
+        for (const char* suffix : {"-wal", "-shm"})
+            fs::remove(WithSuffix(m_file, suffix), ec);
         fs::copy_file(snapshot, m_file, fs::copy_options::overwrite_existing, ec);
         std::string why;
         if (!ec && OpenChecked(&why)) {
@@ -239,7 +255,8 @@ bool SqlitePrefStore::RestoreNewestSnapshot() {
             return true;
         }
         Close();
-        LogWarning("Snapshot " + snapshot.filename().string() + " cannot be used: " + (ec ? ec.message() : why));
+        LogWarning("Snapshot " + snapshot.filename().string() +
+                   " cannot be used: " + (ec ? ec.message() : why));
         fs::remove(m_file, ec); // our copy only; the snapshot itself stays
     }
     return false;
@@ -382,7 +399,8 @@ void SqlitePrefStore::SaveAll() {
     StoreCallScope scope;
     Commit();
     std::string why;
-    if (m_db && !Exec(m_db, "PRAGMA wal_checkpoint(FULL)", &why)) LogWarning("Could not checkpoint the saved game: " + why);
+    if (m_db && !Exec(m_db, "PRAGMA wal_checkpoint(FULL)", &why))
+        LogWarning("Could not checkpoint the saved game: " + why);
 }
 
 } // namespace engine

@@ -27,7 +27,7 @@ namespace engine {
 /// an error line is logged, and the store goes on with the restored data or empty. When not even a new
 /// file can be made, the store keeps working in memory and says so in the log.
 class SqlitePrefStore final : public MemoryPrefStore {
-public:
+  public:
     struct Options {
         /// A healthy file is snapshotted at open when its newest snapshot is older than this.
         std::chrono::seconds snapshotAge{3600};
@@ -59,7 +59,7 @@ public:
     /// Snapshots of this file, newest first.
     std::vector<std::filesystem::path> Snapshots() const;
 
-private:
+  private:
     /// Opens the file (made when missing), checks it and reads every value; false with the reason.
     bool OpenChecked(std::string* why);
     bool QuickCheck(std::string* why);

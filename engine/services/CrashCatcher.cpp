@@ -55,12 +55,18 @@ void WriteNumber(int value) {
 
 const char* SignalName(int sig) {
     switch (sig) {
-    case SIGSEGV: return "SIGSEGV";
-    case SIGABRT: return "SIGABRT";
-    case SIGFPE: return "SIGFPE";
-    case SIGILL: return "SIGILL";
-    case SIGBUS: return "SIGBUS";
-    default: return "unknown";
+    case SIGSEGV:
+        return "SIGSEGV";
+    case SIGABRT:
+        return "SIGABRT";
+    case SIGFPE:
+        return "SIGFPE";
+    case SIGILL:
+        return "SIGILL";
+    case SIGBUS:
+        return "SIGBUS";
+    default:
+        return "unknown";
     }
 }
 
@@ -100,7 +106,7 @@ bool CrashCatcher::Install(const Callback& onReady) {
             LogError(std::string("Crash catcher: no alternate stack: ") + std::strerror(errno));
             return false;
         }
-        struct sigaction action{};
+        struct sigaction action {};
         action.sa_sigaction = OnFatalSignal;
         // NODEFER lets a second fault during the callbacks reach the handler, which then ends at once.
         action.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_NODEFER;
@@ -109,7 +115,8 @@ bool CrashCatcher::Install(const Callback& onReady) {
             if (sigaction(kSignals[i], &action, &g_previous[i]) != 0) {
                 LogError(std::string("Crash catcher: cannot handle ") + SignalName(kSignals[i]) + ": " +
                          std::strerror(errno));
-                for (int k = 0; k < i; ++k) sigaction(kSignals[k], &g_previous[k], nullptr);
+                for (int k = 0; k < i; ++k)
+                    sigaction(kSignals[k], &g_previous[k], nullptr);
                 return false;
             }
         }
@@ -121,11 +128,14 @@ bool CrashCatcher::Install(const Callback& onReady) {
 
 void CrashCatcher::Uninstall() {
     if (!g_installed) return;
-    for (int i = 0; i < kSignalCount; ++i) sigaction(kSignals[i], &g_previous[i], nullptr);
+    for (int i = 0; i < kSignalCount; ++i)
+        sigaction(kSignals[i], &g_previous[i], nullptr);
     g_installed = false;
 }
 
-bool CrashCatcher::IsInstalled() { return g_installed; }
+bool CrashCatcher::IsInstalled() {
+    return g_installed;
+}
 
 int CrashCatcher::AddCallback(Callback callback) {
     for (Slot& slot : g_slots) {
@@ -143,9 +153,11 @@ void CrashCatcher::RemoveCallback(int handle) {
     if (handle == 0) return;
     // The used slots stay at the front in the order they were added.
     int at = 0;
-    while (at < kMaxCallbacks && g_slots[at].handle != handle) ++at;
+    while (at < kMaxCallbacks && g_slots[at].handle != handle)
+        ++at;
     if (at == kMaxCallbacks) return;
-    for (; at + 1 < kMaxCallbacks; ++at) g_slots[at] = std::move(g_slots[at + 1]);
+    for (; at + 1 < kMaxCallbacks; ++at)
+        g_slots[at] = std::move(g_slots[at + 1]);
     g_slots[kMaxCallbacks - 1] = Slot{};
 }
 

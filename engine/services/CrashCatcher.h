@@ -14,7 +14,7 @@ namespace engine {
 /// store's own state cannot be trusted, and when a second fatal signal arrives while they run. Callbacks
 /// run inside a signal handler: they should do as little as they can.
 class CrashCatcher {
-public:
+  public:
     using Callback = std::function<void()>;
 
     /// Installs the handlers (once; later calls only call onReady) and then calls onReady. Returns false,

@@ -18,16 +18,17 @@ TEST(Clock, BreakDownAndDaysFromCivilAgreeOnKnownDates) {
     };
     const Case cases[] = {
         {0, 0, {1970, 1, 1, 0, 0, 0, 0, 4, 0}},
-        {-1, 0, {1969, 12, 31, 23, 59, 59, 999, 3, 0}},                          // just before the epoch
-        {951782400000, 0, {2000, 2, 29, 0, 0, 0, 0, 2, 0}},                      // leap day of a 400-year
+        {-1, 0, {1969, 12, 31, 23, 59, 59, 999, 3, 0}},     // just before the epoch
+        {951782400000, 0, {2000, 2, 29, 0, 0, 0, 0, 2, 0}}, // leap day of a 400-year
         {1735689599999, 0, {2024, 12, 31, 23, 59, 59, 999, 2, 0}},
-        {1735689600000, -5 * 3600, {2024, 12, 31, 19, 0, 0, 0, 2, -18000}},      // the offset moves the date back
-        {1735675200000, 9 * 3600 + 1800, {2025, 1, 1, 5, 30, 0, 0, 3, 34200}},   // and forward
+        {1735689600000, -5 * 3600, {2024, 12, 31, 19, 0, 0, 0, 2, -18000}}, // the offset moves the date back
+        {1735675200000, 9 * 3600 + 1800, {2025, 1, 1, 5, 30, 0, 0, 3, 34200}}, // and forward
     };
     for (const Case& c : cases) {
         const LocalTime t = BreakDown(c.utcMs, c.offset);
-        EXPECT_EQ(t, c.expected) << "at " << c.utcMs << " offset " << c.offset << ": got " << t.year << "-" << t.month
-                                 << "-" << t.day << " " << t.hour << ":" << t.minute << " wd " << t.weekday;
+        EXPECT_EQ(t, c.expected) << "at " << c.utcMs << " offset " << c.offset << ": got " << t.year << "-"
+                                 << t.month << "-" << t.day << " " << t.hour << ":" << t.minute << " wd "
+                                 << t.weekday;
         // Round trip: the day number of the broken-down date is the local day of the moment.
         const int64_t localMs = c.utcMs + c.offset * 1000LL;
         const int64_t day = localMs >= 0 ? localMs / 86400000 : (localMs - 86399999) / 86400000;

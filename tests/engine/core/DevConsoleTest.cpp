@@ -9,7 +9,7 @@ namespace {
 using nlohmann::json;
 
 class DevConsoleTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         console.Register("wait", "wait N seconds", [this](const engine::ConsoleArgs& args) {
             seen = args;
@@ -56,8 +56,8 @@ TEST_F(DevConsoleTest, BadLinesAreErrorAnswersNeverCrashes) {
         {"do", "do needs an operation"},
         {"do floor.sell 1", "unknown operation: floor.sell"},
         {"boom 12x", "bad number: 12x"},
-        {"boom", ""},                  // a missing argument is an error answer too, in the library's words
-        {"do floor.unlock abc", ""},   // and so is one that does not parse
+        {"boom", ""},                // a missing argument is an error answer too, in the library's words
+        {"do floor.unlock abc", ""}, // and so is one that does not parse
     };
     for (const Case& c : cases) {
         const json answer = console.Execute(c.line);
@@ -74,7 +74,9 @@ TEST_F(DevConsoleTest, BadLinesAreErrorAnswersNeverCrashes) {
 TEST_F(DevConsoleTest, StateGathersEverySectionAndHelpListsEveryCommand) {
     EXPECT_EQ(console.Execute("state"),
               (json{{"state", {{"economy", {{"gold", 10}}}, {"clock", {{"now", 5}}}}}, {"ok", true}}));
-    console.RegisterState("economy", [] { return json{{"gold", 11}}; }); // a section registered again replaces it
+    console.RegisterState("economy", [] {
+        return json{{"gold", 11}};
+    }); // a section registered again replaces it
     EXPECT_EQ(console.State()["economy"]["gold"], 11);
 
     const json help = console.Execute("help");

@@ -30,7 +30,8 @@ TEST(Random, RangesStayInBoundsAndReachBothEnds) {
         ASSERT_LT(v, 4);
         ++seen[v + 2];
     }
-    for (int count : seen) EXPECT_GT(count, 800) << "each value about 1000 times";
+    for (int count : seen)
+        EXPECT_GT(count, 800) << "each value about 1000 times";
     EXPECT_EQ(r.RangeInt(5, 5), 5);
     EXPECT_EQ(r.RangeInt(5, 1), 5);
     const int wide = r.RangeInt(INT32_MIN, INT32_MAX);
@@ -52,7 +53,8 @@ TEST(Random, WeightedPickFollowsTheWeightsAndSkipsEmptyOnes) {
     engine::Random r(99);
     const std::vector<int> weights{0, 10, 30, 0, 60};
     std::array<int, 5> counts{};
-    for (int i = 0; i < 10000; ++i) ++counts[r.WeightedPick(weights)];
+    for (int i = 0; i < 10000; ++i)
+        ++counts[r.WeightedPick(weights)];
     EXPECT_EQ(counts[0], 0);
     EXPECT_EQ(counts[3], 0);
     EXPECT_NEAR(counts[1], 1000, 200);
@@ -60,7 +62,8 @@ TEST(Random, WeightedPickFollowsTheWeightsAndSkipsEmptyOnes) {
     EXPECT_NEAR(counts[4], 6000, 300);
 
     const std::vector<double> odd{-5.0, 0.0, 2.0};
-    for (int i = 0; i < 50; ++i) EXPECT_EQ(r.WeightedPick(odd), 2);
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(r.WeightedPick(odd), 2);
     EXPECT_EQ(r.WeightedPick(std::vector<int>{0, 0}), -1);
     EXPECT_EQ(r.WeightedPick(std::vector<double>{}), -1);
 }

@@ -25,8 +25,12 @@ void* operator new(size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -37,7 +41,7 @@ using engine::WaitSeconds;
 using engine::WaitSecondsRealtime;
 
 class RoutineTest : public ::testing::Test {
-protected:
+  protected:
     void Frame(double dt = 0.25) {
         time.BeginFrame(dt);
         runner.Step();
@@ -62,7 +66,8 @@ Routine WaitThenMark(std::vector<std::string>& events, std::string mark, double 
 
 Routine Forever(int& alive) {
     Alive a(alive);
-    for (;;) co_await NextFrame();
+    for (;;)
+        co_await NextFrame();
 }
 
 TEST_F(RoutineTest, RunsAtOnceUpToTheFirstWaitThenResumesInTheNextFrame) {
@@ -94,11 +99,13 @@ TEST_F(RoutineTest, SecondsWaitsFollowGameTimeAndRealtimeWaitsDoNot) {
         co_await WaitSecondsRealtime(1.0);
         ev.push_back("real");
     }(events));
-    for (int frame = 1; frame <= 3; ++frame) Frame(0.25);
+    for (int frame = 1; frame <= 3; ++frame)
+        Frame(0.25);
     EXPECT_TRUE(events.empty());
     Frame(0.25); // one real second has passed, half a game second
     EXPECT_EQ(events, std::vector<std::string>{"real"});
-    for (int frame = 5; frame <= 7; ++frame) Frame(0.25);
+    for (int frame = 5; frame <= 7; ++frame)
+        Frame(0.25);
     EXPECT_EQ(events.size(), 1u);
     Frame(0.25);
     EXPECT_EQ(events, (std::vector<std::string>{"real", "game"}));
@@ -110,7 +117,8 @@ TEST_F(RoutineTest, PausedGameTimeHoldsSecondsWaits) {
     Frame();
     EXPECT_EQ(events.size(), 1u) << "a zero wait is over in the next frame, paused or not";
     runner.Start(WaitThenMark(events, "later", 0.1));
-    for (int i = 0; i < 10; ++i) Frame();
+    for (int i = 0; i < 10; ++i)
+        Frame();
     EXPECT_EQ(events.size(), 1u);
     time.SetTimeScale(1.0f);
     Frame();
@@ -134,7 +142,8 @@ TEST_F(RoutineTest, NestedRoutineRunsInsideItsParentAndEndsFirst) {
     Frame();
     EXPECT_EQ(events.size(), 2u);
     Frame();
-    EXPECT_EQ(events, (std::vector<std::string>{"parent start", "child start", "child end", "parent after child"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"parent start", "child start", "child end", "parent after child"}));
     EXPECT_EQ(runner.Count(), 0u);
 }
 
@@ -251,17 +260,21 @@ TEST_F(RoutineTest, AnExceptionEndsOnlyItsRoutineWithAnErrorLine) {
     runner.Start(WaitThenMark(events, "other", 0.25));
     Frame();
     EXPECT_EQ(events, std::vector<std::string>{"other"});
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Routine \"loader\" ended with an error: broken table"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "Routine \"loader\" ended with an error: broken table"));
     EXPECT_EQ(runner.Count(), 0u);
 }
 
 TEST_F(RoutineTest, SteppingWaitingRoutinesAllocatesNothing) {
     int alive = 0;
-    for (int i = 0; i < 50; ++i) runner.Start(Forever(alive), "loop");
-    for (int i = 0; i < 50; ++i) runner.Start(WaitThenMark(events, "late", 1e9), "waiting");
+    for (int i = 0; i < 50; ++i)
+        runner.Start(Forever(alive), "loop");
+    for (int i = 0; i < 50; ++i)
+        runner.Start(WaitThenMark(events, "late", 1e9), "waiting");
     Frame();
     const long before = g_allocations.load();
-    for (int i = 0; i < 100; ++i) Frame();
+    for (int i = 0; i < 100; ++i)
+        Frame();
     EXPECT_EQ(g_allocations.load(), before);
 }
 

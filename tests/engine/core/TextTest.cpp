@@ -15,7 +15,8 @@ using namespace engine;
 TEST(Text, TrimAndSplitKeepUtf8AndEmptyPieces) {
     EXPECT_EQ(Trim(" \t\r\nKey \r"), "Key");
     EXPECT_EQ(Trim("   "), "");
-    EXPECT_EQ(Trim("\xC2\xA0x\xC2\xA0"), "\xC2\xA0x\xC2\xA0") << "bytes of a UTF-8 character are not white space";
+    EXPECT_EQ(Trim("\xC2\xA0x\xC2\xA0"), "\xC2\xA0x\xC2\xA0")
+        << "bytes of a UTF-8 character are not white space";
     EXPECT_EQ(TrimStart("  a "), "a ");
     EXPECT_EQ(TrimEnd("  a "), "  a");
 
@@ -46,11 +47,11 @@ TEST(Text, Utf8Validation) {
     const Case cases[] = {
         {"plain", true, 5},
         {"金币 x2", true, 5},
-        {"\xF0\x9F\x90\x9F", true, 1},     // a fish, four bytes
-        {"\xC0\xAF", false, 2},            // overlong '/'
-        {"\xED\xA0\x80", false, 3},        // a surrogate
-        {"\xF4\x90\x80\x80", false, 4},    // above U+10FFFF
-        {"ab\xE9\x87", false, 4},          // cut short
+        {"\xF0\x9F\x90\x9F", true, 1},  // a fish, four bytes
+        {"\xC0\xAF", false, 2},         // overlong '/'
+        {"\xED\xA0\x80", false, 3},     // a surrogate
+        {"\xF4\x90\x80\x80", false, 4}, // above U+10FFFF
+        {"ab\xE9\x87", false, 4},       // cut short
     };
     for (const Case& c : cases) {
         EXPECT_EQ(IsValidUtf8(c.text), c.valid) << c.text;
@@ -72,12 +73,12 @@ TEST(Text, NumbersAreWrittenInEnUsWhateverTheProcessLocale) {
     const Case cases[] = {
         {0.0, "0", "0.00"},
         {2.5, "3", "2.50"},
-        {-2.5, "-3", "-2.50"},           // halves round away from zero
-        {0.125, "0", "0.13"},            // an exact binary half at the second decimal
-        {-0.3, "0", "-0.30"},            // no "-0"
+        {-2.5, "-3", "-2.50"}, // halves round away from zero
+        {0.125, "0", "0.13"},  // an exact binary half at the second decimal
+        {-0.3, "0", "-0.30"},  // no "-0"
         {1234567.891, "1234568", "1234567.89"},
         {1e20, "100000000000000000000", "100000000000000000000.00"},
-        {9.995, "10", "9.99"},           // 9.995 is a little below the half in binary
+        {9.995, "10", "9.99"}, // 9.995 is a little below the half in binary
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FormatWhole(c.value), c.whole) << c.value;
@@ -103,11 +104,20 @@ TEST(Text, ParsingAcceptsWholeNumbersOnly) {
         std::optional<double> value;
     };
     const DoubleCase doubles[] = {
-        {"12.5", 12.5},   {" -3e2 ", -300.0}, {"+7", 7.0},      {".5", 0.5},        {"1,5", std::nullopt},
-        {"12abc", std::nullopt}, {"", std::nullopt}, {"  ", std::nullopt}, {"+-1", std::nullopt},
-        {"0x10", std::nullopt},  {"1e999", std::nullopt},
+        {"12.5", 12.5},
+        {" -3e2 ", -300.0},
+        {"+7", 7.0},
+        {".5", 0.5},
+        {"1,5", std::nullopt},
+        {"12abc", std::nullopt},
+        {"", std::nullopt},
+        {"  ", std::nullopt},
+        {"+-1", std::nullopt},
+        {"0x10", std::nullopt},
+        {"1e999", std::nullopt},
     };
-    for (const DoubleCase& c : doubles) EXPECT_EQ(ParseDouble(c.text), c.value) << "\"" << c.text << "\"";
+    for (const DoubleCase& c : doubles)
+        EXPECT_EQ(ParseDouble(c.text), c.value) << "\"" << c.text << "\"";
     EXPECT_TRUE(std::isinf(*ParseDouble("-Infinity")));
     EXPECT_TRUE(std::isnan(*ParseDouble("NaN")));
     // What FormatDouble writes reads back exactly.
@@ -120,11 +130,18 @@ TEST(Text, ParsingAcceptsWholeNumbersOnly) {
         std::optional<int64_t> value;
     };
     const IntCase ints[] = {
-        {"1700000000", 1700000000}, {" -42\r", -42}, {"+5", 5},
-        {"9223372036854775807", INT64_MAX}, {"9223372036854775808", std::nullopt},
-        {"12.0", std::nullopt}, {"1e3", std::nullopt}, {"", std::nullopt}, {"- 1", std::nullopt},
+        {"1700000000", 1700000000},
+        {" -42\r", -42},
+        {"+5", 5},
+        {"9223372036854775807", INT64_MAX},
+        {"9223372036854775808", std::nullopt},
+        {"12.0", std::nullopt},
+        {"1e3", std::nullopt},
+        {"", std::nullopt},
+        {"- 1", std::nullopt},
     };
-    for (const IntCase& c : ints) EXPECT_EQ(ParseInt64(c.text), c.value) << "\"" << c.text << "\"";
+    for (const IntCase& c : ints)
+        EXPECT_EQ(ParseInt64(c.text), c.value) << "\"" << c.text << "\"";
     EXPECT_EQ(ParseInt32("2147483647"), 2147483647);
     EXPECT_EQ(ParseInt32("2147483648"), std::nullopt);
 }
@@ -136,13 +153,12 @@ TEST(Text, CompositeFormatFillsNumberedItems) {
         const char* expected;
     };
     const Case cases[] = {
-        {"{0}_{1}_{2}", "FLOOR_LEVEL_7_2"},
-        {"{2}{2}", "22"},
-        {"{{0}} is {0}", "{0} is FLOOR_LEVEL"},
+        {"{0}_{1}_{2}", "FLOOR_LEVEL_7_2"}, {"{2}{2}", "22"}, {"{{0}} is {0}", "{0} is FLOOR_LEVEL"},
         {"{3} {x} {", "{3} {x} {"}, // missing and malformed items stay as written
         {"no items", "no items"},
     };
-    for (const Case& c : cases) EXPECT_EQ(FormatComposite(c.pattern, args), c.expected) << c.pattern;
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatComposite(c.pattern, args), c.expected) << c.pattern;
 }
 
 } // namespace

@@ -17,18 +17,18 @@ namespace fs = std::filesystem;
 using namespace std::string_literals;
 
 class TempFolder {
-public:
+  public:
     TempFolder() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        path_ = fs::temp_directory_path() /
-                ("harbour-prefs-" + std::to_string(::getpid()) + "-" + info->name());
+        path_ =
+            fs::temp_directory_path() / ("harbour-prefs-" + std::to_string(::getpid()) + "-" + info->name());
         fs::remove_all(path_);
         fs::create_directories(path_);
     }
     ~TempFolder() { fs::remove_all(path_); }
     const fs::path& path() const { return path_; }
 
-private:
+  private:
     fs::path path_;
 };
 
@@ -50,9 +50,8 @@ struct SqliteKind {
     }
 };
 
-template <typename Kind>
-class PrefStoreTest : public ::testing::Test {
-protected:
+template <typename Kind> class PrefStoreTest : public ::testing::Test {
+  protected:
     Kind kind;
     std::unique_ptr<engine::PrefStore> store = kind.Open();
 };
@@ -111,7 +110,8 @@ TYPED_TEST(PrefStoreTest, KeysAndTextsWithAnyCharactersRoundTrip) {
     };
     engine::PrefStore* s = this->store.get();
     int n = 0;
-    for (const std::string& key : keys) s->SetString(key, key + "=" + std::to_string(n++) + "\0end"s);
+    for (const std::string& key : keys)
+        s->SetString(key, key + "=" + std::to_string(n++) + "\0end"s);
     s = &this->kind.Reopen(this->store);
     n = 0;
     for (const std::string& key : keys) {

@@ -27,7 +27,8 @@ std::optional<std::string> ReadFromFile(const fs::path& file, const std::string&
     std::optional<std::string> found;
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &stmt, nullptr) == SQLITE_OK) {
+        if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &stmt, nullptr) ==
+            SQLITE_OK) {
             sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
             if (sqlite3_step(stmt) == SQLITE_ROW) {
                 const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
@@ -46,10 +47,11 @@ std::string ReadBytes(const fs::path& file) {
 }
 
 class SqlitePrefStoreTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = fs::temp_directory_path() / ("harbour-sqlite-" + std::to_string(::getpid()) + "-" + info->name());
+        folder =
+            fs::temp_directory_path() / ("harbour-sqlite-" + std::to_string(::getpid()) + "-" + info->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
         file = folder / "prefs.db";
@@ -69,7 +71,8 @@ protected:
         return found;
     }
 
-    std::shared_ptr<engine::FakeClock> clock = std::make_shared<engine::FakeClock>(1'767'225'600'000); // 2026-01-01
+    std::shared_ptr<engine::FakeClock> clock =
+        std::make_shared<engine::FakeClock>(1'767'225'600'000); // 2026-01-01
     fs::path folder;
     fs::path file;
 };
