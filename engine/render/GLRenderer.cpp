@@ -1,0 +1,419 @@
+#include "engine/render/GLRenderer.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include <GLES3/gl3.h>
+#include <glm/glm.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/FrameTime.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int64_t kFramesBeforeFree = 600;
+
+constexpr const char* kMeshVs = R"(#version 300 es
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+layout(location = 4) in vec4 aModel0;
+layout(location = 5) in vec4 aModel1;
+layout(location = 6) in vec4 aModel2;
+layout(location = 7) in vec4 aModel3;
+layout(location = 8) in vec4 aTint;
+uniform mat4 uViewProj;
+uniform vec2 uUvOffset;
+uniform vec2 uUvScale;
+uniform float uVertexColor;
+out vec3 vNormal;
+out vec4 vColor;
+out vec2 vUv;
+void main() {
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    gl_Position = uViewProj * (model * vec4(aPos, 1.0));
+    vNormal = mat3(model) * aNormal;
+    vColor = mix(vec4(1.0), aColor, uVertexColor) * aTint;
+    vUv = aUv * uUvScale + uUvOffset;
+}
+)";
+
+constexpr const char* kMeshFs = R"(#version 300 es
+precision mediump float;
+in vec3 vNormal;
+in vec4 vColor;
+in vec2 vUv;
+uniform vec4 uColor;
+uniform sampler2D uTexture;
+uniform float uTextured;
+uniform float uLit;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+out vec4 fragColor;
+void main() {
+    vec4 c = uColor * vColor;
+    if (uTextured > 0.5) c *= texture(uTexture, vUv);
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    float diffuse = max(dot(n, -uLightDir), 0.0);
+    vec3 light = mix(vec3(1.0), uAmbient + uLightColor * diffuse, uLit);
+    fragColor = vec4(c.rgb * light, c.a);
+}
+)";
+
+constexpr const char* kUiVs = R"(#version 300 es
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    gl_Position = vec4(aPos.x / uScreen.x * 2.0 - 1.0, 1.0 - aPos.y / uScreen.y * 2.0, 0.0, 1.0);
+    vUv = aUv;
+    vColor = aColor;
+}
+)";
+
+constexpr const char* kUiFs = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() { fragColor = texture(uTexture, vUv) * vColor; }
+)";
+
+} // namespace
+
+std::unique_ptr<Renderer> CreateGLRenderer() {
+    auto renderer = std::make_unique<GLRenderer>();
+    if (!renderer->Init()) return nullptr;
+    return renderer;
+}
+
+GLRenderer::GLRenderer() : m_meshProgram("mesh", kMeshVs, kMeshFs), m_uiProgram("ui", kUiVs, kUiFs) {}
+
+GLRenderer::~GLRenderer() { DestroyAll(); }
+
+bool GLRenderer::Init() {
+    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    LogInfo(std::string("Renderer: ") + (version ? version : "?") + " on " + (renderer ? renderer : "?"));
+    return m_meshProgram.Ensure() && m_uiProgram.Ensure();
+}
+
+void GLRenderer::ForgetAll() {
+    m_meshProgram.Forget();
+    m_uiProgram.Forget();
+    m_textures.clear();
+    m_meshes.clear();
+    m_instanceVbo = m_uiVao = m_uiVbo = m_uiIbo = 0;
+}
+
+void GLRenderer::DestroyAll() {
+    for (auto& [id, t] : m_textures) glDeleteTextures(1, &t.handle);
+    for (auto& [id, m] : m_meshes) {
+        glDeleteVertexArrays(1, &m.vao);
+        glDeleteBuffers(1, &m.vbo);
+        glDeleteBuffers(1, &m.ibo);
+    }
+    if (m_instanceVbo) glDeleteBuffers(1, &m_instanceVbo);
+    if (m_uiVao) glDeleteVertexArrays(1, &m_uiVao);
+    if (m_uiVbo) glDeleteBuffers(1, &m_uiVbo);
+    if (m_uiIbo) glDeleteBuffers(1, &m_uiIbo);
+    m_meshProgram.Destroy();
+    m_uiProgram.Destroy();
+    ForgetAll();
+}
+
+void GLRenderer::ContextLost() {
+    LogInfo("Renderer: GL context lost; GPU objects will be made again");
+    ForgetAll();
+}
+
+void GLRenderer::ContextRestored() {
+    ForgetAll();
+    if (!m_meshProgram.Ensure() || !m_uiProgram.Ensure()) LogError("Renderer: shaders failed after a context loss");
+}
+
+unsigned GLRenderer::Bind(const Texture& texture, int unit) {
+    GpuTexture& gpu = m_textures[texture.Id()];
+    glActiveTexture(GL_TEXTURE0 + unit);
+    if (!gpu.handle) glGenTextures(1, &gpu.handle);
+    glBindTexture(GL_TEXTURE_2D, gpu.handle);
+    if (gpu.version != texture.Version()) {
+        gpu.version = texture.Version();
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     texture.Pixels().data());
+        const GLint filter = texture.GetFilter() == Texture::Filter::Linear ? GL_LINEAR : GL_NEAREST;
+        const GLint wrap = texture.GetWrap() == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    }
+    gpu.lastUsed = m_frameIndex;
+    return gpu.handle;
+}
+
+GLRenderer::GpuMesh* GLRenderer::Upload(const Mesh& mesh) {
+    GpuMesh& gpu = m_meshes[mesh.Id()];
+    if (!gpu.vao) {
+        glGenVertexArrays(1, &gpu.vao);
+        glGenBuffers(1, &gpu.vbo);
+        glGenBuffers(1, &gpu.ibo);
+        glBindVertexArray(gpu.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
+        const GLsizei stride = sizeof(MeshVertex);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, color)));
+        glEnableVertexAttribArray(3);
+        glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+        for (GLuint a = 4; a <= 8; ++a) {
+            glEnableVertexAttribArray(a);
+            glVertexAttribDivisor(a, 1);
+        }
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ibo);
+    } else {
+        glBindVertexArray(gpu.vao);
+    }
+    if (gpu.version != mesh.Version()) {
+        gpu.version = mesh.Version();
+        glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh.vertices.size() * sizeof(MeshVertex)), mesh.vertices.data(),
+                     GL_STATIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.indices.size() * sizeof(uint32_t)), mesh.indices.data(),
+                     GL_STATIC_DRAW);
+        gpu.indexCount = int(mesh.indices.size());
+    }
+    gpu.lastUsed = m_frameIndex;
+    return &gpu;
+}
+
+void GLRenderer::FreeUnused() {
+    for (auto it = m_textures.begin(); it != m_textures.end();) {
+        if (m_frameIndex - it->second.lastUsed > kFramesBeforeFree) {
+            glDeleteTextures(1, &it->second.handle);
+            it = m_textures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = m_meshes.begin(); it != m_meshes.end();) {
+        if (m_frameIndex - it->second.lastUsed > kFramesBeforeFree) {
+            glDeleteVertexArrays(1, &it->second.vao);
+            glDeleteBuffers(1, &it->second.vbo);
+            glDeleteBuffers(1, &it->second.ibo);
+            it = m_meshes.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void GLRenderer::BeginFrame(glm::ivec2 drawableSize, Color clear) {
+    ++m_frameIndex;
+    m_frame = {};
+    m_size = glm::max(drawableSize, glm::ivec2(1));
+    Camera::SetScreenSize(m_size);
+    if (!m_meshProgram.Ensure() || !m_uiProgram.Ensure()) return;
+    glViewport(0, 0, m_size.x, m_size.y);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(clear.r, clear.g, clear.b, clear.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void GLRenderer::RenderCamera(const Camera& camera) {
+    if (!m_meshProgram.Handle()) return;
+    m_list.Build(camera);
+    m_frame.meshesCulled += m_list.Culled();
+    m_frame.triangles += m_list.Triangles();
+
+    const RectF r = camera.PixelRect();
+    const GLint vx = GLint(r.x), vy = GLint(m_size.y - (r.y + r.h)), vw = GLint(r.w), vh = GLint(r.h);
+    glViewport(vx, vy, vw, vh);
+    if (camera.clear != Camera::Clear::None) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(vx, vy, vw, vh);
+        glDepthMask(GL_TRUE);
+        GLbitfield bits = GL_DEPTH_BUFFER_BIT;
+        if (camera.clear == Camera::Clear::Color) {
+            glClearColor(camera.background.r, camera.background.g, camera.background.b, camera.background.a);
+            bits |= GL_COLOR_BUFFER_BIT;
+        }
+        glClear(bits);
+        glDisable(GL_SCISSOR_TEST);
+    }
+    if (m_list.Batches().empty()) return;
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+    if (!m_instanceVbo) glGenBuffers(1, &m_instanceVbo);
+    glBindBuffer(GL_ARRAY_BUFFER, m_instanceVbo);
+    const auto& instances = m_list.Instances();
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances.size() * sizeof(DrawInstance)), instances.data(),
+                 GL_STREAM_DRAW);
+
+    m_meshProgram.Use();
+    glUniformMatrix4fv(m_meshProgram.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(camera.ViewProjection()));
+    const Light* light = Light::Main();
+    glm::vec3 dir = light ? light->Direction() : glm::normalize(glm::vec3(-0.4f, -1.0f, 0.3f));
+    Color lightColor = light ? light->color * Color{light->intensity, light->intensity, light->intensity, 1}
+                             : Color{0.9f, 0.9f, 0.85f, 1};
+    Color ambient = light ? light->ambient : Color{0.45f, 0.48f, 0.55f, 1};
+    glUniform3f(m_meshProgram.Uniform("uLightDir"), dir.x, dir.y, dir.z);
+    glUniform3f(m_meshProgram.Uniform("uLightColor"), lightColor.r, lightColor.g, lightColor.b);
+    glUniform3f(m_meshProgram.Uniform("uAmbient"), ambient.r, ambient.g, ambient.b);
+    glUniform1i(m_meshProgram.Uniform("uTexture"), 0);
+    const float time = float(GetFrameTime().time());
+
+    const Material* bound = nullptr;
+    bool transparentState = false;
+    glDepthMask(GL_TRUE);
+    for (const DrawBatch& batch : m_list.Batches()) {
+        const Material& m = *batch.material;
+        if (&m != bound) {
+            bound = &m;
+            glUniform4f(m_meshProgram.Uniform("uColor"), m.color.r, m.color.g, m.color.b, m.color.a);
+            glUniform1f(m_meshProgram.Uniform("uVertexColor"), m.vertexColor ? 1.0f : 0.0f);
+            glUniform1f(m_meshProgram.Uniform("uLit"), m.lit ? 1.0f : 0.0f);
+            const glm::vec2 offset = glm::fract(m.uvScroll * time);
+            glUniform2f(m_meshProgram.Uniform("uUvOffset"), offset.x, offset.y);
+            glUniform2f(m_meshProgram.Uniform("uUvScale"), m.uvScale.x, m.uvScale.y);
+            glUniform1f(m_meshProgram.Uniform("uTextured"), m.texture ? 1.0f : 0.0f);
+            if (m.texture) Bind(*m.texture);
+            if (m.doubleSided) glDisable(GL_CULL_FACE);
+            else glEnable(GL_CULL_FACE);
+        }
+        // Transparent batches come last in the list; from the first one on, depth is read but not written.
+        const bool transparent = batch.transparent;
+        if (transparent != transparentState) {
+            transparentState = transparent;
+            glDepthMask(transparent ? GL_FALSE : GL_TRUE);
+        }
+        GpuMesh* gpu = Upload(*batch.mesh);
+        glBindBuffer(GL_ARRAY_BUFFER, m_instanceVbo);
+        const size_t base = size_t(batch.firstInstance) * sizeof(DrawInstance);
+        for (GLuint col = 0; col < 4; ++col)
+            glVertexAttribPointer(4 + col, 4, GL_FLOAT, GL_FALSE, sizeof(DrawInstance),
+                                  reinterpret_cast<void*>(base + col * sizeof(glm::vec4)));
+        glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, sizeof(DrawInstance),
+                              reinterpret_cast<void*>(base + offsetof(DrawInstance, tint)));
+        glDrawElementsInstanced(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(batch.instanceCount));
+        ++m_frame.meshDrawCalls;
+        ++m_frame.drawCalls;
+        m_frame.meshesDrawn += int(batch.instanceCount);
+    }
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
+    glViewport(0, 0, m_size.x, m_size.y);
+}
+
+void GLRenderer::RenderBatch(Batch2D& batch) {
+    if (!m_uiProgram.Handle()) return;
+    const auto& commands = batch.Commands();
+    m_frame.uiQuads += int(batch.QuadCount());
+    m_frame.triangles += batch.QuadCount() * 2;
+    if (commands.empty()) return;
+    glViewport(0, 0, m_size.x, m_size.y);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+    if (!m_uiVao) {
+        glGenVertexArrays(1, &m_uiVao);
+        glGenBuffers(1, &m_uiVbo);
+        glGenBuffers(1, &m_uiIbo);
+        glBindVertexArray(m_uiVao);
+        glBindBuffer(GL_ARRAY_BUFFER, m_uiVbo);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), reinterpret_cast<void*>(offsetof(Vertex2D, pos)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), reinterpret_cast<void*>(offsetof(Vertex2D, uv)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex2D),
+                              reinterpret_cast<void*>(offsetof(Vertex2D, color)));
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_uiIbo);
+    }
+    glBindVertexArray(m_uiVao);
+    glBindBuffer(GL_ARRAY_BUFFER, m_uiVbo);
+    const auto& vertices = batch.Vertices();
+    const auto& indices = batch.Indices();
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(Vertex2D)), vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(),
+                 GL_STREAM_DRAW);
+
+    m_uiProgram.Use();
+    glUniform2f(m_uiProgram.Uniform("uScreen"), float(m_size.x), float(m_size.y));
+    glUniform1i(m_uiProgram.Uniform("uTexture"), 0);
+    const Texture* bound = nullptr;
+    for (const Batch2DCommand& cmd : commands) {
+        if (cmd.texture != bound) {
+            bound = cmd.texture;
+            Bind(*cmd.texture);
+        }
+        if (cmd.clip) {
+            glEnable(GL_SCISSOR_TEST);
+            const RectF& c = *cmd.clip;
+            glScissor(GLint(c.x), GLint(m_size.y - c.Bottom()), GLsizei(std::max(c.w, 0.0f)),
+                      GLsizei(std::max(c.h, 0.0f)));
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        glDrawElements(GL_TRIANGLES, GLsizei(cmd.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(size_t(cmd.firstIndex) * sizeof(uint32_t)));
+        ++m_frame.uiDrawCalls;
+        ++m_frame.drawCalls;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+}
+
+void GLRenderer::EndFrame() {
+    if (m_frameIndex % 120 == 0) FreeUnused();
+    m_last = m_frame;
+}
+
+bool GLRenderer::ReadPixels(Image& out) {
+    out.width = m_size.x;
+    out.height = m_size.y;
+    out.rgba.assign(size_t(out.width) * out.height * 4, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, out.width, out.height, GL_RGBA, GL_UNSIGNED_BYTE, out.rgba.data());
+    // GL rows run from the bottom; pictures from the top.
+    const size_t row = size_t(out.width) * 4;
+    std::vector<uint8_t> tmp(row);
+    for (int y = 0; y < out.height / 2; ++y) {
+        uint8_t* a = out.rgba.data() + size_t(y) * row;
+        uint8_t* b = out.rgba.data() + size_t(out.height - 1 - y) * row;
+        std::memcpy(tmp.data(), a, row);
+        std::memcpy(a, b, row);
+        std::memcpy(b, tmp.data(), row);
+    }
+    return glGetError() == GL_NO_ERROR;
+}
+
+} // namespace engine

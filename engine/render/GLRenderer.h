@@ -1,0 +1,73 @@
+// The GLES 3.0 renderer: instanced flat-shaded meshes per camera, then the 2D batch on top.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/GLProgram.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class Mesh;
+class Texture;
+
+/// The GPU renderer. It uses OpenGL ES 3.0 and GLSL ES 3.00 only, so the same code runs on the phone and on
+/// the desktop (Mesa's GLES). Every GL object it makes is a copy of data kept in memory (programs from
+/// their sources, textures from their pixels, meshes from their vertices), so after the phone drops the
+/// context ContextLost forgets them all and they are made again as the next frame needs them. Copies not
+/// used for a while are freed.
+class GLRenderer : public Renderer {
+public:
+    GLRenderer();
+    ~GLRenderer() override;
+
+    /// Builds the programs; false when they do not build (the caller falls back to the null renderer).
+    bool Init();
+
+    std::string Name() const override { return "gles3"; }
+    void BeginFrame(glm::ivec2 drawableSize, Color clear) override;
+    void RenderCamera(const Camera& camera) override;
+    void RenderBatch(Batch2D& batch) override;
+    void EndFrame() override;
+    bool ReadPixels(Image& out) override;
+    void ContextLost() override;
+    void ContextRestored() override;
+
+    /// GPU copies alive now (for tests of the lost-context path).
+    size_t TextureCount() const { return m_textures.size(); }
+    size_t MeshCount() const { return m_meshes.size(); }
+
+private:
+    struct GpuTexture {
+        unsigned handle = 0;
+        uint64_t version = 0;
+        int64_t lastUsed = 0;
+    };
+    struct GpuMesh {
+        unsigned vao = 0, vbo = 0, ibo = 0;
+        uint64_t version = 0;
+        int64_t lastUsed = 0;
+        int indexCount = 0;
+    };
+
+    unsigned Bind(const Texture& texture, int unit = 0);
+    GpuMesh* Upload(const Mesh& mesh);
+    void FreeUnused();
+    void ForgetAll();
+    void DestroyAll();
+
+    GLProgram m_meshProgram;
+    GLProgram m_uiProgram;
+    std::unordered_map<uint32_t, GpuTexture> m_textures;
+    std::unordered_map<uint32_t, GpuMesh> m_meshes;
+    unsigned m_instanceVbo = 0;
+    unsigned m_uiVao = 0, m_uiVbo = 0, m_uiIbo = 0;
+    DrawList m_list;
+    glm::ivec2 m_size{0, 0};
+    int64_t m_frameIndex = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,72 @@
+// The renderer interface: the GLES 3 renderer for the screen and the null one for headless runs.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+#include "engine/render/Batch2D.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderTypes.h"
+
+namespace engine {
+
+class Camera;
+
+/// What one frame cost; the frame-rate display and the benchmarks show it.
+struct RenderStats {
+    int drawCalls = 0;      ///< every draw call issued (meshes and 2D)
+    int meshDrawCalls = 0;
+    int uiDrawCalls = 0;
+    int meshesDrawn = 0;    ///< mesh renderers drawn (after culling)
+    int meshesCulled = 0;
+    int uiQuads = 0;
+    uint64_t triangles = 0;
+};
+
+/// A frame is BeginFrame, then any number of RenderScene / RenderCamera / RenderBatch calls in the order they
+/// should appear (the world first, the interface on top), then EndFrame. The platform swaps the buffers
+/// after EndFrame; ReadPixels before the swap reads what was drawn.
+///
+/// Both renderers build the same draw lists, so the null renderer's statistics are what the GPU would be
+/// asked to do: tests and the headless game count draw calls without a GPU.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    virtual std::string Name() const = 0;
+    /// Starts a frame drawn to a target of this size in pixels, cleared to `clear`.
+    virtual void BeginFrame(glm::ivec2 drawableSize, Color clear) = 0;
+    /// Every active camera, lowest depth first, each with its mesh renderers.
+    virtual void RenderScene();
+    virtual void RenderCamera(const Camera& camera) = 0;
+    /// The 2D batch over everything drawn so far (its depth is ignored).
+    virtual void RenderBatch(Batch2D& batch) = 0;
+    virtual void EndFrame() = 0;
+
+    /// The statistics of the last finished frame.
+    const RenderStats& Stats() const { return m_last; }
+
+    /// The pixels drawn this frame (before the swap). False for a renderer without a picture.
+    virtual bool ReadPixels(Image& out);
+
+    /// The phone dropped the GL context (the app went to the background): forget every GPU object without
+    /// touching the dead context.
+    virtual void ContextLost() {}
+    /// A new context is current: GPU objects are made again as they are next needed.
+    virtual void ContextRestored() {}
+
+protected:
+    RenderStats m_frame;  ///< being counted
+    RenderStats m_last;
+};
+
+/// The renderer for headless runs: no context, no pixels, the same draw lists and statistics.
+std::unique_ptr<Renderer> CreateNullRenderer();
+/// The GLES 3.0 renderer; a GL ES 3 context must be current. Null (with an error line) when its shaders do
+/// not build.
+std::unique_ptr<Renderer> CreateGLRenderer();
+
+} // namespace engine

@@ -1,0 +1,434 @@
+#include "engine/render/TextRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <unordered_map>
+
+#include <hb.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/GlyphCache.h"
+#include "engine/render/RichText.h"
+
+namespace engine {
+
+namespace {
+
+constexpr size_t kMaxCachedLayouts = 2048;
+
+/// Decodes UTF-8; a malformed byte becomes U+FFFD so that bad text still shows (as boxes) and never stops.
+std::vector<uint32_t> DecodeUtf8(std::string_view s) {
+    std::vector<uint32_t> out;
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        uint32_t cp = len == 1 ? c : len == 2 ? (c & 0x1f) : len == 3 ? (c & 0x0f) : (c & 0x07);
+        bool ok = len > 0 && i + size_t(len) <= s.size();
+        for (int k = 1; ok && k < len; ++k) {
+            const auto cc = static_cast<unsigned char>(s[i + size_t(k)]);
+            if ((cc >> 6) != 2) ok = false;
+            cp = (cp << 6) | (cc & 0x3f);
+        }
+        if (!ok || cp > 0x10ffff || (cp >= 0xd800 && cp <= 0xdfff)) {
+            out.push_back(0xfffd);
+            ++i;
+        } else {
+            out.push_back(cp);
+            i += size_t(len);
+        }
+    }
+    return out;
+}
+
+bool IsSpaceCp(uint32_t cp) { return cp == ' ' || cp == '\t' || cp == 0x3000 || cp == 0xa0; }
+
+/// Scripts written without spaces between words, where a line may break between any two characters.
+bool BreaksAnywhere(uint32_t cp) {
+    return (cp >= 0x2e80 && cp <= 0x2fff) || (cp >= 0x3040 && cp <= 0x30ff) || (cp >= 0x3400 && cp <= 0x4dbf) ||
+           (cp >= 0x4e00 && cp <= 0x9fff) || (cp >= 0xf900 && cp <= 0xfaff) || (cp >= 0x3000 && cp <= 0x303f) ||
+           (cp >= 0xff00 && cp <= 0xffef) || (cp >= 0x0e00 && cp <= 0x0e7f) || (cp >= 0x20000 && cp <= 0x2ffff);
+}
+
+/// Punctuation that must not start a line (it closes what stands before it).
+bool NoBreakBefore(uint32_t cp) {
+    static constexpr uint32_t kClosing[] = {0x3001, 0x3002, 0xff0c, 0xff0e, 0xff01, 0xff1f, 0xff09, 0x300d,
+                                            0x300f, 0x3011, 0x3009, 0x300b, 0x30fc, 0x3005, 0x2026, 0xff1a,
+                                            0xff1b, 0x201d, 0x2019, '!', '?', ',', '.', ':', ';', ')', ']', '%'};
+    return std::find(std::begin(kClosing), std::end(kClosing), cp) != std::end(kClosing);
+}
+
+/// Punctuation that must not end a line (it opens what follows it).
+bool NoBreakAfter(uint32_t cp) {
+    static constexpr uint32_t kOpening[] = {0xff08, 0x300c, 0x300e, 0x3010, 0x3008, 0x300a, 0x201c, 0x2018,
+                                            '(', '['};
+    return std::find(std::begin(kOpening), std::end(kOpening), cp) != std::end(kOpening);
+}
+
+struct GlyphPiece {
+    FontFace* face;
+    uint32_t glyph;
+    float x, y;  ///< offset from the cluster's pen position, pixels (y up)
+    float size;
+    Color color;
+};
+
+/// The smallest piece a line may not split: one user-perceived character with its shaped glyphs.
+struct Cluster {
+    float width = 0;
+    float size = 0;
+    uint32_t cp = 0;  ///< its first code point
+    bool space = false;
+    bool newline = false;
+    bool breakBefore = false;
+    std::vector<GlyphPiece> glyphs;
+};
+
+struct Line {
+    size_t begin, end;  ///< clusters
+    float width = 0;
+    float size = 0;     ///< largest font size on the line
+};
+
+} // namespace
+
+struct TextRenderer::Impl {
+    std::string language = "en";
+    TextStats stats;
+    std::unordered_map<std::string, TextLayout> layouts;
+    uint64_t generation = 0;
+    hb_buffer_t* buffer = hb_buffer_create();
+    bool warnedNoFonts = false;
+
+    ~Impl() { hb_buffer_destroy(buffer); }
+};
+
+TextRenderer& TextRenderer::Get() {
+    static TextRenderer renderer;
+    return renderer;
+}
+
+TextRenderer::TextRenderer()
+    : m_fonts(std::make_unique<FontLibrary>()), m_glyphs(std::make_unique<GlyphCache>(*m_fonts)),
+      m_impl(std::make_unique<Impl>()) {}
+
+TextRenderer::~TextRenderer() = default;
+
+void TextRenderer::SetLanguage(std::string_view tag) {
+    if (m_impl->language == tag) return;
+    m_impl->language = std::string(tag);
+    m_fonts->SetLanguage(tag);
+    m_impl->layouts.clear();
+}
+
+const std::string& TextRenderer::Language() const { return m_impl->language; }
+
+bool TextRenderer::HasFonts() const { return m_fonts->HasFonts(); }
+
+float TextRenderer::LineHeight(float size) const {
+    FontFace* main = m_fonts->MainFace(FontWeight::Regular);
+    if (!main) return size * 1.2f;
+    return (main->ascender - main->descender + main->lineGap) * size;
+}
+
+const TextStats& TextRenderer::Stats() const {
+    m_impl->stats.glyphsRasterised = m_glyphs->Rasterised();
+    m_impl->stats.glyphHits = m_glyphs->Hits();
+    m_impl->stats.pages = m_glyphs->PageCount();
+    m_impl->stats.resets = m_glyphs->Resets();
+    return m_impl->stats;
+}
+
+void TextRenderer::ClearCache() {
+    m_impl->layouts.clear();
+    m_glyphs->Clear();
+}
+
+namespace {
+
+/// Shapes the text into clusters with break opportunities, in the order they are read.
+std::vector<Cluster> Shape(FontLibrary& fonts, hb_buffer_t* buffer, std::string_view language,
+                           std::string_view text, const TextStyle& style, float fontSize) {
+    std::vector<RichSpan> spans;
+    if (style.rich) {
+        spans = ParseRichText(text, fontSize);
+    } else {
+        spans.push_back(RichSpan{std::string(text), std::nullopt, std::nullopt, false});
+    }
+    const hb_language_t hbLang = hb_language_from_string(language.data(), int(language.size()));
+    std::vector<Cluster> clusters;
+    uint32_t prevCp = 0;
+    for (const RichSpan& span : spans) {
+        const float size = span.size.value_or(fontSize);
+        const Color color = span.color.value_or(style.color);
+        const FontWeight weight = span.bold ? FontWeight::Bold : style.weight;
+        const std::vector<uint32_t> cps = DecodeUtf8(span.text);
+        FontFace* main = fonts.MainFace(weight);
+
+        size_t i = 0;
+        while (i < cps.size()) {
+            if (cps[i] == '\n' || cps[i] == '\r') {
+                if (cps[i] == '\n') {
+                    Cluster nl;
+                    nl.newline = true;
+                    nl.size = size;
+                    clusters.push_back(nl);
+                }
+                prevCp = cps[i];
+                ++i;
+                continue;
+            }
+            // A run: code points that one face draws, up to the next line break.
+            FontFace* face = fonts.FaceFor(cps[i], weight);
+            if (!face) face = main;
+            size_t end = i + 1;
+            while (end < cps.size() && cps[end] != '\n' && cps[end] != '\r') {
+                FontFace* next = fonts.FaceFor(cps[end], weight, face);
+                if (next && next != face) break;
+                ++end;
+            }
+            const size_t firstCluster = clusters.size();
+            if (!face) {
+                // No font at all: a fixed advance keeps layout and wrapping working.
+                for (size_t k = i; k < end; ++k) {
+                    Cluster c;
+                    c.width = size * 0.5f;
+                    c.size = size;
+                    c.cp = cps[k];
+                    c.space = IsSpaceCp(cps[k]);
+                    clusters.push_back(c);
+                }
+            } else {
+                hb_buffer_clear_contents(buffer);
+                hb_buffer_add_codepoints(buffer, cps.data(), int(cps.size()), unsigned(i), int(end - i));
+                hb_buffer_set_language(buffer, hbLang);
+                hb_buffer_guess_segment_properties(buffer);
+                hb_shape(face->hbFont, buffer, nullptr, 0);
+                unsigned count = 0;
+                const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer, &count);
+                const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buffer, &count);
+                const float scale = size / float(face->unitsPerEm);
+                unsigned lastClusterIndex = ~0u;
+                for (unsigned g = 0; g < count; ++g) {
+                    if (info[g].cluster != lastClusterIndex) {
+                        lastClusterIndex = info[g].cluster;
+                        Cluster c;
+                        c.size = size;
+                        c.cp = cps[info[g].cluster];
+                        c.space = IsSpaceCp(c.cp);
+                        clusters.push_back(c);
+                    }
+                    Cluster& c = clusters.back();
+                    c.glyphs.push_back(GlyphPiece{face, info[g].codepoint, c.width + pos[g].x_offset * scale,
+                                                  pos[g].y_offset * scale, size, color});
+                    c.width += pos[g].x_advance * scale;
+                }
+            }
+            // Break opportunities, judged on the first code point of each cluster.
+            for (size_t k = firstCluster; k < clusters.size(); ++k) {
+                Cluster& c = clusters[k];
+                const uint32_t cp = c.cp;
+                c.breakBefore = (IsSpaceCp(prevCp) && !c.space) ||
+                                ((BreaksAnywhere(cp) || BreaksAnywhere(prevCp)) && !NoBreakBefore(cp) &&
+                                 !NoBreakAfter(prevCp) && !c.space && !IsSpaceCp(prevCp) && prevCp != '\n');
+                prevCp = cp;
+            }
+            i = end;
+        }
+    }
+    return clusters;
+}
+
+std::vector<Line> BreakLines(const std::vector<Cluster>& clusters, float maxWidth, bool wrap, float baseSize) {
+    std::vector<Line> lines;
+    auto close = [&](size_t begin, size_t end) {
+        Line line{begin, end, 0, 0};
+        size_t trimmed = end;
+        while (trimmed > begin && clusters[trimmed - 1].space) --trimmed;
+        for (size_t k = begin; k < end; ++k) {
+            if (k < trimmed) line.width += clusters[k].width;
+            line.size = std::max(line.size, clusters[k].size);
+        }
+        if (line.size == 0) line.size = end < clusters.size() ? clusters[end].size : baseSize;
+        if (line.size == 0) line.size = baseSize;
+        lines.push_back(line);
+    };
+    size_t start = 0;
+    size_t lastBreak = 0;
+    float width = 0;
+    for (size_t k = 0; k < clusters.size(); ++k) {
+        const Cluster& c = clusters[k];
+        if (c.newline) {
+            close(start, k);
+            start = k + 1;
+            lastBreak = start;
+            width = 0;
+            continue;
+        }
+        if (wrap && maxWidth > 0 && k > start && !c.space && width + c.width > maxWidth + 0.01f) {
+            size_t at = (lastBreak > start && lastBreak <= k) ? lastBreak : k;
+            if (c.breakBefore) at = k;
+            close(start, at);
+            start = at;
+            width = 0;
+            for (size_t j = start; j < k; ++j) width += clusters[j].width;
+        }
+        if (c.breakBefore && k > start) lastBreak = k;
+        width += c.width;
+    }
+    close(start, clusters.size());
+    return lines;
+}
+
+} // namespace
+
+namespace {
+
+struct LayoutContext {
+    FontLibrary& fonts;
+    GlyphCache& glyphs;
+    hb_buffer_t* buffer;
+    std::string_view language;
+};
+
+TextLayout LayoutAt(LayoutContext& ctx, std::string_view text, const TextStyle& style, glm::vec2 box,
+                    float fontSize) {
+    TextLayout out;
+    out.fontSize = fontSize;
+    std::vector<Cluster> clusters = Shape(ctx.fonts, ctx.buffer, ctx.language, text, style, fontSize);
+    std::vector<Line> lines = BreakLines(clusters, box.x, style.wrap, fontSize);
+
+    FontFace* main = ctx.fonts.MainFace(FontWeight::Regular);
+    const float ascender = main ? main->ascender : 0.9f;
+    const float descender = main ? main->descender : -0.25f;
+    const float gap = main ? main->lineGap : 0.0f;
+
+    float height = 0, width = 0;
+    for (const Line& line : lines) {
+        height += (ascender - descender + gap) * line.size * style.lineSpacing;
+        width = std::max(width, line.width);
+    }
+    // The last line needs no gap below it.
+    if (!lines.empty()) height -= (gap * lines.back().size + (style.lineSpacing - 1.0f) *
+                                   (ascender - descender + gap) * lines.back().size);
+    height = std::max(height, 0.0f);
+    out.size = {width, height};
+    out.lineCount = int(lines.size());
+    const float boxW = box.x > 0 ? box.x : width;
+    const float boxH = box.y > 0 ? box.y : height;
+    out.fits = (box.x <= 0 || width <= box.x + 0.5f) && (box.y <= 0 || height <= box.y + 0.5f);
+
+    float y = 0;
+    switch (style.valign) {
+    case TextVAlign::Top: y = 0; break;
+    case TextVAlign::Middle: y = (boxH - height) * 0.5f; break;
+    case TextVAlign::Bottom: y = boxH - height; break;
+    }
+    float minX = boxW;
+    for (const Line& line : lines) {
+        float x = 0;
+        switch (style.align) {
+        case TextAlign::Left: x = 0; break;
+        case TextAlign::Center: x = (boxW - line.width) * 0.5f; break;
+        case TextAlign::Right: x = boxW - line.width; break;
+        }
+        minX = std::min(minX, x);
+        const float baseline = y + ascender * line.size;
+        float pen = x;
+        for (size_t k = line.begin; k < line.end; ++k) {
+            const Cluster& c = clusters[k];
+            for (const GlyphPiece& g : c.glyphs) {
+                const CachedGlyph cached = ctx.glyphs.Get(*g.face, g.glyph, int(std::lround(g.size)));
+                if (!cached.page) continue;
+                RectF dst{std::round(pen + g.x + cached.left), std::round(baseline - g.y - cached.top), cached.width,
+                          cached.height};
+                out.glyphs.push_back(PlacedGlyph{cached.page, dst, cached.uv, g.color});
+            }
+            pen += c.width;
+        }
+        y += (ascender - descender + gap) * line.size * style.lineSpacing;
+    }
+    float top = style.valign == TextVAlign::Top ? 0 : style.valign == TextVAlign::Middle ? (boxH - height) * 0.5f
+                                                                                          : boxH - height;
+    out.bounds = RectF{lines.empty() ? 0 : minX, top, width, height};
+    return out;
+}
+
+std::string CacheKey(std::string_view text, const TextStyle& s, glm::vec2 box) {
+    std::string key(text);
+    key.push_back('\x1f');
+    const float fields[] = {s.size, s.color.r, s.color.g, s.color.b, s.color.a, s.minSize, s.lineSpacing, box.x, box.y};
+    key.append(reinterpret_cast<const char*>(fields), sizeof(fields));
+    const char flags[] = {char(s.weight), char(s.align), char(s.valign), char(s.wrap), char(s.rich), char(s.autoSize)};
+    key.append(flags, sizeof(flags));
+    return key;
+}
+
+} // namespace
+
+glm::vec2 TextRenderer::Measure(std::string_view text, const TextStyle& style, float maxWidth) {
+    TextStyle s = style;
+    s.autoSize = false;
+    return Layout(text, s, {s.wrap ? maxWidth : 0.0f, 0.0f}).size;
+}
+
+const TextLayout& TextRenderer::Layout(std::string_view text, const TextStyle& style, glm::vec2 boxSize) {
+    Impl& im = *m_impl;
+    if (im.generation != m_glyphs->Generation()) {
+        im.layouts.clear();  // the glyph pages were wiped; every cached layout points at old pictures
+        im.generation = m_glyphs->Generation();
+    }
+    std::string key = CacheKey(text, style, boxSize);
+    if (auto it = im.layouts.find(key); it != im.layouts.end()) {
+        ++im.stats.layoutHits;
+        return it->second;
+    }
+    if (!m_fonts->HasFonts() && !im.warnedNoFonts) {
+        im.warnedNoFonts = true;
+        LogError("Text: no font found (install fonts-noto-core or put NotoSans-Regular.ttf in assets/fonts)");
+    }
+    ++im.stats.layouts;
+    if (im.layouts.size() >= kMaxCachedLayouts) im.layouts.clear();
+
+    LayoutContext ctx{*m_fonts, *m_glyphs, im.buffer, im.language};
+    TextLayout layout = LayoutAt(ctx, text, style, boxSize, style.size);
+    if (style.autoSize && !layout.fits && style.size > style.minSize) {
+        // Largest whole size (not below minSize) at which the text fits.
+        int lo = int(std::ceil(style.minSize)), hi = int(std::floor(style.size)) - 1;
+        TextLayout best = LayoutAt(ctx, text, style, boxSize, float(std::max(lo, 1)));
+        while (lo <= hi) {
+            int mid = (lo + hi + 1) / 2;
+            TextLayout trial = LayoutAt(ctx, text, style, boxSize, float(mid));
+            if (trial.fits) {
+                best = std::move(trial);
+                lo = mid + 1;
+            } else {
+                hi = mid - 1;
+            }
+        }
+        layout = std::move(best);
+    }
+    // A glyph page reset during this layout leaves earlier glyphs of it on wiped pixels: lay out once more.
+    if (im.generation != m_glyphs->Generation()) {
+        im.layouts.clear();
+        im.generation = m_glyphs->Generation();
+        layout = LayoutAt(ctx, text, style, boxSize, layout.fontSize);
+    }
+    return im.layouts.emplace(std::move(key), std::move(layout)).first->second;
+}
+
+void TextRenderer::Draw(Batch2D& batch, std::string_view text, const TextStyle& style, const RectF& box, Color tint) {
+    const TextLayout& layout = Layout(text, style, box.Size());
+    Draw(batch, layout, box.Min(), tint);
+}
+
+void TextRenderer::Draw(Batch2D& batch, const TextLayout& layout, glm::vec2 origin, Color tint) {
+    for (const PlacedGlyph& g : layout.glyphs) {
+        RectF dst{g.dst.x + origin.x, g.dst.y + origin.y, g.dst.w, g.dst.h};
+        batch.DrawQuad(g.texture, dst, g.uv, g.color * tint);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/TextRenderer.h"
+
+using engine::RectF;
+using engine::TextAlign;
+using engine::TextRenderer;
+using engine::TextStyle;
+
+namespace {
+
+TextStyle Style(float size = 24) {
+    TextStyle s;
+    s.size = size;
+    return s;
+}
+
+} // namespace
+
+// The CI machine has Debian's Noto fonts; without them every other test here would prove nothing.
+TEST(TextRenderer, FindsTheGameFonts) { ASSERT_TRUE(TextRenderer::Get().HasFonts()); }
+
+TEST(TextRenderer, LaysOutEveryScriptOfTheGame) {
+    struct Case {
+        const char* language;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"en", "Collect"}, {"ru", "Собрать"}, {"vi", "Thu thập tiền"}, {"th", "เก็บเงิน"},
+        {"zh-Hans", "收集金币"}, {"zh-Hant", "收集金幣"}, {"ja", "コインを集める"}, {"ko", "코인 수집"},
+    };
+    TextRenderer text;
+    for (const Case& c : cases) {
+        text.SetLanguage(c.language);
+        const auto& layout = text.Layout(c.text, Style(), {0, 0});
+        EXPECT_GE(layout.glyphs.size(), 3u) << c.language;
+        EXPECT_GT(layout.size.x, 24.0f) << c.language;
+        EXPECT_EQ(layout.lineCount, 1) << c.language;
+        for (const auto& g : layout.glyphs) EXPECT_NE(g.texture, nullptr) << c.language;
+    }
+}
+
+TEST(TextRenderer, WrapsAtSpacesAndAnywhereInChinese) {
+    TextRenderer text;
+    TextStyle s = Style(20);
+    s.wrap = true;
+    const auto& latin = text.Layout("Upgrade the floor to earn more coins", s, {120, 0});
+    EXPECT_GE(latin.lineCount, 3);
+    EXPECT_LE(latin.size.x, 120.0f);
+
+    text.SetLanguage("zh-Hans");
+    const auto& han = text.Layout("升级楼层可以赚取更多的金币", s, {100, 0});
+    EXPECT_GE(han.lineCount, 2);
+    EXPECT_LE(han.size.x, 100.0f);
+
+    s.wrap = false;
+    EXPECT_EQ(text.Layout("Upgrade the floor to earn more coins", s, {120, 0}).lineCount, 1);
+    EXPECT_EQ(text.Layout("one\ntwo\n\nfour", s, {0, 0}).lineCount, 4);
+}
+
+TEST(TextRenderer, AlignsInsideTheBox) {
+    TextRenderer text;
+    TextStyle s = Style();
+    const float width = text.Layout("42", s, {300, 60}).size.x;
+    for (auto [align, expectedX] : {std::pair{TextAlign::Left, 0.0f}, {TextAlign::Center, (300 - width) / 2},
+                                    {TextAlign::Right, 300 - width}}) {
+        s.align = align;
+        EXPECT_NEAR(text.Layout("42", s, {300, 60}).bounds.x, expectedX, 0.5f);
+    }
+    s.valign = engine::TextVAlign::Bottom;
+    const auto& bottom = text.Layout("42", s, {300, 60});
+    EXPECT_NEAR(bottom.bounds.Bottom(), 60.0f, 0.5f);
+}
+
+TEST(TextRenderer, AutoSizeShrinksUntilTheTextFits) {
+    TextRenderer text;
+    TextStyle s = Style(40);
+    s.autoSize = true;
+    s.minSize = 10;
+    const auto& fitted = text.Layout("1,234,567,890 coins", s, {150, 50});
+    EXPECT_TRUE(fitted.fits);
+    EXPECT_LT(fitted.fontSize, 40.0f);
+    EXPECT_GE(fitted.fontSize, 10.0f);
+    EXPECT_LE(fitted.size.x, 150.5f);
+    // One size larger would not have fitted: auto-size picks the largest size, not just any.
+    TextStyle bigger = s;
+    bigger.autoSize = false;
+    bigger.size = fitted.fontSize + 1;
+    EXPECT_FALSE(text.Layout("1,234,567,890 coins", bigger, {150, 50}).fits);
+
+    // Too long even at the smallest size: it stays at minSize and says it does not fit.
+    const auto& overflow = text.Layout(std::string(200, 'W'), s, {150, 50});
+    EXPECT_FLOAT_EQ(overflow.fontSize, 10.0f);
+    EXPECT_FALSE(overflow.fits);
+}
+
+TEST(TextRenderer, RichTextColoursAndSizesItsSpans) {
+    TextRenderer text;
+    TextStyle s = Style(20);
+    s.rich = true;
+    const auto& layout = text.Layout("a<color=#ff0000>b</color><size=40>c</size>", s, {0, 0});
+    ASSERT_EQ(layout.glyphs.size(), 3u);
+    EXPECT_EQ(layout.glyphs[0].color, engine::Color::White());
+    EXPECT_EQ(layout.glyphs[1].color, (engine::Color{1, 0, 0, 1}));
+    EXPECT_GT(layout.glyphs[2].dst.h, layout.glyphs[0].dst.h * 1.5f);
+
+    s.rich = false;
+    EXPECT_GT(text.Layout("a<color=#ff0000>b</color>", s, {0, 0}).glyphs.size(), 10u);
+}
+
+TEST(TextRenderer, ReusesGlyphsAndLayoutsAcrossFrames) {
+    TextRenderer text;
+    engine::Batch2D batch;
+    batch.Begin({540, 960});
+    text.Draw(batch, "Income 123/s", Style(), RectF{10, 10, 300, 40});
+    const auto first = text.Stats();
+    EXPECT_GT(first.glyphsRasterised, 0u);
+
+    // The same label next frame: a layout hit, nothing rasterised, the same quads.
+    const size_t quads = batch.QuadCount();
+    batch.Begin({540, 960});
+    text.Draw(batch, "Income 123/s", Style(), RectF{10, 10, 300, 40});
+    EXPECT_EQ(text.Stats().glyphsRasterised, first.glyphsRasterised);
+    EXPECT_EQ(text.Stats().layoutHits, first.layoutHits + 1);
+    EXPECT_EQ(batch.QuadCount(), quads);
+
+    // A counter that changes needs a new layout but only glyphs it has not shown before.
+    text.Draw(batch, "Income 321/s", Style(), RectF{10, 10, 300, 40});
+    EXPECT_EQ(text.Stats().glyphsRasterised, first.glyphsRasterised);
+    // Every glyph of all labels comes from one page: text costs one draw call.
+    EXPECT_EQ(batch.Commands().size(), 1u);
+}
+
+TEST(TextRenderer, MalformedUtf8StillLaysOut) {
+    TextRenderer text;
+    const auto& layout = text.Layout("ok\xff\xfe!", Style(), {0, 0});
+    EXPECT_GE(layout.glyphs.size(), 3u);
+}
