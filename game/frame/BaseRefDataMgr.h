@@ -26,9 +26,10 @@ public:
     template <class V>
     static engine::Routine Co_LoadGeneric(RefCacheMap<typename V::KeyType, V>& map) {
         ++pendings;
-        LocalAssetMgr::Instance().Load_RefData(ResourceName(V::ClassName), [&map](const std::optional<TextAsset>& res) {
+        const std::string name = ResourceName(V::ClassName);
+        LocalAssetMgr::Instance().Load_RefData(name, [&map, &name](const std::optional<TextAsset>& res) {
             D2Table table = D2TableMgr::LoadTable(res, 2, 3);
-            if (res) table.name = res->name;
+            table.name = name; // a missing table still reports its end line by name
             if (D2TableMgr::LoadByTable<V>(map, table)) --pendings;
         });
         while (pendings > 0) co_await engine::NextFrame();

@@ -12,12 +12,13 @@ void RefBase::LoadByLine(const RefRow& row, int lineNumber) {
     line = lineNumber;
 }
 
-const std::string& RefBase::Cell(std::string_view key) const {
+const std::string& RefBase::Cell(std::string_view key, bool* missing) const {
     if (lineValue != nullptr) {
         auto it = lineValue->find(std::string(key));
         if (it != lineValue->end()) return it->second;
     }
     LogCellError(key, kEmpty);
+    if (missing != nullptr) *missing = true;
     return kEmpty;
 }
 

@@ -36,17 +36,19 @@ protected:
     std::string GetString(std::string_view key) const;
     template <NamedEnum E>
     E GetEnum(std::string_view key) const {
-        const std::string& text = Cell(key);
-        if (text.empty()) return static_cast<E>(0);
+        bool missing = false;
+        const std::string& text = Cell(key, &missing);
+        // A missing column also fails as an enumeration; an empty cell is simply the member with value 0.
+        if (text.empty() && !missing) return static_cast<E>(0);
         E value{};
-        if (TryParseEnum(text, value)) return value;
+        if (!text.empty() && TryParseEnum(text, value)) return value;
         LogEnumError(key, EnumTraits<E>::typeName, text);
         return static_cast<E>(0);
     }
 
 private:
     /// The cell of column `key`; logs and gives the empty text when the column is missing.
-    const std::string& Cell(std::string_view key) const;
+    const std::string& Cell(std::string_view key, bool* missing = nullptr) const;
     void LogCellError(std::string_view key, std::string_view text) const;
     static void LogEnumError(std::string_view key, std::string_view enumName, std::string_view text);
 };

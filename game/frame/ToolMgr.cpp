@@ -1,0 +1,59 @@
+#include "game/frame/ToolMgr.h"
+
+#include <cmath>
+
+#include "engine/core/Random.h"
+#include "engine/core/Text.h"
+#include "game/frame/CoDelegator.h"
+#include "game/frame/RefUnits.h"
+
+std::string ToolMgr::ACNum(double num, bool getFloat, int unitCount) {
+    // Dividing a non-finite value never brings it below the threshold.
+    if (!std::isfinite(num)) return engine::FormatDouble(num);
+    const double threshold = unitCount == 3 ? 1000.0 : std::pow(10.0, unitCount);
+    if (num < threshold) return getFloat ? engine::FormatFixed(num, 1) : engine::FormatWhole(num);
+    int n = 0;
+    do {
+        num /= 1000.0;
+        ++n;
+    } while (num >= threshold);
+    return engine::FormatFixed(std::floor(num * 100.0) / 100.0, 2) + GetUnit(n);
+}
+
+std::string ToolMgr::GetUnit(int Units) {
+    if (Units < 1) return {};
+    if (RefUnits::cacheMap.size() <= static_cast<size_t>(Units)) return {};
+    const RefUnits* unit = RefUnits::GetRef(Units - 1);
+    return unit ? unit->Part : std::string();
+}
+
+int ToolMgr::GetRemainder(int value, int group) {
+    const int r = value % group;
+    return r == 0 ? group : r;
+}
+
+int ToolMgr::RangeWithMax(int min, int max) { return engine::GetRandom().RangeInt(min, max + 1); }
+
+double ToolMgr::RoundToEven(double v) {
+    const double r = std::round(v); // halves away from zero
+    if (std::fabs(v - std::trunc(v)) == 0.5 && std::fmod(r, 2.0) != 0.0) return r - std::copysign(1.0, v);
+    return r;
+}
+
+engine::RoutineHandle ToolMgr::DelayCallBack(std::function<void()> callBack, float delayTime) {
+    return CoDelegator::StartCoroutine(CoDelayCallBack(std::move(callBack), delayTime), "DelayCallBack");
+}
+
+engine::RoutineHandle ToolMgr::DelayCallBack(std::function<void()> callBack) {
+    return CoDelegator::StartCoroutine(CoDelayCallBack_OneFrame(std::move(callBack)), "DelayCallBack");
+}
+
+engine::Routine ToolMgr::CoDelayCallBack(std::function<void()> callBack, float delayTime) {
+    co_await engine::WaitSeconds(delayTime);
+    if (callBack) callBack();
+}
+
+engine::Routine ToolMgr::CoDelayCallBack_OneFrame(std::function<void()> callBack) {
+    co_await engine::NextFrame();
+    if (callBack) callBack();
+}
