@@ -1,0 +1,30 @@
+#include "game/harbour/PathDataTool.h"
+
+#include "engine/spline/RegisterSplineKinds.h"
+#include "game/frame/ObjectPool.h"
+#include "game/frame/ToolMgr.h"
+
+engine::GameObject* PathDataTool::ReadTemplate(std::string_view name) {
+    // Path templates carry splines and followers; make sure the loader knows them.
+    engine::RegisterSplineKinds();
+    return ObjectPool::Instance().Get("Data", name, false);
+}
+
+std::unique_ptr<MoveHelp> PathDataTool::MakeMoveHelp(engine::GameObject* node, std::string_view what) {
+    engine::Spline* spline = node ? node->GetComponentInChildren<engine::Spline>(true) : nullptr;
+    if (!spline) {
+        engine::LogError(std::string(what) + ": no path under '" + (node ? node->Path() : std::string("(none)")) +
+                         "'");
+        return nullptr;
+    }
+    return std::make_unique<MoveHelp>(spline);
+}
+
+int PathDataTool::FloorSlot(int FloorID) { return ToolMgr::GetRemainder(FloorID, 5) - 1; }
+
+bool PathDataTool::IsSecondLayout(int WorldID) { return ToolMgr::GetRemainder(WorldID, 3) == 2; }
+
+void PathDataTool::LogMissing(std::string_view what, int index, size_t count) {
+    engine::LogError(std::string(what) + ": entry " + std::to_string(index) + " asked, the data holds " +
+                     std::to_string(count));
+}
