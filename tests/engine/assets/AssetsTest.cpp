@@ -25,10 +25,11 @@ void Write(const fs::path& file, const std::string& content) {
 
 // A small assets folder of its own, with a secret file next to it that no name may reach.
 class AssetsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        base = fs::temp_directory_path() / ("harbour-assets-" + std::to_string(::getpid()) + "-" + info->name());
+        base =
+            fs::temp_directory_path() / ("harbour-assets-" + std::to_string(::getpid()) + "-" + info->name());
         fs::remove_all(base);
         root = base / "assets";
         Write(root / "refdata/floor.tsv", "tsv wins");
@@ -61,7 +62,8 @@ TEST_F(AssetsTest, NamesWithoutExtensionFindTheFileOfTheirKind) {
     EXPECT_EQ(engine::LoadText("refdata/notes"), "notes");
     EXPECT_EQ(engine::ResolvePath("ui/Win_LoadingWindow", AssetKind::Template),
               fs::canonical(root / "ui/Win_LoadingWindow.json"));
-    EXPECT_EQ(engine::LoadBinary("Sound/click", AssetKind::Sound), (std::vector<uint8_t>{'O', 'g', 'g', 'S', 0, 1, 2}));
+    EXPECT_EQ(engine::LoadBinary("Sound/click", AssetKind::Sound),
+              (std::vector<uint8_t>{'O', 'g', 'g', 'S', 0, 1, 2}));
     EXPECT_TRUE(engine::Exists("Atlas/UI", AssetKind::Atlas));
     EXPECT_FALSE(engine::Exists("Atlas/Lonely", AssetKind::Atlas)) << "an atlas needs its image";
     EXPECT_TRUE(engine::Exists("fonts/Main.ttf")) << "a name given in full";
@@ -84,8 +86,8 @@ TEST_F(AssetsTest, NamesThatWouldReachOutsideAreRejectedWithAWarning) {
         "refdata\\..\\..\\secret",
         "refdata/floor\0.png"s,
         "refdata/floor\n",
-        "refdata/leak",   // a link to a file outside
-        "linked/secret",  // a link to a folder outside
+        "refdata/leak",  // a link to a file outside
+        "linked/secret", // a link to a folder outside
     };
     for (const std::string& name : names) {
         engine::MemoryLogSink log;

@@ -66,7 +66,7 @@ TYPED_TEST(PrefStoreTest, ValuesKeepTheirKindAndOtherKindsReadAsDefault) {
     s.SetString("Gold", "123456789012345678901234567890");
     s.SetInt("Grade", -2); // the newest value wins
 
-    for (engine::PrefStore* p : {&s, &this->kind.Reopen(this->store)}) {
+    auto check = [](engine::PrefStore* p) {
         EXPECT_EQ(p->GetInt("Grade", 1), -2);
         EXPECT_FLOAT_EQ(p->GetFloat("Volume", 1.0f), 0.35f);
         EXPECT_EQ(p->GetString("Gold", "0"), "123456789012345678901234567890");
@@ -75,7 +75,9 @@ TYPED_TEST(PrefStoreTest, ValuesKeepTheirKindAndOtherKindsReadAsDefault) {
         EXPECT_EQ(p->GetInt("Missing", 5), 5);
         EXPECT_TRUE(p->HasKey("Gold"));
         EXPECT_FALSE(p->HasKey("gold")) << "keys are case-sensitive";
-    }
+    };
+    check(&s);
+    check(&this->kind.Reopen(this->store));
 }
 
 TYPED_TEST(PrefStoreTest, DeleteKeyAndDeleteAll) {

@@ -19,7 +19,9 @@ using ::testing::HasSubstr;
 using ::testing::KilledBySignal;
 using ::testing::Not;
 
-void Say(const char* text) { (void)!write(STDERR_FILENO, text, std::strlen(text)); }
+void Say(const char* text) {
+    (void)!write(STDERR_FILENO, text, std::strlen(text));
+}
 
 // Recurses until the stack runs out; the volatiles keep the compiler from folding it away.
 volatile bool g_deeper = true;
@@ -74,7 +76,8 @@ TEST(CrashCatcherDeathTest, NoCallbacksWhenTheCrashIsInsideAStoreCall) {
             raise(SIGSEGV);
         },
         KilledBySignal(SIGSEGV),
-        AllOf(HasSubstr("Harbour crashed: signal SIGSEGV"), HasSubstr("inside a store call"), Not(HasSubstr("saved"))));
+        AllOf(HasSubstr("Harbour crashed: signal SIGSEGV"), HasSubstr("inside a store call"),
+              Not(HasSubstr("saved"))));
 }
 
 TEST(CrashCatcherDeathTest, ACallbackThatCrashesEndsTheProcessAtOnce) {
