@@ -19,10 +19,16 @@ void MemoryPrefStore::Put(std::string_view key, PrefValue value) {
     }
 }
 
+// The value under key when it is of kind T, else nullptr.
+template <typename T>
+const T* MemoryPrefStore::FindAs(std::string_view key) const {
+    const PrefValue* v = Find(key);
+    return v ? std::get_if<T>(v) : nullptr;
+}
+
 int MemoryPrefStore::GetInt(std::string_view key, int defaultValue) const {
     StoreCallScope scope;
-    const PrefValue* v = Find(key);
-    const int* i = v ? std::get_if<int>(v) : nullptr;
+    const int* i = FindAs<int>(key);
     return i ? *i : defaultValue;
 }
 
@@ -33,8 +39,7 @@ void MemoryPrefStore::SetInt(std::string_view key, int value) {
 
 float MemoryPrefStore::GetFloat(std::string_view key, float defaultValue) const {
     StoreCallScope scope;
-    const PrefValue* v = Find(key);
-    const float* f = v ? std::get_if<float>(v) : nullptr;
+    const float* f = FindAs<float>(key);
     return f ? *f : defaultValue;
 }
 
@@ -45,8 +50,7 @@ void MemoryPrefStore::SetFloat(std::string_view key, float value) {
 
 std::string MemoryPrefStore::GetString(std::string_view key, std::string_view defaultValue) const {
     StoreCallScope scope;
-    const PrefValue* v = Find(key);
-    const std::string* s = v ? std::get_if<std::string>(v) : nullptr;
+    const std::string* s = FindAs<std::string>(key);
     return s ? *s : std::string(defaultValue);
 }
 

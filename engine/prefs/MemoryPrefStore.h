@@ -40,6 +40,8 @@ class MemoryPrefStore : public PrefStore {
     using ValueMap = std::unordered_map<std::string, PrefValue, KeyHash, std::equal_to<>>;
 
     const PrefValue* Find(std::string_view key) const;
+    template <typename T>
+    const T* FindAs(std::string_view key) const;
     /// Stores a value; derived stores call it and then record the change.
     void Put(std::string_view key, PrefValue value);
     ValueMap& Values() { return m_values; }

@@ -317,6 +317,7 @@ void SqlitePrefStore::SnapshotIfDue() {
 }
 
 void SqlitePrefStore::Record(std::string_view key) {
+    if (!m_db) return; // a store without its file has nothing to commit
     if (m_pending.find(key) == m_pending.end()) m_pending.emplace(key);
 }
 
