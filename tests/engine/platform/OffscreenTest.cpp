@@ -1,0 +1,210 @@
+// Drawing offscreen with the real GLES 3 renderer and checking the picture.
+#include <filesystem>
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GLRenderer.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kWidth = 240;
+constexpr int kHeight = 320;
+const Color kSky{0.2f, 0.4f, 0.8f, 1.0f};
+
+bool Near(Color a, Color b, float tolerance = 0.03f) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+/// An offscreen platform with a camera at (0, 0, -10) looking along +Z at a sky-blue background.
+class Offscreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterRenderComponents();
+        PlatformConfig config;
+        config.offscreen = true;
+        config.width = kWidth;
+        config.height = kHeight;
+        config.frameCap = 0;
+        // This machine and CI have no display: the offscreen context must work, or every picture test is void.
+        ASSERT_TRUE(platform.Init(config)) << "no offscreen OpenGL ES 3.0 context could be made";
+        ASSERT_EQ(platform.DrawableSize(), glm::ivec2(kWidth, kHeight));
+        GameObject* camObject = GameObject::Create("Camera");
+        camObject->transform().SetPosition({0, 0, -10});
+        camera = camObject->AddComponent<Camera>();
+        camera->background = kSky;
+        camera->fieldOfView = 40;
+    }
+    void TearDown() override {
+        Scene::Instance().Clear();
+        platform.Shutdown();
+    }
+
+    MeshRenderer* AddBox(const char* name, glm::vec3 position, glm::vec3 size, Color color,
+                         std::shared_ptr<Material> material = nullptr) {
+        GameObject* o = GameObject::Create(name);
+        o->transform().SetPosition(position);
+        auto* r = o->AddComponent<MeshRenderer>();
+        r->mesh = std::make_shared<Mesh>(MeshBuilder::Box(size, color));
+        r->material = material;
+        return r;
+    }
+
+    Image Capture() {
+        Image image;
+        EXPECT_TRUE(platform.CaptureFrame(image));
+        EXPECT_EQ(image.width, kWidth);
+        EXPECT_EQ(image.height, kHeight);
+        return image;
+    }
+
+    Platform platform;
+    Camera* camera = nullptr;
+};
+
+} // namespace
+
+TEST_F(Offscreen, DrawsALitBoxOverTheBackground) {
+    GameObject* sun = GameObject::Create("Sun");
+    sun->transform().SetEulerAngles({40, 30, 0});  // shines down and forward, onto the faces the camera sees
+    auto* light = sun->AddComponent<Light>();
+    light->color = Color::White();
+    light->ambient = Color{0.3f, 0.3f, 0.3f, 1};
+    AddBox("Box", {0, 0, 0}, {3, 3, 3}, Color{1, 0, 0, 1});
+
+    const Image image = Capture();
+    const Color centre = image.At(kWidth / 2, kHeight / 2);
+    EXPECT_GT(centre.r, 0.3f);
+    EXPECT_LT(centre.g, 0.05f);
+    EXPECT_LT(centre.b, 0.05f);
+    EXPECT_TRUE(Near(image.At(2, 2), kSky));
+    EXPECT_TRUE(Near(image.At(kWidth - 3, kHeight - 3), kSky));
+    // The front face is lit by less than the full sun (it faces partly away): shading is applied.
+    EXPECT_LT(centre.r, 0.99f);
+}
+
+TEST_F(Offscreen, ObjectsAppearWhereWorldToScreenPutsThem) {
+    for (bool ortho : {false, true}) {
+        camera->projection = ortho ? Camera::Projection::Orthographic : Camera::Projection::Perspective;
+        camera->orthographicSize = 4;
+        MeshRenderer* marker = AddBox("Marker", {1.5f, 2.0f, 0}, {0.3f, 0.3f, 0.3f}, Color::White());
+        marker->material = std::make_shared<Material>();
+        marker->material->lit = false;
+
+        const Image image = Capture();
+        const glm::vec3 screen = camera->WorldToScreenPoint({1.5f, 2.0f, 0});
+        // +X world is to the camera's left when it looks along +Z with +Y up.
+        EXPECT_LT(screen.x, kWidth / 2.0f) << (ortho ? "ortho" : "perspective");
+        EXPECT_LT(screen.y, kHeight / 2.0f) << (ortho ? "ortho" : "perspective");
+        EXPECT_TRUE(Near(image.At(int(screen.x), int(screen.y)), Color::White())) << (ortho ? "ortho" : "perspective");
+        // Mirrored places are empty: a flipped axis would show the marker there.
+        EXPECT_TRUE(Near(image.At(kWidth - int(screen.x), int(screen.y)), kSky));
+        EXPECT_TRUE(Near(image.At(int(screen.x), kHeight - int(screen.y)), kSky));
+        marker->gameObject().Destroy();
+        Scene::Instance().CollectDestroyed();
+    }
+}
+
+TEST_F(Offscreen, InterfaceQuadsClipAndLayer) {
+    platform.Callbacks().draw = [](Renderer& r, Batch2D& ui) {
+        r.RenderScene();
+        // Green is added first but on a higher layer: it covers red where they overlap.
+        ui.SetLayer(1);
+        ui.DrawRect({40, 40, 100, 100}, Color{0, 1, 0, 1});
+        ui.SetLayer(0);
+        ui.DrawRect({20, 20, 100, 100}, Color{1, 0, 0, 1});
+        // A blue square clipped to its top half, above both.
+        ui.SetLayer(2);
+        ui.PushClip({150, 200, 60, 30});
+        ui.DrawRect({150, 200, 60, 60}, Color{0, 0, 1, 1});
+        ui.PopClip();
+    };
+    const Image image = Capture();
+    EXPECT_TRUE(Near(image.At(30, 30), Color{1, 0, 0, 1}));
+    EXPECT_TRUE(Near(image.At(100, 100), Color{0, 1, 0, 1}));
+    EXPECT_TRUE(Near(image.At(180, 215), Color{0, 0, 1, 1}));
+    EXPECT_TRUE(Near(image.At(180, 245), kSky));
+    // Red and green share the white texture and merge into one call; the clip starts a second.
+    EXPECT_EQ(platform.GetRenderer().Stats().uiDrawCalls, 2);
+}
+
+TEST_F(Offscreen, ALabelLeavesInkInsideItsRectOnly) {
+    const RectF box{20, 100, 200, 40};
+    platform.Callbacks().draw = [&](Renderer& r, Batch2D& ui) {
+        r.RenderScene();
+        TextStyle style;
+        style.size = 28;
+        style.color = Color::White();
+        style.align = TextAlign::Center;
+        style.valign = TextVAlign::Middle;
+        TextRenderer::Get().Draw(ui, "Harbour 123", style, box);
+    };
+    const Image image = Capture();
+    EXPECT_GT(image.CountDifferent(box, kSky), 150);
+    EXPECT_EQ(image.CountDifferent({0, 0, float(kWidth), 95}, kSky), 0);
+    EXPECT_EQ(image.CountDifferent({0, 145, float(kWidth), float(kHeight - 145)}, kSky), 0);
+}
+
+TEST_F(Offscreen, EqualModelsShareOneDrawCall) {
+    auto blue = std::make_shared<Material>();
+    blue->color = Color{0.3f, 0.5f, 1, 1};
+    auto mesh = std::make_shared<Mesh>(MeshBuilder::Box({0.2f, 0.2f, 0.2f}, Color::White()));
+    for (int i = 0; i < 200; ++i) {
+        GameObject* o = GameObject::Create("Crate");
+        o->transform().SetPosition({(i % 20) * 0.25f - 2.5f, (i / 20) * 0.3f - 1.5f, 0});
+        auto* r = o->AddComponent<MeshRenderer>();
+        r->mesh = mesh;
+        r->material = (i % 2) ? blue : nullptr;
+        r->color = (i % 3) ? Color::White() : Color{1, 0.5f, 0.5f, 1};  // tints do not split a call
+    }
+    Capture();
+    const RenderStats& stats = platform.GetRenderer().Stats();
+    EXPECT_EQ(stats.meshesDrawn, 200);
+    EXPECT_EQ(stats.meshDrawCalls, 2);
+}
+
+TEST_F(Offscreen, ALostContextIsRebuiltWithTheSamePicture) {
+    AddBox("Box", {0, 0, 0}, {3, 3, 3}, Color{1, 0.6f, 0, 1});
+    platform.Callbacks().draw = [](Renderer& r, Batch2D& ui) {
+        r.RenderScene();
+        TextStyle style;
+        TextRenderer::Get().Draw(ui, "Coins", style, {10, 10, 200, 40});
+    };
+    const Image before = Capture();
+    ASSERT_TRUE(platform.LoseContext());
+    auto& gl = static_cast<GLRenderer&>(platform.GetRenderer());
+    EXPECT_EQ(gl.TextureCount(), 0u);
+    const Image after = Capture();
+    EXPECT_GT(gl.TextureCount(), 0u);
+    EXPECT_GT(gl.MeshCount(), 0u);
+    EXPECT_EQ(before.rgba, after.rgba);
+}
+
+TEST_F(Offscreen, ScreenshotWritesAPng) {
+    AddBox("Box", {0, 0, 0}, {3, 3, 3}, Color{1, 1, 0, 1});
+    const auto file = std::filesystem::temp_directory_path() / ("harbour_shot_" + std::to_string(::getpid()) + ".png");
+    ASSERT_TRUE(platform.Screenshot(file.string()));
+    auto back = Texture::LoadFile(file.string());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->Size(), glm::ivec2(kWidth, kHeight));
+    // Top-left of the file is top-left of the screen: sky there, box in the middle.
+    const uint8_t* px = back->Pixels().data();
+    EXPECT_NEAR(px[2], 204, 3);  // blue of the sky
+    const size_t mid = (size_t(kHeight / 2) * kWidth + kWidth / 2) * 4;
+    EXPECT_GT(px[mid], 100);
+    EXPECT_LT(px[mid + 2], 20);
+    std::filesystem::remove(file);
+}
