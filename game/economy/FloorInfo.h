@@ -68,6 +68,8 @@ public:
     float GetStepProgress() const;
     double GetGain() const;
     float GetSpeed();
+    /// The line speed of the current level from the product table (the base speed without a record).
+    float LevelSpeed() const;
     double GetPerSecondIncome() const;
     double GetFloorRealGain() const { return gain * IncomeNeedMul; }
     double GetPrestigeProfit(int lv) const;
@@ -136,7 +138,7 @@ public:
     float productPriceMul = 1.0f;
     float efficiencyMul = 1.0f;
     float revenueMul = 1.0f;
-    const ::MoveHelp* moveHelp = nullptr;
+    ::MoveHelp* moveHelp = nullptr;
     std::vector<DoorInfo> doorInfos;
     std::vector<std::unique_ptr<AbsWaterLeveInfo>> waterLevelInfos;
     ::ChannelInfo ChannelInfo;

@@ -5,6 +5,7 @@
 
 #include "engine/core/FrameTime.h"
 #include "engine/core/Log.h"
+#include "game/economy/FactoryMgr.h"
 #include "game/frame/BattleMgr.h"
 #include "game/frame/CoDelegator.h"
 #include "game/frame/FrameConsole.h"
@@ -40,7 +41,7 @@ void Launch::Update() {
         // Per-frame list, in this order. Add each manager's Update at its place when it lands.
         // GoldShipMgr::Instance().Update();
         // CameraMgr::Instance().Update();
-        // FactoryMgr::Instance().Update();
+        FactoryMgr::Instance().Update();
         // TowobsMgr::Instance().Update();
         // FishModuleMgr::Instance().Update();
         // BoatModulesMgr::Instance().Update();
@@ -81,7 +82,7 @@ void Launch::InitLogic() {
     // SpinMgr::Instance().Init();
     // OfflineMgr::Instance().Init();
     // LVMgr::Instance().Init();
-    // FactoryMgr::Instance().Init();
+    FactoryMgr::Instance().Init();
     // TowobsMgr::Instance().Init();
     // FishModuleMgr::Instance().Init();
     // BoatModulesMgr::Instance().Init();

@@ -27,7 +27,7 @@ public:
 
     bool isLeft = true;
     int Order = 1;
-    const ::MoveHelp* MoveHelp = nullptr;
+    ::MoveHelp* MoveHelp = nullptr;
     FloorInfo* floorInfo = nullptr;
     float CurDistance = 0.0f;
     float FixStartDIs = 180.0f;     ///< boat progress from which the tractors pull

@@ -1,0 +1,226 @@
+#include "game/economy/BalanceBot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+
+#include "engine/core/Clock.h"
+#include "engine/core/FrameTime.h"
+#include "engine/prefs/PrefStore.h"
+#include "game/economy/CurrencyMgr.h"
+#include "game/economy/FactoryMgr.h"
+#include "game/frame/Launch.h"
+#include "game/frame/RefFloor.h"
+#include "game/frame/RefProduct.h"
+#include "game/frame/Send.h"
+#include "game/frame/TimeMgr.h"
+
+namespace {
+
+/// Income per second of a floor at a level and prestige count, all other multipliers as they are now.
+double IncomeAt(const FloorInfo& floor, int level, int prestige) {
+    if (level < 1) return 0.0;
+    const RefProduct* product = RefProduct::cacheMap.Find(level);
+    const double speed = product && product->Speed > 0.0f ? product->Speed : FloorInfo::BASE_SPEED;
+    const double base = FloorInfo::BASE_DATA_MUL * std::pow(10.0, floor.RefFloor->FloorID - 1) *
+                        (FloorInfo::BASE_LEVEL_GAIN * (level - 1) + FloorInfo::BASE_GAIN) *
+                        std::pow(4.0, prestige);
+    return base * speed / FloorInfo::DISTANCE;
+}
+
+bool Contains(const std::vector<int>& list, int value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+} // namespace
+
+nlohmann::json BalanceBot::Summary::ToJson() const {
+    nlohmann::json list = nlohmann::json::array();
+    for (const Event& e : firsts)
+        list.push_back({{"time", e.time}, {"kind", e.kind}, {"factory", e.factory}, {"floor", e.floor}});
+    return nlohmann::json{{"seconds", seconds},     {"gold", gold},         {"earned", earned},
+                          {"floorsBuilt", floorsBuilt}, {"factoriesOpen", factoriesOpen}, {"prestiges", prestiges},
+                          {"runComplete", runComplete}, {"firsts", list}};
+}
+
+BalanceBot::BalanceBot() : BalanceBot(Options{}) {}
+
+BalanceBot::BalanceBot(Options options) : stepFrame(StepGameFrame), m_options(options) {}
+
+void BalanceBot::StepGameFrame(float dt) {
+    engine::GetFrameTime().BeginFrame(dt);
+    if (auto* fake = dynamic_cast<engine::FakeClock*>(&engine::GetClock())) fake->AdvanceSeconds(dt);
+    if (Launch::HasInstance() && Launch::Instance().IsStarted()) {
+        Launch::Instance().Update();
+    } else {
+        TimeMgr::Instance().Update(engine::GetFrameTime().deltaTime());
+        FactoryMgr::Instance().Update();
+    }
+    engine::GetPrefStore().EndFrame();
+}
+
+double BalanceBot::Wealth() const {
+    double banks = 0.0;
+    for (const auto& factory : FactoryMgr::Instance().FactoryDic()) banks += factory->Coin();
+    return CurrencyMgr::Instance().Gold() + banks + m_spent;
+}
+
+BalanceBot::Summary BalanceBot::Play(double seconds) {
+    // Building timers run on the wall clock: a fast-forwarded game needs a clock that moves with it.
+    if (!dynamic_cast<engine::FakeClock*>(&engine::GetClock()))
+        engine::SetClock(std::make_shared<engine::FakeClock>(engine::GetClock().UtcNowMs()));
+
+    const BroadcastCallBack onComplete(this, 1, [this](const SendArgs&) { m_runComplete = true; });
+    Send::RegisterMsg(SendType::TryResetWorld, onComplete);
+
+    const float dt = static_cast<float>(1.0 / m_options.fps);
+    m_lastWealth = Wealth();
+    double now = 0.0;
+    double nextDecision = 0.0;
+    double nextSample = 0.0;
+    m_lastSampleTime = 0.0;
+    while (now < seconds && !m_runComplete) {
+        if (now >= nextDecision) {
+            Decide(now);
+            nextDecision += m_options.decideEvery;
+        }
+        if (now >= nextSample) {
+            Record(now);
+            nextSample += m_options.sampleEvery;
+        }
+        stepFrame(dt);
+        now += dt;
+    }
+    Decide(now);
+    Record(now);
+    Send::UnregisterMsg(SendType::TryResetWorld, onComplete);
+    if (m_runComplete) Note(now, "complete", FactoryMgr::Instance().CurFactoryID(), 0);
+
+    Summary summary;
+    summary.seconds = now;
+    summary.gold = CurrencyMgr::Instance().Gold();
+    summary.earned = Wealth();
+    summary.floorsBuilt = m_samples.empty() ? 0 : m_samples.back().floorsBuilt;
+    summary.factoriesOpen = m_samples.empty() ? 0 : m_samples.back().factoriesOpen;
+    summary.prestiges = m_prestiges;
+    summary.runComplete = m_runComplete;
+    for (const Event& e : m_events)
+        if (e.kind != "prestige") summary.firsts.push_back(e);
+    return summary;
+}
+
+void BalanceBot::Note(double now, const std::string& kind, int factory, int floor) {
+    m_events.push_back(Event{now, kind, factory, floor});
+}
+
+std::vector<BalanceBot::Choice> BalanceBot::Choices() const {
+    std::vector<Choice> choices;
+    auto& mgr = FactoryMgr::Instance();
+    bool previousOpen = true; // factory 1 is always open; each next one once the one before has two floors
+    for (const auto& factory : mgr.FactoryDic()) {
+        if (!previousOpen) break;
+        for (const auto& floor : factory->FloorDic()) {
+            if (floor->State == FloorState::Unlock && !floor->IsMax()) {
+                const double cost = floor->GetUpgradeCost();
+                const double gained = IncomeAt(*floor, floor->Level() + 1, floor->PrestigeLv()) -
+                                      IncomeAt(*floor, floor->Level(), floor->PrestigeLv());
+                choices.push_back(Choice{floor.get(), false, cost, gained / std::max(cost, 1.0)});
+            }
+        }
+        // Floors are bought in order: only the first one not yet built can be bought.
+        if (FloorInfo* next = factory->GetLastFloor(false); next && next->State == FloorState::Lock) {
+            const double cost = next->GetUnlockCost();
+            // The wait for its building timer makes a floor worth less than its income alone.
+            const double wait = 1.0 + next->TotalUnlockTime / 10.0;
+            choices.push_back(Choice{next, true, cost, IncomeAt(*next, 1, 0) / std::max(cost, 1.0) / wait});
+        }
+        previousOpen = factory->HasUnlockFloorNum() > 1;
+    }
+    return choices;
+}
+
+void BalanceBot::Decide(double now) {
+    auto& mgr = FactoryMgr::Instance();
+    for (const auto& factory : mgr.FactoryDic()) {
+        factory->CollectCoin();
+        for (const auto& floor : factory->FloorDic()) {
+            if (floor->State == FloorState::CompleteCutDown) {
+                floor->UpgradeSuccess();
+                Send::SendMsg(SendType::FloorUnlock, {std::any(floor.get())});
+            }
+            if (floor->State == FloorState::Unlock && floor->IsMax() && !floor->IsPrestigeMax()) {
+                floor->PrestigeUpgrade();
+                ++m_prestiges;
+                Note(now, "prestige", factory->FactoryID, floor->RefFloor->FloorID);
+            }
+        }
+    }
+
+    for (int guard = 0; guard < 200; ++guard) {
+        std::vector<Choice> choices = Choices();
+        if (choices.empty()) break;
+        const auto best = std::max_element(choices.begin(), choices.end(),
+                                           [](const Choice& a, const Choice& b) { return a.value < b.value; });
+        const double gold = CurrencyMgr::Instance().Gold();
+        const Choice* pick = nullptr;
+        if (best->cost <= gold) {
+            pick = &*best;
+        } else {
+            // Saving up for the best: only small things meanwhile.
+            for (const Choice& c : choices)
+                if (c.cost <= gold && c.cost <= best->cost * m_options.cheapShare && (!pick || c.value > pick->value))
+                    pick = &c;
+        }
+        if (!pick) break;
+        const bool bought = pick->unlock ? (pick->floor->TryUnlock(false, false) || pick->floor->State != FloorState::Lock)
+                                         : pick->floor->TryUpgrade();
+        if (!bought) break;
+        m_spent += pick->cost;
+    }
+
+    // The player looks at the newest factory.
+    int newest = 1;
+    for (const auto& factory : mgr.FactoryDic()) {
+        const int id = factory->FactoryID;
+        if (factory->IsUnlock()) newest = std::max(newest, id);
+        if (factory->IsUnlock() && !Contains(m_seenFactories, id)) {
+            m_seenFactories.push_back(id);
+            Note(now, "factory", id, 0);
+        }
+        for (const auto& floor : factory->FloorDic()) {
+            const int floorID = floor->RefFloor->FloorID;
+            if (floor->Level() > 0 && !Contains(m_seenFloors, floorID)) {
+                m_seenFloors.push_back(floorID);
+                Note(now, "floor", id, floorID);
+            }
+        }
+    }
+    if (mgr.CurFactoryID() != newest) mgr.SetCurFactoryID(newest);
+}
+
+void BalanceBot::Record(double now) {
+    const double wealth = Wealth();
+    const double span = now - m_lastSampleTime;
+    Sample s;
+    s.time = now;
+    s.gold = CurrencyMgr::Instance().Gold();
+    s.incomePerSecond = FactoryMgr::Instance().FactorysPerSecondIncome;
+    s.earnedPerSecond = span > 0.0 ? (wealth - m_lastWealth) / span : 0.0;
+    s.floorsBuilt = static_cast<int>(m_seenFloors.size());
+    s.factoriesOpen = static_cast<int>(m_seenFactories.size());
+    m_samples.push_back(s);
+    m_lastWealth = wealth;
+    m_lastSampleTime = now;
+}
+
+bool BalanceBot::WriteCsv(const std::string& path) const {
+    std::ofstream out(path);
+    if (!out) return false;
+    out.precision(10);
+    out << "time_s,kind,gold,income_per_s,earned_per_s,floors_built,factories_open,factory,floor\n";
+    for (const Sample& s : m_samples)
+        out << s.time << ",sample," << s.gold << ',' << s.incomePerSecond << ',' << s.earnedPerSecond << ','
+            << s.floorsBuilt << ',' << s.factoriesOpen << ",,\n";
+    for (const Event& e : m_events) out << e.time << ',' << e.kind << ",,,,,," << e.factory << ',' << e.floor << '\n';
+    return static_cast<bool>(out);
+}

@@ -1,0 +1,90 @@
+// A balance bot: plays the economy as a sensible player would, fast-forwarded, and keeps a timeline.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+class FloorInfo;
+
+/// Plays the real game loop with no hands on the screen: it collects every bank, confirms finished building
+/// timers, prestiges floors at the top level, and buys the level or the floor that adds the most income per
+/// coin; it saves up for that one, spending meanwhile only on things much cheaper. It skips no timer and
+/// watches no video. The timeline (balance, income, every floor and factory reached) is what designers use
+/// to tune the floor and product tables.
+class BalanceBot {
+public:
+    struct Options {
+        double fps = 30.0;          ///< frames per second of game time
+        double decideEvery = 1.0;   ///< seconds between two looks at the screen
+        double sampleEvery = 60.0;  ///< seconds between two timeline rows
+        double cheapShare = 0.1;    ///< while saving, buy only what costs at most this share of the goal
+    };
+    struct Sample {
+        double time = 0.0;
+        double gold = 0.0;
+        double incomePerSecond = 0.0; ///< the factories' income per second as the game reports it
+        double earnedPerSecond = 0.0; ///< coins actually earned per second since the last row
+        int floorsBuilt = 0;
+        int factoriesOpen = 0;
+    };
+    struct Event {
+        double time = 0.0;
+        std::string kind; ///< "floor", "factory", "prestige", "complete"
+        int factory = 0;
+        int floor = 0;
+    };
+    struct Summary {
+        double seconds = 0.0;
+        double gold = 0.0;
+        double earned = 0.0;
+        int floorsBuilt = 0;
+        int factoriesOpen = 0;
+        int prestiges = 0;
+        bool runComplete = false;
+        std::vector<Event> firsts; ///< the first time each floor was built and each factory opened
+        nlohmann::json ToJson() const;
+    };
+
+    BalanceBot();
+    explicit BalanceBot(Options options);
+
+    /// How one frame of the game is run; by default the game's own frame with the wall clock moved on.
+    std::function<void(float dt)> stepFrame;
+
+    Summary Play(double seconds);
+    const std::vector<Sample>& Samples() const { return m_samples; }
+    const std::vector<Event>& Events() const { return m_events; }
+    /// time_s,kind,gold,income_per_s,earned_per_s,floors_built,factories_open,factory,floor
+    bool WriteCsv(const std::string& path) const;
+
+    /// One frame of the game as the headless driver runs it: frame time, wall clock, the frame, the store.
+    static void StepGameFrame(float dt);
+
+private:
+    struct Choice {
+        FloorInfo* floor = nullptr;
+        bool unlock = false;
+        double cost = 0.0;
+        double value = 0.0; ///< added income per second per coin
+    };
+
+    void Decide(double now);
+    void Record(double now);
+    void Note(double now, const std::string& kind, int factory, int floor);
+    std::vector<Choice> Choices() const;
+    double Wealth() const;
+
+    Options m_options;
+    std::vector<Sample> m_samples;
+    std::vector<Event> m_events;
+    double m_spent = 0.0;
+    double m_lastWealth = 0.0;
+    double m_lastSampleTime = 0.0;
+    int m_prestiges = 0;
+    bool m_runComplete = false;
+    std::vector<int> m_seenFloors;
+    std::vector<int> m_seenFactories;
+};

@@ -1,0 +1,108 @@
+#include "game/economy/ProductInfo.h"
+
+#include "engine/core/FrameTime.h"
+#include "engine/core/Log.h"
+#include "game/economy/FactoryInfo.h"
+#include "game/economy/FactoryMgr.h"
+#include "game/economy/FloorInfo.h"
+#include "game/economy/ReusedArgs.h"
+#include "game/frame/RefFloor.h"
+#include "game/frame/RefIllustration.h"
+#include "game/frame/Send.h"
+#include "game/harbour/MoveHelp.h"
+
+void ProductInfo::RecycleSetData(FloorInfo* floor, int modelIndex_) {
+    floorInfo = floor;
+    PreProces = SpeedMulProcess();
+    HasReachStage = 0;
+    modelIndex = modelIndex_;
+    Progress = 0.0f;
+    IsNeedPause = false;
+    FirstComplete = false;
+    BlockFloorinfo.clear();
+    if (!floor || !floor->FactoryInfo) return;
+    const int position = floor->GetFloorID();
+    if (!FactoryMgr::Instance().isFirstWorldType(floor->FactoryID) && (position == 1 || position == 2)) {
+        for (int index = 2; index <= 4; ++index) BlockFloorinfo.push_back(floor->FactoryInfo->GetFloorInfoFromIndex(index));
+    }
+}
+
+float ProductInfo::SpeedMulProcess() const { return floorInfo && floorInfo->isLongFloor() ? 446.0f : 150.0f; }
+
+bool ProductInfo::IsComplete() const { return floorInfo && Progress >= floorInfo->ChannelInfo.OverDistance; }
+
+bool ProductInfo::NeedClear() const { return !floorInfo || Progress >= floorInfo->LineLength(); }
+
+void ProductInfo::ClearData() {
+    if (floorInfo) floorInfo->RemoveProductInfo(this);
+}
+
+void ProductInfo::ChangeModel(int model) {
+    modelIndex = model;
+    Send::SendMsg(SendType::ProductInfoChangeModel, {std::any(this)});
+}
+
+int ProductInfo::Update(float speedMul, float Speed) {
+    if (!floorInfo) return 0;
+    const float dt = engine::GetFrameTime().deltaTime();
+    int stage = 0;
+    if (floorInfo->ChannelInfo.CanMove(Progress, true, stage)) {
+        if (Progress <= PreProces) {
+            Progress += dt * speedMul * Speed * SpeedMulRateAtStart;
+        } else if (!NeedPause()) {
+            Progress += dt * speedMul * Speed * (FirstComplete ? 1.5f : 1.0f);
+        }
+        if (!FirstComplete && IsComplete()) {
+            floorInfo->LastDoorReOpen();
+            FirstComplete = true;
+            static ReusedArgs::Site site;
+            ReusedArgs args(site, 3);
+            args.Set(0, floorInfo->RefFloor->FloorID).Set(1, std::string("SID")).Set(2, this);
+            Send::SendMsg(SendType::ProductMoveComplete, args.Args());
+        }
+        if (!FirstComplete && HasReachStage < stage) PayStage(stage);
+        // Leaving the line takes the item off the floor's list: nothing of it may be touched afterwards.
+        if (NeedClear()) ClearData();
+    } else {
+        floorInfo->Call(Progress, true);
+        if (!HasReachLastDoor && stage == floorInfo->ChannelInfo.MaxStage()) HasReachLastDoor = true;
+    }
+    return stage;
+}
+
+void ProductInfo::PayStage(int stage) {
+    HasReachStage = stage;
+    floorInfo->AddCoin(stage);
+    if (modelIndex <= 0) return;
+    const RefIllustration* model = RefIllustration::GetRef(modelIndex);
+    if (!model || model->IncomePlus <= 0.0f || !floorInfo->FactoryInfo) return;
+    const double bonus = floorInfo->GetFloorRealGain() * model->IncomePlus;
+    floorInfo->FactoryInfo->AddCoin(bonus);
+    // Only the factory on screen shows the bonus; the arguments are not even built for the others.
+    if (!FactoryMgr::Instance().IsCurrntChooseFactory(floorInfo->FactoryID)) return;
+    static ReusedArgs::Site site;
+    ReusedArgs args(site, 2);
+    FactoryMgr::Instance().CoSendEven(floorInfo->FactoryID, SendType::PlusReward, args.Set(0, this).Set(1, bonus).Args());
+}
+
+bool ProductInfo::NeedPause() const {
+    if (!FirstComplete) return false;
+    for (const FloorInfo* floor : BlockFloorinfo) {
+        if (!floor) {
+            engine::LogError("item == null");
+            continue;
+        }
+        if (FloorBlock(floor)) return true;
+    }
+    return false;
+}
+
+bool ProductInfo::FloorBlock(const FloorInfo* other) const {
+    if (Progress <= CheckMaxDistance || !other || !floorInfo || !floorInfo->moveHelp || !other->moveHelp) return false;
+    const engine::Vec3 here = floorInfo->moveHelp->GetByDistance(Progress).position;
+    for (const auto& item : other->productInfoList) {
+        const engine::Vec3 there = other->moveHelp->GetByDistance(item->Progress).position;
+        if (here.x - 150.0f < there.x && there.x < here.x && here.z < there.z && there.z < here.z + 60.0f) return true;
+    }
+    return false;
+}

@@ -1,0 +1,65 @@
+#include "game/harbour/TractorInfo.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/FrameTime.h"
+#include "game/economy/FloorInfo.h"
+#include "game/economy/ProductInfo.h"
+#include "game/harbour/MoveHelp.h"
+#include "game/harbour/TracksPathData.h"
+
+TractorInfo::TractorInfo(FloorInfo* floor, bool isLeft_, int Order_, float PreCarCurDistance)
+    : isLeft(isLeft_), Order(Order_), floorInfo(floor) {
+    if (floor) {
+        MoveHelp = TracksPathData::Instance().GetMoveHelp(floor->GetFloorID(), isLeft, floor->FactoryID);
+        if (floor->isLongFloor()) {
+            FixStartDIs = 455.0f;
+            StartLineAnimDis = 450.0f;
+        }
+    }
+    CurDistance = perGap * static_cast<float>(Order - 1) + PreCarCurDistance;
+}
+
+float TractorInfo::TrackLength() const { return MoveHelp ? MoveHelp->Lenght : 0.0f; }
+
+void TractorInfo::ReFindCurProductInfo() { curProductInfo = floorInfo ? floorInfo->curActiveProductInfo : nullptr; }
+
+void TractorInfo::Reset() {
+    CurDistance = perGap * static_cast<float>(Order);
+    // The boats were taken off the line with the floor; nothing is left to pull.
+    curProductInfo = nullptr;
+}
+
+void TractorInfo::Clamp() {
+    const float low = perGap * static_cast<float>(Order);
+    const float high = std::max(low, TrackLength() - perGap * static_cast<float>(MaxOrder - Order));
+    CurDistance = std::clamp(CurDistance, low, high);
+}
+
+void TractorInfo::Update(float mul, float Speed, float ProductinfoSpeed) {
+    if (!floorInfo) return;
+    const float dt = engine::GetFrameTime().deltaTime();
+    const int count = floorInfo->GetHasTroctorNum();
+    if (count != logHasTractorNum) {
+        logHasTractorNum = count;
+        SpeedMul = std::pow(1.2f, static_cast<float>(count / 2 - 1));
+    }
+
+    if (!curProductInfo || curProductInfo->Progress < FixStartDIs) {
+        CurDistance -= SpeedMul * dt * Speed * 2.0f * mul;
+        ReFindCurProductInfo();
+    } else {
+        const float gap = floorInfo->isLongFloor() ? 10.0f : 200.0f;
+        if (CurDistance > curProductInfo->Progress - FixStartDIs + gap + perGap * static_cast<float>(Order)) {
+            CurDistance -= SpeedMul * dt * 3.0f * Speed * mul;
+            Clamp();
+            return;
+        }
+        const float factor = floorInfo->isCurProductInfoCanmove() ? 1.0f : 0.3f;
+        CurDistance += SpeedMul * factor * dt * Speed * mul;
+        curProductInfo->Update(0.1f, ProductinfoSpeed);
+    }
+    if (curProductInfo && curProductInfo->HasReachLastDoor) curProductInfo = nullptr;
+    Clamp();
+}
