@@ -14,8 +14,8 @@ class FrameTime {
     /// The default cap on one frame's real step, in seconds.
     static constexpr double kDefaultMaxStep = 1.0 / 3.0;
 
-    /// Starts a new frame: frameCount rises by one and the clocks advance by realDt (negative counts as 0,
-    /// more than the cap counts as the cap) and by realDt × timeScale.
+    /// Starts a new frame: frameCount rises by one and the clocks advance by realDt and by realDt × timeScale.
+    /// A negative or non-finite realDt counts as 0, one above the cap as the cap.
     void BeginFrame(double realDt);
 
     float deltaTime() const { return m_deltaTime; }                 ///< this frame's game step, seconds
