@@ -5,7 +5,10 @@
 
 #include "engine/core/FrameTime.h"
 #include "engine/core/Log.h"
+#include "game/economy/CurrencyConsole.h"
+#include "game/economy/CurrencyMgr.h"
 #include "game/economy/FactoryMgr.h"
+#include "game/economy/IncomeMgr.h"
 #include "game/frame/BattleMgr.h"
 #include "game/frame/CoDelegator.h"
 #include "game/frame/FrameConsole.h"
@@ -29,6 +32,7 @@ void Launch::Awake() {
     // SoundMgr: attach to this object unless one is attached.
     // The platform shell keeps the screen awake and draws with vertical sync 1; the game runs in one scene.
     RegisterFrameConsole();
+    RegisterCurrencyConsole();
 }
 
 void Launch::Update() {
@@ -48,7 +52,7 @@ void Launch::Update() {
         // BoostMgr::Instance().Update();
         // TipMgr::Instance().Update();
         // PlayerInputMgr::Instance().Update();
-        // IncomeMgr::Instance().Update();
+        IncomeMgr::Instance().Update(engine::GetFrameTime().deltaTime());
         // GuideChainMgr::Instance().Update();
         UpdateView();
     }
@@ -73,7 +77,7 @@ void Launch::InitLogic() {
     // ResetWorldMgr::Instance().Init();
     BattleMgr::Instance().Init();
     // GradeMgr::Instance().Init();
-    // CurrencyMgr::Instance().Init();
+    CurrencyMgr::Instance().Init();
     // MissionMgr::Instance().Init();
     // CEOMgr::Instance().Init();
     // UpgradeMgr::Instance().Init();
@@ -91,7 +95,7 @@ void Launch::InitLogic() {
     // NoAdsMgr::Instance().Init(); MyAdManager::Instance().Init(); NotADPushMgr::Instance().init();
     // ShopMgr::Instance().Init();
     // PlayerInputMgr::Instance().Init();
-    // IncomeMgr::Instance().Init();
+    IncomeMgr::Instance().Init();
     InitView();
     GameStateMgr::Instance().StartGame();
     // GuideChainMgr::Instance().init();
