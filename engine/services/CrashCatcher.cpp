@@ -15,6 +15,7 @@ namespace {
 constexpr int kSignals[] = {SIGSEGV, SIGABRT, SIGFPE, SIGILL, SIGBUS};
 constexpr int kSignalCount = sizeof kSignals / sizeof kSignals[0];
 constexpr int kMaxCallbacks = 16;
+constexpr unsigned kCallbackSeconds = 2;
 
 struct sigaction g_previous[kSignalCount];
 bool g_installed = false;
@@ -88,6 +89,9 @@ void OnFatalSignal(int sig, siginfo_t*, void*) {
     if (IsInsideStoreCall()) {
         Write("Harbour crashed inside a store call: not saving\n");
     } else {
+        // A callback that blocks (a lock held by the code that crashed) must not hang the game forever:
+        // the alarm ends the process if the callbacks take too long.
+        alarm(kCallbackSeconds);
         for (const Slot& slot : g_slots) {
             if (slot.handle != 0 && slot.callback) slot.callback();
         }

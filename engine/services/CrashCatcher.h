@@ -12,7 +12,8 @@ namespace engine {
 ///
 /// The callbacks are skipped when the crash happened inside a store call (IsInsideStoreCall), where the
 /// store's own state cannot be trusted, and when a second fatal signal arrives while they run. Callbacks
-/// run inside a signal handler: they should do as little as they can.
+/// run inside a signal handler: they should do as little as they can. Callbacks that have not returned
+/// after two seconds are cut short by SIGALRM, which ends the process.
 class CrashCatcher {
   public:
     using Callback = std::function<void()>;

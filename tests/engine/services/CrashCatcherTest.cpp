@@ -91,6 +91,19 @@ TEST(CrashCatcherDeathTest, ACallbackThatCrashesEndsTheProcessAtOnce) {
         KilledBySignal(SIGFPE), AllOf(HasSubstr("Harbour crashed: signal SIGABRT"), Not(HasSubstr("never"))));
 }
 
+TEST(CrashCatcherDeathTest, ACallbackThatHangsIsCutShort) {
+    EXPECT_EXIT(
+        {
+            engine::CrashCatcher::Install();
+            engine::CrashCatcher::AddCallback([] {
+                for (;;)
+                    pause();
+            });
+            raise(SIGSEGV);
+        },
+        KilledBySignal(SIGALRM), HasSubstr("Harbour crashed: signal SIGSEGV"));
+}
+
 TEST(CrashCatcherDeathTest, TheStoreCommittedFromTheCallbackKeepsTheFramesChanges) {
     const fs::path folder = fs::temp_directory_path() / ("harbour-crash-" + std::to_string(::getpid()));
     fs::remove_all(folder);
