@@ -53,6 +53,7 @@ void Input::Handle(const SDL_Event& event) {
         // Mouse events that SDL made up from a touch: the touch itself has been seen already.
         if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return;
         ScreenPoint p = FromWindowPoints(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+        m_mousePresent = true;
         if (event.type == SDL_MOUSEBUTTONDOWN) {
             m_mouseHeld = true;
             TouchDown(kMousePointerId, p);
@@ -91,6 +92,7 @@ void Input::Handle(const SDL_Event& event) {
 }
 
 void Input::BeginFrame() {
+    ++m_frameSerial;
     std::erase_if(m_touches, [](const Touch& t) { return !IsLive(t); });
     for (Touch& t : m_touches) {
         t.phase = TouchPhase::Stationary;
@@ -209,6 +211,7 @@ void Input::CancelAll() {
 }
 
 void Input::Hover(ScreenPoint position) {
+    m_mousePresent = true;
     if (m_primaryId.has_value()) return;
     m_pointerDelta += position - m_pointerPosition;
     m_pointerPosition = position;

@@ -76,6 +76,11 @@ public:
     /// A third finger went down this frame while two were held (the developer tools' gesture).
     bool ThreeFingerTap() const { return m_threeFinger; }
 
+    /// Whether a mouse has been seen (the desktop): only then does a pointer hover without a press.
+    bool MousePresent() const { return m_mousePresent; }
+    /// Rises by one at every BeginFrame, so a reader can tell a new frame's events from ones it has seen.
+    uint64_t FrameSerial() const { return m_frameSerial; }
+
     /// This frame's pointer events in the order they happened.
     const std::vector<PointerEvent>& Events() const { return m_events; }
 
@@ -102,6 +107,8 @@ private:
     ScreenPoint m_pointerDelta{0.0f};
     ScreenPoint m_pointerDownPosition{0.0f};
     bool m_mouseHeld = false;
+    bool m_mousePresent = false;
+    uint64_t m_frameSerial = 0;
     Pinch m_pinch;
     int64_t m_pinchIds[2] = {0, 0};
     bool m_pinchTracking = false;

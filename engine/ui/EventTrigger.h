@@ -41,6 +41,9 @@ public:
     void OnPointerHeld(const PointerEventData& e, float dt) override;
     void OnPressCanceled(const PointerEventData& e) override;
 
+protected:
+    void OnDisable() override;
+
 private:
     float m_holdTime = 0.5f;
     float m_holdRepeat = 0.0f;

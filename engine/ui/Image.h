@@ -19,17 +19,17 @@ namespace engine::ui {
 /// the left (or right), vertically from the bottom (or top), or radially clockwise from the top like a clock.
 /// A filled image is hit only where it is filled.
 ///
-/// Template keys: "sprite" ("Atlas/name", e.g. "UI/btn_green"), "type" ("simple", "sliced", "filled"),
+/// Template keys: "sprite" ("Atlas/name", e.g. "UI/btn_green"), "imageType" ("simple", "sliced", "filled"),
 /// "fillMethod" ("horizontal", "vertical", "radial"), "fillOrigin" (0 = left/bottom, 1 = right/top),
-/// "fillAmount", "pixelsPerUnit" (border scale of sliced images, default 1), "preserveAspect", plus the
-/// Graphic keys.
+/// "fillAmount", "borderScale" (how big a sliced image's borders are drawn, default 1), "preserveAspect",
+/// plus the Graphic keys. Sprites are looked up when first drawn (or sized), not when the template is read.
 class Image : public Graphic {
 public:
     enum class Type { Simple, Sliced, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
 
-    /// Finds a sprite by atlas and name; set by the renderer's atlas loader at start. Without one (headless)
-    /// images keep their sprite names and draw as solid colour.
+    /// Finds a sprite by atlas and name. The default reads the atlases under assets/Atlas/; tests put their
+    /// own in. A sprite that is not found leaves the image drawing as a solid colour.
     using SpriteResolver = std::function<std::shared_ptr<const Sprite>(std::string_view atlas, std::string_view name)>;
     static void SetSpriteResolver(SpriteResolver resolver);
     static const SpriteResolver& GetSpriteResolver();
@@ -38,7 +38,8 @@ public:
     Image(const Image&) = default;
     bool Load(const nlohmann::json& data) override;
 
-    const std::shared_ptr<const Sprite>& GetSprite() const { return m_sprite; }
+    /// The sprite shown (looked up now if it was named but not yet looked up); null for none.
+    const std::shared_ptr<const Sprite>& GetSprite();
     void SetSprite(std::shared_ptr<const Sprite> sprite);
     /// Looks the sprite up through the resolver; false (and no sprite) when it is not found.
     bool SetSprite(std::string_view atlas, std::string_view name);
@@ -63,7 +64,8 @@ public:
     void Draw(Batch2D& batch, const UIDrawState& state) override;
 
 private:
-    void DrawFilled(Batch2D& batch, const UIRect& r, Color color, const glm::mat3& toScreen);
+    void Resolve();
+    void DrawFilled(Batch2D& batch, const UIRect& r, Color color);
 
     std::shared_ptr<const Sprite> m_sprite;
     std::string m_spriteKey;
@@ -71,7 +73,8 @@ private:
     FillMethod m_fillMethod = FillMethod::Horizontal;
     int m_fillOrigin = 0;
     float m_fillAmount = 1.0f;
-    float m_pixelsPerUnit = 1.0f;
+    float m_borderScale = 1.0f;
+    bool m_resolved = true; ///< the sprite key has been looked up
     bool m_preserveAspect = false;
 };
 

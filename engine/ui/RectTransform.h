@@ -30,7 +30,7 @@ class Canvas;
 class RectTransform : public Component {
 public:
     RectTransform() = default;
-    RectTransform(const RectTransform& other);
+    RectTransform(const RectTransform& other) = default;
 
     bool Load(const nlohmann::json& data) override;
 
@@ -82,6 +82,8 @@ public:
 
 private:
     glm::vec2 AnchorReference(const UIRect& parentRect) const;
+    /// Lays out the chain above first when this element was never laid out.
+    void EnsureLaidOut();
 
     glm::vec2 m_anchorMin{0.5f, 0.5f};
     glm::vec2 m_anchorMax{0.5f, 0.5f};

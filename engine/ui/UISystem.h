@@ -93,10 +93,9 @@ private:
     std::vector<Canvas*> m_drawOrder;
     std::vector<GraphicRaycaster*> m_raycasters;
     std::vector<UIStepper*> m_steppers;
-    std::vector<UIStepper*> m_stepScratch;
-    std::vector<RaycastHit> m_hitScratch;
     std::vector<PointerState> m_pointers;
     bool m_orderDirty = true;
+    uint64_t m_lastInputFrame = UINT64_MAX;
 };
 
 /// The answer of a tap made by code: ok, or why it could not be made.
