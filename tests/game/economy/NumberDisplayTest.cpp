@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -79,7 +80,8 @@ TEST_F(NumberDisplayTest, AGapInTheUnitsIsLoggedWhenItsSuffixIsAsked) {
 }
 
 TEST_F(NumberDisplayTest, TheShippedUnitsReachBeyondTenToTheNinety) {
-    engine::SetAssetsRoot(HARBOUR_SOURCE_DIR "/assets");
+    const char* assets = std::getenv("HARBOUR_ASSETS");
+    engine::SetAssetsRoot(assets ? assets : HARBOUR_SOURCE_DIR "/assets");
     auto text = engine::LoadText("refdata/units");
     ASSERT_TRUE(text.has_value());
     LoadUnits(*text);
