@@ -1,7 +1,67 @@
 // Harbour's entry point: reads the command line and hands over to the chosen running mode.
 #include <cstdio>
+#include <fstream>
+#include <iostream>
 
-int main(int, char**) {
-    std::puts("Harbour");
-    return 0;
+#include "app/CommandLine.h"
+#include "app/GameHost.h"
+#include "app/HeadlessDriver.h"
+#include "engine/platform/Platform.h"
+
+namespace {
+
+int RunHeadless(const CommandLine& cl) {
+    // Answers go to standard output, one per line; log lines stay on standard error.
+    HeadlessDriver::Config config;
+    if (cl.data) config.dataFolder = *cl.data;
+    config.fps = cl.fps;
+    config.nowSeconds = cl.now;
+    HeadlessDriver driver(config);
+    if (cl.script) {
+        std::ifstream script(*cl.script);
+        if (!script) {
+            std::fprintf(stderr, "harbour: cannot read the script %s\n", cl.script->string().c_str());
+            return 2;
+        }
+        return driver.Run(script, std::cout);
+    }
+    return driver.Run(std::cin, std::cout);
+}
+
+int RunWindow(const CommandLine& cl) {
+    engine::PlatformConfig config = engine::PlatformConfig::FromArgs(cl.platformArgs);
+    config.offscreen = cl.mode == CommandLine::Mode::Offscreen;
+    engine::Platform platform;
+    if (!platform.Init(config)) return 1;
+    GameHost::OpenSave(cl.data.value_or(std::filesystem::path()));
+    GameHost::CreateLaunch();
+    auto& callbacks = platform.Callbacks();
+    callbacks.frame = [](double realDt) { GameHost::Frame(realDt); };
+    callbacks.focusLost = [] { GameHost::FocusChanged(false); };
+    callbacks.focusGained = [] { GameHost::FocusChanged(true); };
+    callbacks.quit = [] { GameHost::Quit(); };
+    const int code = platform.Run();
+    platform.Shutdown();
+    return code;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const CommandLine cl = CommandLine::Parse(argc, argv);
+    if (!cl.error.empty()) {
+        std::fprintf(stderr, "harbour: %s\n%s", cl.error.c_str(), CommandLine::Usage());
+        return 2;
+    }
+    switch (cl.mode) {
+    case CommandLine::Mode::Help: std::fputs(CommandLine::Usage(), stdout); return 0;
+    case CommandLine::Mode::Headless: return RunHeadless(cl);
+    case CommandLine::Mode::Window:
+    case CommandLine::Mode::Offscreen: return RunWindow(cl);
+    case CommandLine::Mode::Demo:
+        // The demo scene is built by the interface kit; until it lands this mode says so.
+        std::fprintf(stderr, "harbour: the demo scene is not part of this build yet\n");
+        return 1;
+    }
+    return 1;
 }

@@ -1,0 +1,80 @@
+#include "app/CommandLine.h"
+
+#include "engine/core/Text.h"
+
+CommandLine CommandLine::Parse(int argc, char** argv) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    return Parse(args);
+}
+
+CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
+    CommandLine cl;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                cl.error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            cl.mode = Mode::Headless;
+        } else if (a == "--offscreen") {
+            cl.mode = Mode::Offscreen;
+        } else if (a == "--demo") {
+            cl.mode = Mode::Demo;
+        } else if (a == "--help" || a == "-h") {
+            cl.mode = Mode::Help;
+        } else if (a == "--data") {
+            if (!value(v)) return cl;
+            cl.data = v;
+        } else if (a == "--script") {
+            if (!value(v)) return cl;
+            cl.script = v;
+        } else if (a == "--fps") {
+            if (!value(v)) return cl;
+            auto fps = engine::ParseInt32(v);
+            if (!fps || *fps < 1 || *fps > 1000) {
+                cl.error = "--fps wants a whole number from 1 to 1000, not " + v;
+                return cl;
+            }
+            cl.fps = *fps;
+        } else if (a == "--now") {
+            if (!value(v)) return cl;
+            auto now = engine::ParseInt64(v);
+            if (!now || *now < 0) {
+                cl.error = "--now wants Unix seconds, not " + v;
+                return cl;
+            }
+            cl.now = *now;
+        } else if (a == "--battery-saver" || a == "--no-vsync") {
+            cl.platformArgs.push_back(a);
+        } else if (a == "--size") {
+            if (!value(v)) return cl;
+            cl.platformArgs.push_back(a);
+            cl.platformArgs.push_back(v);
+        } else {
+            cl.error = "unknown option " + a;
+            return cl;
+        }
+    }
+    return cl;
+}
+
+const char* CommandLine::Usage() {
+    return "usage: harbour [--headless | --offscreen | --demo] [--data DIR] [--script FILE] [--fps N]"
+           " [--now UNIX_SECONDS]\n"
+           "  (no mode)    the game in a window\n"
+           "  --headless   the game loop without a window; console commands from --script FILE or stdin,\n"
+           "               one JSON answer per line (see docs/console.md)\n"
+           "  --offscreen  drawn into an offscreen surface\n"
+           "  --demo       the engine demo scene\n"
+           "  --data DIR   keep the saved game in DIR instead of the user's data folder\n"
+           "  --fps N      headless frames per second of game time (default 60)\n"
+           "  --now S      headless: the clock starts at Unix second S (default: now)\n"
+           "  --size WxH, --battery-saver, --no-vsync   window options\n";
+}

@@ -1,0 +1,36 @@
+#include "app/GameHost.h"
+
+#include <memory>
+
+#include "engine/core/FrameTime.h"
+#include "engine/prefs/DataFolder.h"
+#include "engine/prefs/PrefStore.h"
+#include "engine/prefs/SqlitePrefStore.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/frame/Launch.h"
+
+namespace {
+const char* kSaveFile = "harbour.db";
+}
+
+void GameHost::OpenSave(const std::filesystem::path& dataFolder) {
+    if (!dataFolder.empty()) engine::SetDataFolder(dataFolder);
+    engine::SetPrefStore(std::make_shared<engine::SqlitePrefStore>(engine::GetDataFolder() / kSaveFile));
+}
+
+void GameHost::CreateLaunch() { engine::GameObject::Create("Launch")->AddComponent<Launch>(); }
+
+void GameHost::Frame(double realDt) {
+    engine::GetFrameTime().BeginFrame(realDt);
+    Launch::Instance().Update();
+    engine::Scene::Instance().CollectDestroyed();
+    engine::GetPrefStore().EndFrame();
+}
+
+void GameHost::FocusChanged(bool focus) { Launch::Instance().OnApplicationFocus(focus); }
+
+void GameHost::Quit() {
+    Launch::Instance().OnApplicationQuit();
+    engine::GetPrefStore().SaveAll();
+}

@@ -1,0 +1,22 @@
+// What every running mode shares: the saved game, the entry component and the frame step.
+#pragma once
+
+#include <filesystem>
+
+/// The windowed, offscreen and headless modes bring the game up the same way and step it the same way;
+/// they differ only in where frames and time come from.
+class GameHost {
+public:
+    GameHost() = delete;
+
+    /// The saved game: the SQLite store in `dataFolder` (empty: the user's data folder).
+    static void OpenSave(const std::filesystem::path& dataFolder);
+    /// Creates the entry component, which logs the version and attaches the routine host.
+    static void CreateLaunch();
+    /// One frame of `realDt` seconds: frame time, the game's frame driver, destroyed objects collected,
+    /// the frame's store changes committed.
+    static void Frame(double realDt);
+    /// Focus changes and quit, as the platform reports them. Quit also makes the store durable.
+    static void FocusChanged(bool focus);
+    static void Quit();
+};

@@ -1,0 +1,186 @@
+#include "app/HeadlessDriver.h"
+
+#include <climits>
+#include <cmath>
+#include <istream>
+#include <ostream>
+
+#include "engine/core/DevConsole.h"
+#include "engine/core/FrameTime.h"
+#include "engine/core/Text.h"
+#include "app/GameHost.h"
+#include "engine/prefs/PrefStore.h"
+#include "game/frame/RefLanguage.h"
+
+namespace {
+
+constexpr size_t kLogLinesKept = 2000;
+/// The longest stretch one `advance` may run, so that a typo cannot keep the driver busy for hours.
+constexpr double kMaxAdvanceSeconds = 7 * 86400.0;
+
+double ParseSeconds(const engine::ConsoleArgs& args, const char* what) {
+    if (args.empty()) throw std::invalid_argument(std::string(what) + " needs a number of seconds");
+    auto v = engine::ParseDouble(args[0]);
+    if (!v || !std::isfinite(*v)) throw std::invalid_argument("not a number of seconds: " + args[0]);
+    return *v;
+}
+
+std::optional<SystemLanguage> LanguageFromCode(std::string_view code) {
+    static constexpr std::pair<std::string_view, SystemLanguage> kCodes[] = {
+        {"EN", SystemLanguage::English},    {"CN", SystemLanguage::ChineseSimplified},
+        {"ZH_TW", SystemLanguage::ChineseTraditional}, {"DE", SystemLanguage::German},
+        {"ES", SystemLanguage::Spanish},    {"FR", SystemLanguage::French},
+        {"ID", SystemLanguage::Indonesian}, {"IT", SystemLanguage::Italian},
+        {"JA", SystemLanguage::Japanese},   {"KO", SystemLanguage::Korean},
+        {"PT", SystemLanguage::Portuguese}, {"RU", SystemLanguage::Russian},
+        {"TH", SystemLanguage::Thai},       {"TR", SystemLanguage::Turkish},
+        {"VI", SystemLanguage::Vietnamese},
+    };
+    for (const auto& [c, lang] : kCodes)
+        if (engine::EqualsIgnoreCase(c, code)) return lang;
+    SystemLanguage named{};
+    if (TryParseEnum(code, named)) return named;
+    return std::nullopt;
+}
+
+} // namespace
+
+HeadlessDriver::HeadlessDriver(Config config) : m_config(std::move(config)) {
+    if (m_config.fps < 1) m_config.fps = 60;
+}
+
+HeadlessDriver::~HeadlessDriver() {
+    if (m_logSink != 0) engine::RemoveLogSink(m_logSink);
+}
+
+void HeadlessDriver::Start() {
+    if (m_started) return;
+    m_started = true;
+    m_logSink = engine::AddLogSink([this](engine::LogLevel level, std::string_view text) {
+        m_log.push_back({level, std::string(text)});
+        if (m_log.size() > kLogLinesKept) m_log.pop_front();
+    });
+
+    const std::int64_t startMs = m_config.nowSeconds ? *m_config.nowSeconds * 1000 : engine::SystemClock().UtcNowMs();
+    m_clock = std::make_shared<engine::FakeClock>(startMs, engine::SystemClock().UtcOffsetSecondsAt(startMs));
+    engine::SetClock(m_clock);
+
+    GameHost::OpenSave(m_config.dataFolder);
+    engine::GetFrameTime().Reset();
+    RegisterCommands();
+    GameHost::CreateLaunch();
+}
+
+void HeadlessDriver::Frame() {
+    // The wall clock moves with the frames, so that timers measured in real seconds agree with game time.
+    m_clock->AdvanceSeconds(FrameSeconds());
+    GameHost::Frame(FrameSeconds());
+}
+
+void HeadlessDriver::Frames(int count) {
+    for (int i = 0; i < count; ++i) Frame();
+}
+
+void HeadlessDriver::Quit() {
+    if (m_quit) return;
+    m_quit = true;
+    GameHost::Quit();
+}
+
+nlohmann::json HeadlessDriver::Execute(std::string_view line) { return engine::DevConsole::Get().Execute(line); }
+
+int HeadlessDriver::Run(std::istream& in, std::ostream& out) {
+    Start();
+    std::string line;
+    while (!m_quit && std::getline(in, line)) {
+        nlohmann::json answer = Execute(line);
+        if (answer.is_null()) continue;
+        out << answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+        out.flush();
+    }
+    Quit();
+    return 0;
+}
+
+nlohmann::json HeadlessDriver::GetKey(const std::string& key) const {
+    const engine::PrefStore& store = engine::GetPrefStore();
+    if (!store.HasKey(key)) return nullptr;
+    // The store reads a value of another kind as the default: two different defaults tell the kinds apart.
+    static const std::string probe = "\x01not a text\x01";
+    std::string text = store.GetString(key, probe);
+    if (text != probe) return text;
+    if (store.GetInt(key, INT_MIN) == store.GetInt(key, INT_MAX)) return store.GetInt(key, 0);
+    return store.GetFloat(key, 0.0f);
+}
+
+void HeadlessDriver::RegisterCommands() {
+    auto& console = engine::DevConsole::Get();
+    console.Register("step", "step [N]: run N frames (default 1)", [this](const engine::ConsoleArgs& args) {
+        int n = 1;
+        if (!args.empty()) {
+            auto v = engine::ParseInt32(args[0]);
+            if (!v || *v < 0) throw std::invalid_argument("not a number of frames: " + args[0]);
+            n = *v;
+        }
+        Frames(n);
+        return nlohmann::json{{"frames", n}, {"frame", engine::GetFrameTime().frameCount()}};
+    });
+    console.Register("advance", "advance SECONDS: run frames until that much game time has passed",
+                     [this](const engine::ConsoleArgs& args) {
+                         const double seconds = ParseSeconds(args, "advance");
+                         if (seconds < 0 || seconds > kMaxAdvanceSeconds)
+                             throw std::invalid_argument("advance wants 0 to 604800 seconds");
+                         const int n = static_cast<int>(std::llround(seconds * m_config.fps));
+                         Frames(n);
+                         return nlohmann::json{{"frames", n}, {"frame", engine::GetFrameTime().frameCount()}};
+                     });
+    console.Register("clock", "clock SECONDS: move the wall clock without running frames (time away)",
+                     [this](const engine::ConsoleArgs& args) {
+                         m_clock->AdvanceSeconds(ParseSeconds(args, "clock"));
+                         return nlohmann::json{{"utcSeconds", m_clock->UtcNowSeconds()}};
+                     });
+    console.Register("pause", "pause: the game loses focus", [](const engine::ConsoleArgs&) {
+        GameHost::FocusChanged(false);
+        return nlohmann::json::object();
+    });
+    console.Register("resume", "resume: the game regains focus", [](const engine::ConsoleArgs&) {
+        GameHost::FocusChanged(true);
+        return nlohmann::json::object();
+    });
+    console.Register("quit", "quit: quit handling, save everything, exit", [this](const engine::ConsoleArgs&) {
+        Quit();
+        return nlohmann::json{{"quit", true}};
+    });
+    console.Register("get", "get KEY: the stored value of a save key, or null", [this](const engine::ConsoleArgs& args) {
+        if (args.empty()) throw std::invalid_argument("get needs a key");
+        return nlohmann::json{{"key", args[0]}, {"value", GetKey(args[0])}};
+    });
+    console.Register("log", "log [N]: the last N log lines (default 20)", [this](const engine::ConsoleArgs& args) {
+        size_t n = 20;
+        if (!args.empty()) {
+            auto v = engine::ParseInt32(args[0]);
+            if (!v || *v < 0) throw std::invalid_argument("not a number of lines: " + args[0]);
+            n = static_cast<size_t>(*v);
+        }
+        nlohmann::json lines = nlohmann::json::array();
+        for (size_t i = m_log.size() > n ? m_log.size() - n : 0; i < m_log.size(); ++i)
+            lines.push_back({{"level", engine::LogLevelName(m_log[i].level)}, {"text", m_log[i].text}});
+        return nlohmann::json{{"lines", lines}};
+    });
+    console.Register("lang", "lang CODE: show texts in a language (EN, CN, ZH_TW, DE, ES, FR, ID, IT, JA, KO, PT, "
+                             "RU, TH, TR, VI)",
+                     [](const engine::ConsoleArgs& args) {
+                         if (args.empty()) throw std::invalid_argument("lang needs a language code");
+                         auto lang = LanguageFromCode(args[0]);
+                         if (!lang) throw std::invalid_argument("unknown language: " + args[0]);
+                         RefLanguage::SetTextLanguage(*lang);
+                         RefLanguage::SetCurLang(*lang);
+                         return nlohmann::json{{"language", EnumName(*lang)}};
+                     });
+    console.Register("text", "text KEY: the text of a language key in the current language",
+                     [](const engine::ConsoleArgs& args) {
+                         std::string key;
+                         for (const auto& word : args) key += (key.empty() ? "" : " ") + word;
+                         return nlohmann::json{{"key", key}, {"text", RefLanguage::GetValue(key)}};
+                     });
+}

@@ -1,0 +1,129 @@
+// Start-up order, the play gate, game-state switches, focus and quit, and scene-component singletons.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/FrameTime.h"
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/frame/BattleMgr.h"
+#include "game/frame/CoDelegator.h"
+#include "game/frame/GameStateMgr.h"
+#include "game/frame/Launch.h"
+#include "game/frame/Send.h"
+#include "game/frame/SingletonMonoBehavior.h"
+
+namespace {
+
+class Harbourmaster : public SingletonMonoBehavior<Harbourmaster> {
+public:
+    Harbourmaster() = default;
+    Harbourmaster(const Harbourmaster& o) : SingletonMonoBehavior<Harbourmaster>(o) {}
+};
+
+TEST(SingletonMonoBehaviorTest, InstanceMakesAnObjectNamedAfterTheTypeWhenNoneIsInTheScene) {
+    EXPECT_FALSE(Harbourmaster::HasInstance());
+    Harbourmaster& h = Harbourmaster::Instance();
+    EXPECT_EQ(h.gameObject().Name(), "Harbourmaster");
+    EXPECT_EQ(&Harbourmaster::Instance(), &h);
+
+    engine::MemoryLogSink log;
+    engine::GameObject* second = engine::GameObject::Create("Duplicate");
+    second->AddComponent<Harbourmaster>();
+    EXPECT_TRUE(second->IsDestroyed());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "has instance destory Harbourmaster"));
+    engine::Scene::Instance().CollectDestroyed();
+    EXPECT_EQ(&Harbourmaster::Instance(), &h);
+}
+
+TEST(SingletonMonoBehaviorTest, InstanceTakesTheOneAlreadyInTheScene) {
+    engine::GameObject* placed = engine::GameObject::Create("StartScene");
+    engine::GameObject* child = engine::GameObject::Create("Master", placed);
+    Harbourmaster* h = child->AddComponent<Harbourmaster>();
+    EXPECT_EQ(&Harbourmaster::Instance(), h);
+    EXPECT_EQ(engine::Scene::Instance().Find("Harbourmaster"), nullptr);
+}
+
+/// Records window-hook calls and bus messages of the frame.
+class FrameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto& hooks = GameStateMgr::Instance().windowHooks;
+        hooks.closeGroupWindow = [this](int group) { windows.push_back("close " + std::to_string(group)); };
+        hooks.openWindow = [this](const std::string& name) { windows.push_back("open " + name); };
+        for (SendType type : {SendType::SaveGame, SendType::FocusOn, SendType::RefreshSecondTime}) {
+            Send::RegisterMsg(type, BroadcastCallBack(this, static_cast<std::uintptr_t>(type),
+                                                      [this, type](const SendArgs&) { messages.push_back(type); }));
+        }
+    }
+    void Frame(double dt = 0.1) {
+        engine::GetFrameTime().BeginFrame(dt);
+        Launch::Instance().Update();
+        engine::Scene::Instance().CollectDestroyed();
+    }
+    std::vector<std::string> windows;
+    std::vector<SendType> messages;
+};
+
+TEST_F(FrameTest, SwitchingStateClosesEveryGroupThenOpensTheStatesWindow) {
+    engine::MemoryLogSink log;
+    GameStateMgr& mgr = GameStateMgr::Instance();
+    mgr.SwitchState(GameState::Loading);
+    EXPECT_EQ(windows, (std::vector<std::string>{"close 0", "close 1", "close 2", "close 3", "close 4",
+                                                 "open LoadingWindow"}));
+    windows.clear();
+    mgr.SwitchState(GameState::Loading);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "The Same State, Please Check Code"));
+    EXPECT_EQ(windows.size(), 6u); // closed and reopened all the same
+
+    windows.clear();
+    mgr.SwitchState(GameState::Battle);
+    EXPECT_EQ(windows.size(), 5u); // opens nothing
+    EXPECT_EQ(mgr.preState, GameState::Loading);
+    mgr.SwitchState(static_cast<GameState>(7));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Undefined:7"));
+    EXPECT_EQ(BattleMgr::Instance().state, BattleState::Wait);
+
+    windows.clear();
+    mgr.SwitchState(GameState::Main);
+    EXPECT_EQ(windows.back(), "open MainWindow");
+    EXPECT_EQ(BattleMgr::Instance().state, BattleState::Game);
+}
+
+TEST_F(FrameTest, StartUpLoadsThenPlaysHalfASecondLater) {
+    engine::MemoryLogSink log;
+    engine::GameObject::Create("Launch")->AddComponent<Launch>();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, " Launch Awake Begin......"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, " Factory Version:1.3.5"));
+    EXPECT_TRUE(CoDelegator::HasInstance());
+    EXPECT_EQ(GameStateMgr::Instance().curState, GameState::None);
+
+    Frame(); // the first frame runs the whole start-up: the tables load in one go
+    EXPECT_TRUE(Launch::Instance().IsStarted());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "RefDataMgr Init End!!!"));
+    EXPECT_EQ(GameStateMgr::Instance().curState, GameState::Loading);
+    EXPECT_EQ(windows.back(), "open LoadingWindow");
+    EXPECT_EQ(BattleMgr::Instance().state, BattleState::Wait);
+    EXPECT_EQ(messages, (std::vector<SendType>{SendType::RefreshSecondTime})); // the clock runs while loading
+
+    for (int i = 0; i < 4; ++i) Frame(); // 0.4 s of game time since the managers came up
+    EXPECT_EQ(BattleMgr::Instance().state, BattleState::Wait);
+    Frame();
+    EXPECT_EQ(GameStateMgr::Instance().curState, GameState::Main);
+    EXPECT_EQ(windows.back(), "open MainWindow");
+    EXPECT_EQ(BattleMgr::Instance().state, BattleState::Game);
+}
+
+TEST_F(FrameTest, FocusAndQuitAskTheManagersToSave) {
+    engine::GameObject::Create("Launch")->AddComponent<Launch>();
+    Frame();
+    messages.clear();
+    Launch::Instance().OnApplicationFocus(false);
+    Launch::Instance().OnApplicationFocus(true);
+    Launch::Instance().OnApplicationQuit();
+    EXPECT_EQ(messages, (std::vector<SendType>{SendType::SaveGame, SendType::FocusOn, SendType::SaveGame}));
+}
+
+} // namespace
