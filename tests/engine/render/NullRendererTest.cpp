@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+
+using namespace engine;
+
+namespace {
+
+/// A camera at (0, 2, -10) looking along +Z, and a few shared meshes and materials.
+class Scenery : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Camera::SetScreenSize({540, 960});
+        GameObject* o = GameObject::Create("Camera");
+        o->transform().SetPosition({0, 2, -10});
+        camera = o->AddComponent<Camera>();
+        box = std::make_shared<Mesh>(MeshBuilder::Box({0.5f, 0.5f, 0.5f}, Color::White()));
+        hull = std::make_shared<Mesh>(MeshBuilder::Hull(2, 0.8f, 0.4f, 0.35f, 0.1f, 6, Color::White(), Color::White()));
+        stone = std::make_shared<Material>();
+        glass = std::make_shared<Material>();
+        glass->transparent = true;
+    }
+    void TearDown() override { Scene::Instance().Clear(); }
+
+    MeshRenderer* Add(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material, glm::vec3 at) {
+        GameObject* o = GameObject::Create("Model");
+        o->transform().SetPosition(at);
+        auto* r = o->AddComponent<MeshRenderer>();
+        r->mesh = std::move(mesh);
+        r->material = std::move(material);
+        return r;
+    }
+
+    Camera* camera = nullptr;
+    std::shared_ptr<Mesh> box, hull;
+    std::shared_ptr<Material> stone, glass;
+};
+
+} // namespace
+
+TEST_F(Scenery, ModelsOfOneMeshAndMaterialDrawInOneCall) {
+    for (int i = 0; i < 100; ++i) Add(box, stone, {(i % 10) * 0.6f - 3, (i / 10) * 0.6f, 5});
+    for (int i = 0; i < 50; ++i) Add(hull, stone, {(i % 10) * 0.6f - 3, 0, 8 + i / 10});
+    for (int i = 0; i < 50; ++i) Add(box, nullptr, {(i % 10) * 0.6f - 3, -1, 6});
+    auto renderer = CreateNullRenderer();
+    renderer->BeginFrame({540, 960}, Color::Black());
+    renderer->RenderScene();
+    renderer->EndFrame();
+    EXPECT_EQ(renderer->Stats().meshesDrawn, 200);
+    EXPECT_EQ(renderer->Stats().meshDrawCalls, 3);
+    EXPECT_EQ(renderer->Stats().triangles, 150 * box->TriangleCount() + 50 * hull->TriangleCount());
+}
+
+TEST_F(Scenery, TransparentModelsDrawLastFromBackToFront) {
+    MeshRenderer* nearGlass = Add(box, glass, {0, 2, 0});
+    MeshRenderer* farGlass = Add(box, glass, {0, 2, 20});
+    Add(box, stone, {0, 2, 10});
+    MeshRenderer* tinted = Add(box, stone, {0, 2, 5});
+    tinted->color = Color{1, 1, 1, 0.5f};  // a see-through tint makes an opaque material blend
+
+    DrawList list;
+    list.Build(*camera);
+    const auto& batches = list.Batches();
+    ASSERT_EQ(batches.size(), 4u);
+    EXPECT_FALSE(batches[0].transparent);
+    for (size_t i = 1; i < 4; ++i) EXPECT_TRUE(batches[i].transparent);
+    // Farthest first: the far glass (z 20), the tinted box (z 5), the near glass (z 0).
+    EXPECT_EQ(list.Instances()[batches[1].firstInstance].model[3].z, 20.0f);
+    EXPECT_EQ(list.Instances()[batches[2].firstInstance].model[3].z, 5.0f);
+    EXPECT_EQ(list.Instances()[batches[3].firstInstance].model[3].z, 0.0f);
+
+    // sortingOrder wins over distance.
+    nearGlass->sortingOrder = -1;
+    list.Build(*camera);
+    EXPECT_EQ(list.Instances()[list.Batches()[1].firstInstance].model[3].z, 0.0f);
+    (void)farGlass;
+}
+
+TEST_F(Scenery, OnlyVisibleModelsOnTheCamerasLayersAreDrawn) {
+    Add(box, stone, {0, 2, 5});
+    Add(box, stone, {0, 2, -20});         // behind the camera
+    Add(box, stone, {200, 2, 5});         // far to the side
+    MeshRenderer* ui = Add(box, stone, {0, 2, 6});
+    ui->gameObject().SetLayer(5);
+    MeshRenderer* hidden = Add(box, stone, {0, 2, 7});
+    hidden->gameObject().SetActive(false);
+    Add(nullptr, stone, {0, 2, 5});       // no mesh: nothing to draw
+
+    camera->cullingMask = ~(1u << 5);
+    DrawList list;
+    list.Build(*camera);
+    EXPECT_EQ(list.Instances().size(), 1u);
+    EXPECT_EQ(list.Culled(), 2);
+    camera->cullingMask = ~0u;
+    list.Build(*camera);
+    EXPECT_EQ(list.Instances().size(), 2u);
+}
+
+TEST_F(Scenery, TheNullRendererCountsTheInterfaceToo) {
+    auto renderer = CreateNullRenderer();
+    Batch2D ui;
+    ui.Begin({540, 960});
+    for (int i = 0; i < 300; ++i) ui.DrawRect({float(i % 20) * 20, float(i / 20) * 20, 18, 18}, Color::White());
+    TextStyle style;
+    TextRenderer::Get().Draw(ui, "Level 12", style, {0, 400, 300, 40});
+    renderer->BeginFrame({540, 960}, Color::Black());
+    renderer->RenderBatch(ui);
+    renderer->EndFrame();
+    EXPECT_EQ(renderer->Stats().uiDrawCalls, 2);  // the quads, then the glyph page
+    EXPECT_EQ(renderer->Stats().uiQuads, 300 + 7);
+    EXPECT_EQ(renderer->Stats().drawCalls, 2);
+    Image image;
+    EXPECT_FALSE(renderer->ReadPixels(image));
+}
