@@ -84,7 +84,8 @@ SqlitePrefStore::SqlitePrefStore(fs::path file, Options options)
         LogError("The saved game " + m_file.string() + " is in use (" + why + "); this session is not saved");
         return;
     }
-    MoveAside(why);
+    // A damaged file that stays where it is must not be overwritten by a snapshot or a new store.
+    if (!MoveAside(why)) return;
     if (RestoreNewestSnapshot()) return;
     std::string whyNew;
     if (!OpenChecked(&whyNew)) {
@@ -224,15 +225,15 @@ void SqlitePrefStore::Close() {
     m_db = nullptr;
 }
 
-void SqlitePrefStore::MoveAside(std::string_view why) {
+bool SqlitePrefStore::MoveAside(std::string_view why) {
     std::error_code ec;
-    if (!fs::exists(m_file, ec)) return;
+    if (!fs::exists(m_file, ec)) return true;
     const fs::path aside = FreeName(m_file, kDamagedTag, Stamp(GetClock().UtcNowMs()));
     fs::rename(m_file, aside, ec);
     if (ec) {
         LogError("The saved game " + m_file.string() + " is damaged (" + std::string(why) +
-                 ") and could not be moved aside: " + ec.message());
-        return;
+                 ") and could not be moved aside: " + ec.message() + "; this session is not saved");
+        return false;
     }
     // The journal belongs to the damaged file: it must not be replayed into a restored one.
     for (const char* suffix : {"-wal", "-shm"}) {
@@ -241,6 +242,7 @@ void SqlitePrefStore::MoveAside(std::string_view why) {
     }
     LogError("The saved game " + m_file.string() + " is damaged (" + std::string(why) + "); moved aside to " +
              aside.filename().string());
+    return true;
 }
 
 bool SqlitePrefStore::RestoreNewestSnapshot() {

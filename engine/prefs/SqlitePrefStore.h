@@ -66,7 +66,8 @@ class SqlitePrefStore final : public MemoryPrefStore {
     bool Prepare(std::string* why);
     bool LoadAll(std::string* why);
     void Close();
-    void MoveAside(std::string_view why);
+    /// Renames the file (and its journal) aside; false when it is there and could not be moved.
+    bool MoveAside(std::string_view why);
     bool RestoreNewestSnapshot();
     void SnapshotIfDue();
     void Commit();
