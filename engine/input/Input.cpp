@@ -112,6 +112,15 @@ void Input::BeginFrame() {
     m_pinch.active = m_pinchTracking;
 }
 
+void Input::Reset() {
+    const glm::ivec2 window = m_window, drawable = m_drawable;
+    const uint64_t serial = m_frameSerial;
+    *this = Input();
+    m_window = window;
+    m_drawable = drawable;
+    m_frameSerial = serial + 1;
+}
+
 Touch* Input::LiveTouch(int64_t id) {
     for (Touch& t : m_touches)
         if (t.id == id && IsLive(t)) return &t;

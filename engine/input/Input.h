@@ -37,6 +37,8 @@ public:
     /// Starts a new frame: touches lifted last frame are dropped, the rest become stationary, the frame's
     /// events, flags and pinch are cleared.
     void BeginFrame();
+    /// Forgets every touch, event, flag and listener (the screen size is kept).
+    void Reset();
 
     // Direct feeding, in drawable pixels.
     void TouchDown(int64_t id, ScreenPoint position);

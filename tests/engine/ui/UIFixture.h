@@ -28,6 +28,7 @@ class UITest : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterUIComponents();
+        Input::Get().Reset();
         Input::Get().SetScreen(375, 667, 375, 667);
         Input::Get().BeginFrame();
     }
