@@ -367,10 +367,15 @@ void FloorInfo::CheckUnlockTimeProgress() {
         Send::SendMsg(SendType::CheckUnlockTimeChange);
         return;
     }
-    if (RawRemainder() == 1)
-        TryUnlock(false, false);
-    else
+    if (RawRemainder() == 1) {
+        // A factory's first floor opens by itself when its timer ends. Its price was paid when the timer
+        // started, so it is built here without a second charge.
+        SetUnlockTime(0);
+        UpgradeSuccess();
+        if (IsCurrentFactory()) Send::SendMsg(SendType::FloorUnlock, {std::any(this)});
+    } else {
         State = FloorState::CompleteCutDown;
+    }
     Send::SendMsg(SendType::RefreshFloorView, {std::any(this)});
 }
 
