@@ -8,6 +8,7 @@
 #include "engine/prefs/SqlitePrefStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/frame/CrashCallBack.h"
 #include "game/frame/Launch.h"
 
 namespace {
@@ -19,7 +20,12 @@ void GameHost::OpenSave(const std::filesystem::path& dataFolder) {
     engine::SetPrefStore(std::make_shared<engine::SqlitePrefStore>(engine::GetDataFolder() / kSaveFile));
 }
 
-void GameHost::CreateLaunch() { engine::GameObject::Create("Launch")->AddComponent<Launch>(); }
+void GameHost::CreateLaunch() {
+    engine::GameObject* start = engine::GameObject::Create("Launch");
+    start->AddComponent<Launch>();
+    // A crash still gets the saved game to disk.
+    start->AddComponent<CrashCallBack>();
+}
 
 void GameHost::Frame(double realDt) {
     engine::GetFrameTime().BeginFrame(realDt);

@@ -43,7 +43,9 @@ public:
             char* demangled = abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status);
             std::string n = (status == 0 && demangled != nullptr) ? demangled : typeid(T).name();
             std::free(demangled);
-            return n;
+            // The class's own name, without the namespaces around it.
+            const size_t cut = n.rfind("::", n.find('<'));
+            return cut == std::string::npos ? n : n.substr(cut + 2);
         }();
         return name;
     }

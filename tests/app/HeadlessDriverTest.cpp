@@ -121,7 +121,7 @@ TEST_F(HeadlessRunTest, PlayBeginsHalfASecondAfterStartUpAndTheDayIsKeptForTheNe
                                  "step 1\n",
                                  &code);
     EXPECT_EQ(code, 0);
-    ASSERT_EQ(first.size(), 15u); // nothing after quit runs
+    ASSERT_EQ(first.size(), 16u); // nothing after quit runs
     EXPECT_EQ(first[0]["state"]["game"]["curState"], "None");
     EXPECT_EQ(first[2]["state"]["game"]["curState"], "Loading");
     EXPECT_EQ(first[3]["frames"], 20);
@@ -132,9 +132,9 @@ TEST_F(HeadlessRunTest, PlayBeginsHalfASecondAfterStartUpAndTheDayIsKeptForTheNe
     EXPECT_EQ(first[9]["ok"], false); // an unknown command is answered and the run goes on
     EXPECT_TRUE(first[9]["error"].get<std::string>().find("fly") != std::string::npos);
     EXPECT_TRUE(first[10]["value"].is_null());
-    EXPECT_EQ(first[11]["utcSeconds"].get<std::int64_t>(), kStart + 3600 + 2); // 2 s of frames, then an hour
+    EXPECT_EQ(first[11]["utcSeconds"].get<std::int64_t>(), kStart + 1 + 3600); // 76 frames (1.52 s), then an hour
     EXPECT_EQ(first[12]["lines"].size(), 3u);
-    EXPECT_EQ(first[14]["quit"], true);
+    EXPECT_EQ(first[15]["quit"], true);
 
     // The next day: the recorded day reads back before any frame, and the start sees one day passed.
     const auto second = RunScript(root / "data", kStart + 86'400, "get LAST_DATE_TIME\nstep 1\nstate time\n", &code);

@@ -6,10 +6,13 @@
 
 #include "engine/core/FrameTime.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/MemoryPrefStore.h"
+#include "engine/prefs/PrefStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/frame/BattleMgr.h"
 #include "game/frame/CoDelegator.h"
+#include "game/frame/CrashCallBack.h"
 #include "game/frame/GameStateMgr.h"
 #include "game/frame/Launch.h"
 #include "game/frame/Send.h"
@@ -124,6 +127,33 @@ TEST_F(FrameTest, FocusAndQuitAskTheManagersToSave) {
     Launch::Instance().OnApplicationFocus(true);
     Launch::Instance().OnApplicationQuit();
     EXPECT_EQ(messages, (std::vector<SendType>{SendType::SaveGame, SendType::FocusOn, SendType::SaveGame}));
+}
+
+} // namespace
+
+namespace {
+
+class CountingStore : public engine::MemoryPrefStore {
+public:
+    void SaveAll() override { ++saves; }
+    int saves = 0;
+};
+
+TEST(CrashCallBackTest, ACrashForcesTheStoreToDiskBeforeItIsLogged) {
+    auto store = std::make_shared<CountingStore>();
+    engine::SetPrefStore(store);
+    engine::MemoryLogSink log;
+    int savesWhenLogged = -1;
+    const int sink = engine::AddLogSink([&](engine::LogLevel, std::string_view text) {
+        if (text.find("CarshCallBack") != std::string_view::npos) savesWhenLogged = store->saves;
+    });
+    CrashCallBack::CarshCallBack();
+    CrashCallBack::CarshHandle();
+    engine::RemoveLogSink(sink);
+    EXPECT_EQ(store->saves, 2);
+    EXPECT_EQ(savesWhenLogged, 1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "【CrashCallBack :CarshCallBack"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "【CrashCallBack :CarshHandle"));
 }
 
 } // namespace
