@@ -51,9 +51,12 @@ float Camera::Aspect() const {
 }
 
 glm::mat4 Camera::ViewMatrix() const {
+    // The world has +X right, +Y up and +Z forward, so a camera looking along +Z sees +X on its right. GL's
+    // view space looks down -Z: the camera's placement (without scale) is inverted and z is flipped. The flip
+    // mirrors the picture's winding, which is why meshes are drawn with clockwise front faces.
     const Transform& t = transform();
-    const glm::vec3 eye = t.Position();
-    return glm::lookAt(eye, eye + t.Forward(), t.Up());
+    const glm::mat4 placement = glm::translate(glm::mat4(1.0f), t.Position()) * glm::mat4_cast(t.Rotation());
+    return glm::scale(glm::mat4(1.0f), glm::vec3(1, 1, -1)) * glm::inverse(placement);
 }
 
 glm::mat4 Camera::ProjectionMatrix() const {

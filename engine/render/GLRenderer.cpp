@@ -266,6 +266,7 @@ void GLRenderer::RenderCamera(const Camera& camera) {
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
+    glFrontFace(GL_CW);  // see Camera::ViewMatrix: the view mirrors the world's winding
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
@@ -328,6 +329,7 @@ void GLRenderer::RenderCamera(const Camera& camera) {
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
     glViewport(0, 0, m_size.x, m_size.y);
 }
 

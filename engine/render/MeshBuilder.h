@@ -17,7 +17,7 @@ namespace engine {
 /// The harbour's models are built from a few parameters instead of modelled by hand: boxes for buildings
 /// and lock walls, cylinders for posts and towers, planes for water and quays, hulls for the boats and
 /// extrusions of a profile along a path for canals, piers and rails. Every face is flat-shaded, and every
-/// triangle faces outwards (counter-clockwise seen from outside), so back faces can be culled.
+/// triangle a, b, c faces outwards (cross(b - a, c - a) points out of the shape), so back faces can be culled.
 ///
 /// In a template a MeshRenderer describes its mesh as JSON, one of:
 ///

@@ -16,6 +16,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
 
 using namespace engine;
 
@@ -106,8 +107,8 @@ TEST_F(Offscreen, ObjectsAppearWhereWorldToScreenPutsThem) {
 
         const Image image = Capture();
         const glm::vec3 screen = camera->WorldToScreenPoint({1.5f, 2.0f, 0});
-        // +X world is to the camera's left when it looks along +Z with +Y up.
-        EXPECT_LT(screen.x, kWidth / 2.0f) << (ortho ? "ortho" : "perspective");
+        // +X is right and +Y up for a camera looking along +Z.
+        EXPECT_GT(screen.x, kWidth / 2.0f) << (ortho ? "ortho" : "perspective");
         EXPECT_LT(screen.y, kHeight / 2.0f) << (ortho ? "ortho" : "perspective");
         EXPECT_TRUE(Near(image.At(int(screen.x), int(screen.y)), Color::White())) << (ortho ? "ortho" : "perspective");
         // Mirrored places are empty: a flipped axis would show the marker there.
@@ -115,6 +116,19 @@ TEST_F(Offscreen, ObjectsAppearWhereWorldToScreenPutsThem) {
         EXPECT_TRUE(Near(image.At(int(screen.x), kHeight - int(screen.y)), kSky));
         marker->gameObject().Destroy();
         Scene::Instance().CollectDestroyed();
+    }
+}
+
+TEST_F(Offscreen, OnlyTheOutsideOfAShapeIsDrawn) {
+    // A quay top (a plane facing up) seen from above shows; seen from below it is culled.
+    GameObject* o = GameObject::Create("Quay");
+    auto* r = o->AddComponent<MeshRenderer>();
+    r->mesh = std::make_shared<Mesh>(MeshBuilder::Plane({6, 6}, {1, 1}, {1, 1}, Color{0, 1, 0, 1}));
+    for (float height : {8.0f, -8.0f}) {
+        camera->transform().SetPosition({0, height, 0});
+        camera->transform().LookAt({0, 0, 0}, {0, 0, 1});
+        const bool seen = !Near(Capture().At(kWidth / 2, kHeight / 2), kSky);
+        EXPECT_EQ(seen, height > 0) << "camera at height " << height;
     }
 }
 
@@ -207,4 +221,19 @@ TEST_F(Offscreen, ScreenshotWritesAPng) {
     EXPECT_GT(px[mid], 100);
     EXPECT_LT(px[mid + 2], 20);
     std::filesystem::remove(file);
+}
+
+TEST_F(Offscreen, TheDemoHarbourDrawsInAFewCalls) {
+    camera->gameObject().Destroy();
+    Scene::Instance().CollectDestroyed();
+    auto t = Template::Load("Prefab/Models/HarbourDemo");
+    ASSERT_NE(t, nullptr);
+    t->Instantiate();
+    const Image image = Capture();
+    const RenderStats& stats = platform.GetRenderer().Stats();
+    EXPECT_GE(stats.meshesDrawn, 30);
+    EXPECT_LE(stats.meshDrawCalls, 12);
+    // Water, quays and walls fill the picture: nothing is left at the camera's background colour.
+    EXPECT_EQ(image.CountDifferent({0, 0, float(kWidth), float(kHeight)}, Color::FromRGBA8(0x9fd3eeff), 0.02f),
+              kWidth * kHeight);
 }

@@ -60,6 +60,8 @@ TEST(Camera, ScreenYGrowsDownAndViewportsOffsetPoints) {
     const glm::vec3 high = cam->WorldToScreenPoint({0, 2, 0});
     const glm::vec3 low = cam->WorldToScreenPoint({0, -2, 0});
     EXPECT_LT(high.y, low.y);
+    // Looking along +Z (from behind and above), +X is on the right of the screen.
+    EXPECT_GT(cam->WorldToScreenPoint({1, 0, 0}).x, cam->WorldToScreenPoint({-1, 0, 0}).x);
     cam->viewport = {0.5f, 0.5f, 0.5f, 0.5f};
     const glm::vec3 centre = cam->WorldToScreenPoint({0, 0, 0});
     EXPECT_NEAR(centre.x, 405.0f, 0.01f);

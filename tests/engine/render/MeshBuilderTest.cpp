@@ -14,8 +14,8 @@ using nlohmann::json;
 
 namespace {
 
-/// Every triangle is wound counter-clockwise seen from outside (so culling keeps it) and its normal is
-/// the face's normal. For a convex shape, "outside" is away from the centre.
+/// Every triangle a, b, c has cross(b - a, c - a) pointing out of the shape (the side culling keeps), and
+/// that is its vertices' normal. For a convex shape, "outside" is away from the centre.
 void ExpectOutwardFaces(const Mesh& mesh, const char* name, bool convex) {
     ASSERT_FALSE(mesh.indices.empty()) << name;
     ASSERT_EQ(mesh.indices.size() % 3, 0u) << name;
