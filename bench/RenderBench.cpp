@@ -140,13 +140,16 @@ void BM_TextSteadyLabels(benchmark::State& state) {
 BENCHMARK(BM_TextSteadyLabels);
 
 /// A counter whose text changes every frame: a new layout each time, but its glyphs come from the cache.
+/// With the argument 1 the caches are dropped every frame, which shows what they save.
 void BM_TextChangingCounter(benchmark::State& state) {
+    const bool dropCaches = state.range(0) != 0;
     TextRenderer text;
     Batch2D batch;
     TextStyle style;
     style.size = 34;
     int64_t value = 1000000;
     for (auto _ : state) {
+        if (dropCaches) text.ClearCache();
         batch.Begin({540, 960});
         text.Draw(batch, std::to_string(value++) + " coins", style, {0, 0, 400, 50});
         benchmark::DoNotOptimize(batch.QuadCount());
@@ -154,23 +157,6 @@ void BM_TextChangingCounter(benchmark::State& state) {
     state.counters["layouts_per_s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["glyphs_rasterised"] = double(text.Stats().glyphsRasterised);
 }
-BENCHMARK(BM_TextChangingCounter);
-
-/// The same counter with the caches dropped every frame: what the caches save.
-void BM_TextWithoutCaches(benchmark::State& state) {
-    TextRenderer text;
-    Batch2D batch;
-    TextStyle style;
-    style.size = 34;
-    int64_t value = 1000000;
-    for (auto _ : state) {
-        text.ClearCache();
-        batch.Begin({540, 960});
-        text.Draw(batch, std::to_string(value++) + " coins", style, {0, 0, 400, 50});
-        benchmark::DoNotOptimize(batch.QuadCount());
-    }
-    state.counters["layouts_per_s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-}
-BENCHMARK(BM_TextWithoutCaches);
+BENCHMARK(BM_TextChangingCounter)->Arg(0)->Arg(1);
 
 } // namespace
