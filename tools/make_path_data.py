@@ -403,19 +403,13 @@ def tower():
         y = TOWER[1] + 14.0 + 11.0 * k
         paths = []
         for j in range(4):
-            a = math.radians(45.0 + 90.0 * j)
-            # From the stair head by the core, round a quarter of the deck to a railing spot.
-            pts = []
-            for s in range(0, 13):
-                t = s / 12.0
-                radius = 3.0 + 6.0 * t
-                ang = a + t * math.radians(60.0)
-                pts.append([TOWER[0] + radius * math.cos(ang), y, TOWER[2] + radius * math.sin(ang)])
-            # Out to the rail and back along it makes about 30 units, ten seconds at visitors' pace.
-            ang = a + math.radians(60.0)
-            rail = [TOWER[0] + 9.0 * math.cos(ang + math.radians(35.0)), y,
-                    TOWER[2] + 9.0 * math.sin(ang + math.radians(35.0))]
-            pts.append(rail)
+            # From the stair head by the core out to the railing, then along it through most of a quarter
+            # of the deck: about 30 units, ten seconds at visitors' pace.
+            a = math.radians(90.0 * j + 5.0)
+            pts = [[TOWER[0] + rad * math.cos(a), y, TOWER[2] + rad * math.sin(a)] for rad in (4.0, 9.0, 13.0)]
+            for s in range(1, 17):
+                ang = a + math.radians(80.0) * s / 16
+                pts.append([TOWER[0] + 14.0 * math.cos(ang), y, TOWER[2] + 14.0 * math.sin(ang)])
             paths.append(path_node("Path_%d" % j, densify(pts, 1.0), spacing=2.0)[0])
         decks.append(node("Deck_%d" % k, children=paths))
     write("RoleMoveLine/RoleInTowData", node("RoleInTowData", children=decks))

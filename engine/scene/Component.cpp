@@ -4,9 +4,13 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return m_owner->transform(); }
+Transform& Component::transform() const {
+    return m_owner->transform();
+}
 
-bool Component::Load(const nlohmann::json&) { return true; }
+bool Component::Load(const nlohmann::json&) {
+    return true;
+}
 
 void Component::SetEnabled(bool enabled) {
     if (m_enabled == enabled) return;
@@ -21,6 +25,8 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
-bool Component::IsActiveAndEnabled() const { return m_enabled && m_owner && m_owner->ActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const {
+    return m_enabled && m_owner && m_owner->ActiveInHierarchy();
+}
 
 } // namespace engine

@@ -18,7 +18,7 @@ class Transform;
 /// Component kinds that templates carry are registered in ComponentRegistry with a type name; a kind's
 /// copy constructor (which copies the data and not the owner) is how a template instance gets its own copy.
 class Component {
-public:
+  public:
     virtual ~Component() = default;
 
     GameObject& gameObject() const { return *m_owner; }
@@ -38,7 +38,7 @@ public:
     /// the data is unusable (the template then drops the component).
     virtual bool Load(const nlohmann::json& data);
 
-protected:
+  protected:
     Component() = default;
     /// Copies the component's data for a clone; the owner is set by the object it is added to.
     Component(const Component& other) : m_enabled(other.m_enabled) {}
@@ -51,7 +51,7 @@ protected:
     /// clone or one read from a template.
     virtual void OnAttach() {}
 
-private:
+  private:
     friend class GameObject;
     GameObject* m_owner = nullptr;
     bool m_enabled = true;

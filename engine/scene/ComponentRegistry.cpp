@@ -37,7 +37,8 @@ const std::string* ComponentRegistry::TypeNameOf(const Component& component) con
     return it == m_nameByType.end() ? nullptr : &it->second;
 }
 
-std::unique_ptr<Component> ComponentRegistry::Create(const nlohmann::json& data, std::string_view nodeName) const {
+std::unique_ptr<Component> ComponentRegistry::Create(const nlohmann::json& data,
+                                                     std::string_view nodeName) const {
     const std::string node(nodeName);
     if (!data.is_object()) {
         LogWarning("Template node '" + node + "': a component is not an object, skipped");

@@ -23,7 +23,7 @@ namespace engine {
 ///
 /// Registering a name again replaces the earlier kind (with a warning).
 class ComponentRegistry {
-public:
+  public:
     using Factory = std::function<std::unique_ptr<Component>()>;
     using Cloner = std::function<std::unique_ptr<Component>(const Component&)>;
 
@@ -32,10 +32,10 @@ public:
     void Register(std::string typeName, std::type_index type, Factory factory, Cloner cloner);
     /// Registers T under `typeName`: default-constructed and loaded from JSON, copied by its copy
     /// constructor.
-    template <class T>
-    void Register(std::string typeName) {
-        Register(std::move(typeName), std::type_index(typeid(T)), [] { return std::make_unique<T>(); },
-                 [](const Component& c) { return std::make_unique<T>(static_cast<const T&>(c)); });
+    template <class T> void Register(std::string typeName) {
+        Register(
+            std::move(typeName), std::type_index(typeid(T)), [] { return std::make_unique<T>(); },
+            [](const Component& c) { return std::make_unique<T>(static_cast<const T&>(c)); });
     }
 
     bool IsRegistered(std::string_view typeName) const;
@@ -48,7 +48,7 @@ public:
     /// A copy of `component`; nullptr when its kind is not registered.
     std::unique_ptr<Component> Clone(const Component& component) const;
 
-private:
+  private:
     struct Kind {
         std::string name;
         Factory factory;

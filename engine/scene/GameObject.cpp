@@ -77,7 +77,8 @@ void GameObject::RefreshActive(bool parentActive) {
     m_activeInHierarchy = now;
     SetComponentsLive(now);
     // Indexing, not iterators: a hook may add children to this object.
-    for (size_t i = 0; i < m_children.size(); ++i) m_children[i]->RefreshActive(now);
+    for (size_t i = 0; i < m_children.size(); ++i)
+        m_children[i]->RefreshActive(now);
 }
 
 void GameObject::SetComponentsLive(bool live) {
@@ -106,7 +107,8 @@ void GameObject::SetLayer(int layer) {
 void GameObject::SetLayerRecursively(int layer) {
     SetLayer(layer);
     if (m_layer != layer) return;
-    for (auto& child : m_children) child->SetLayerRecursively(layer);
+    for (auto& child : m_children)
+        child->SetLayerRecursively(layer);
 }
 
 GameObject* GameObject::GetChild(int index) const {
@@ -143,7 +145,8 @@ bool GameObject::IsChildOf(const GameObject& ancestor) const {
 
 std::unique_ptr<GameObject> GameObject::Detach() {
     auto& siblings = m_parent->m_children;
-    auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& p) { return p.get() == this; });
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(), [this](const auto& p) { return p.get() == this; });
     std::unique_ptr<GameObject> owned = std::move(*it);
     siblings.erase(it);
     m_parent = nullptr;
@@ -163,11 +166,13 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     GameObject* target = parent ? parent : &Scene::Instance().Root();
     if (target == m_parent) return;
     if (target->IsChildOf(*this)) {
-        LogWarning("Object '" + Path() + "' cannot be put under itself or its own child '" + target->Path() + "'");
+        LogWarning("Object '" + Path() + "' cannot be put under itself or its own child '" + target->Path() +
+                   "'");
         return;
     }
     if (!m_parent) {
-        LogWarning("Object '" + m_name + "' is a free-standing root owned by its creator and cannot be moved");
+        LogWarning("Object '" + m_name +
+                   "' is a free-standing root owned by its creator and cannot be moved");
         return;
     }
     if (m_destroyed) return;
@@ -185,8 +190,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         const Vec3 parentScale = target->m_transform.LossyScale();
         const auto safe = [](float s) { return std::abs(s) < 1e-12f ? 1.0f : s; };
         m_transform.SetPositionAndRotation(worldPos, worldRot);
-        m_transform.SetLocalScale(
-            {worldScale.x / safe(parentScale.x), worldScale.y / safe(parentScale.y), worldScale.z / safe(parentScale.z)});
+        m_transform.SetLocalScale({worldScale.x / safe(parentScale.x), worldScale.y / safe(parentScale.y),
+                                   worldScale.z / safe(parentScale.z)});
     }
 }
 
@@ -226,7 +231,8 @@ GameObject* GameObject::FindChildRecursive(std::string_view name) const {
 std::string GameObject::Path() const {
     std::string path = m_name;
     const GameObject* sceneRoot = &Scene::Instance().Root();
-    for (const GameObject* p = m_parent; p && p != sceneRoot; p = p->m_parent) path = p->m_name + "/" + path;
+    for (const GameObject* p = m_parent; p && p != sceneRoot; p = p->m_parent)
+        path = p->m_name + "/" + path;
     return path;
 }
 
@@ -249,12 +255,15 @@ void GameObject::Destroy() {
 
 void GameObject::MarkDestroyed() {
     m_destroyed = true;
-    for (auto& child : m_children) child->MarkDestroyed();
+    for (auto& child : m_children)
+        child->MarkDestroyed();
 }
 
 void GameObject::RunOnDestroy() {
-    for (size_t i = 0; i < m_children.size(); ++i) m_children[i]->RunOnDestroy();
-    for (size_t i = 0; i < m_components.size(); ++i) m_components[i]->OnDestroy();
+    for (size_t i = 0; i < m_children.size(); ++i)
+        m_children[i]->RunOnDestroy();
+    for (size_t i = 0; i < m_components.size(); ++i)
+        m_components[i]->OnDestroy();
 }
 
 Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {

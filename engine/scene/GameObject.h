@@ -22,7 +22,7 @@ namespace engine {
 /// at once, so loops over children stay valid, and it is freed when the scene collects destroyed objects at
 /// the end of the frame (Scene::CollectDestroyed). Lookups skip destroyed objects.
 class GameObject {
-public:
+  public:
     /// A free-standing root object; the caller owns it. Most code uses Create instead.
     explicit GameObject(std::string name = "GameObject");
     ~GameObject();
@@ -84,8 +84,7 @@ public:
     bool IsDestroyed() const { return m_destroyed; }
 
     // Components.
-    template <class T, class... Args>
-    T* AddComponent(Args&&... args) {
+    template <class T, class... Args> T* AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
         AttachComponent(std::move(owned));
@@ -97,16 +96,14 @@ public:
     void RemoveComponent(Component* component);
 
     /// First component of type T (or derived from it) on this object; nullptr when none.
-    template <class T>
-    T* GetComponent() const {
+    template <class T> T* GetComponent() const {
         for (const auto& c : m_components) {
             if (auto* t = dynamic_cast<T*>(c.get())) return t;
         }
         return nullptr;
     }
     /// First T on this object or below it (depth first); inactive objects only when asked.
-    template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const {
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
         if (m_destroyed || (!includeInactive && !m_activeInHierarchy)) return nullptr;
         if (T* t = GetComponent<T>()) return t;
         for (const auto& child : m_children) {
@@ -122,10 +119,10 @@ public:
         for (const auto& c : m_components) {
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         }
-        for (const auto& child : m_children) child->GetComponentsInChildren<T>(out, includeInactive);
+        for (const auto& child : m_children)
+            child->GetComponentsInChildren<T>(out, includeInactive);
     }
-    template <class T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
         GetComponentsInChildren<T>(out, includeInactive);
         return out;
@@ -133,7 +130,7 @@ public:
     int ComponentCount() const { return static_cast<int>(m_components.size()); }
     Component* GetComponentAt(int index) const;
 
-private:
+  private:
     friend class Scene;
     friend class Template;
     /// Copies `original` under `parent`, then sets the copy's own active flag to `active`, so that every

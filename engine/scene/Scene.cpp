@@ -46,7 +46,8 @@ void Scene::CollectDestroyed() {
 }
 
 void Scene::Clear() {
-    for (int i = 0; i < m_root->ChildCount(); ++i) m_root->GetChild(i)->Destroy();
+    for (int i = 0; i < m_root->ChildCount(); ++i)
+        m_root->GetChild(i)->Destroy();
     CollectDestroyed();
 }
 

@@ -14,7 +14,7 @@ namespace engine {
 /// first component of a type anywhere, which is how the game's scene-component managers find their one
 /// instance, and frees destroyed objects once per frame.
 class Scene {
-public:
+  public:
     static Scene& Instance();
 
     GameObject& Root() { return *m_root; }
@@ -22,12 +22,10 @@ public:
     /// Object by path from the root ("Pool/Boat(Clone)"); nullptr when missing.
     GameObject* Find(std::string_view path) const { return m_root->Find(path); }
     /// First T in the whole scene (depth first); only active objects unless asked.
-    template <class T>
-    T* FindObjectOfType(bool includeInactive = false) const {
+    template <class T> T* FindObjectOfType(bool includeInactive = false) const {
         return m_root->GetComponentInChildren<T>(includeInactive);
     }
-    template <class T>
-    void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const {
+    template <class T> void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const {
         m_root->GetComponentsInChildren<T>(out, includeInactive);
     }
 
@@ -37,7 +35,7 @@ public:
     /// Destroys and frees every object under the root (world reset in tests, shutdown).
     void Clear();
 
-private:
+  private:
     friend class GameObject;
     Scene();
     ~Scene();

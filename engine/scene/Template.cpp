@@ -5,19 +5,11 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/JsonMath.h"
 
 namespace engine {
 
 namespace {
-
-bool ReadVec3(const nlohmann::json& v, Vec3& out) {
-    if (!v.is_array() || v.size() != 3) return false;
-    for (size_t i = 0; i < 3; ++i) {
-        if (!v[i].is_number()) return false;
-    }
-    out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
-    return true;
-}
 
 void Warn(const std::string& template_, const std::string& path, const std::string& what) {
     LogWarning("Template '" + template_ + "', node '" + path + "': " + what);

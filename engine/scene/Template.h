@@ -23,7 +23,7 @@ namespace engine {
 /// fields logs a warning naming its path and keeps defaults; an unknown component kind logs a warning
 /// naming the node and is skipped.
 class Template {
-public:
+  public:
     /// Builds a template from parsed JSON. `name` is the resource name (used in log lines); the root
     /// object's name comes from the JSON "name" and defaults to the last part of `name`. Returns nullptr
     /// (with an error line) when `json` is not an object.
@@ -40,7 +40,7 @@ public:
     /// A copy of the tree as the last child of `parent` (the scene root when null), active as authored.
     GameObject* Instantiate(GameObject* parent = nullptr) const;
 
-private:
+  private:
     Template() = default;
     std::string m_name;
     std::unique_ptr<GameObject> m_root;

@@ -11,7 +11,9 @@ Transform* Transform::Parent() const {
     return p ? &p->transform() : nullptr;
 }
 
-int Transform::ChildCount() const { return m_owner->ChildCount(); }
+int Transform::ChildCount() const {
+    return m_owner->ChildCount();
+}
 
 Transform* Transform::GetChild(int index) const {
     GameObject* c = m_owner->GetChild(index);
@@ -22,7 +24,8 @@ void Transform::MarkDirty() {
     if (m_dirty) return;
     m_dirty = true;
     const int n = m_owner->ChildCount();
-    for (int i = 0; i < n; ++i) m_owner->GetChild(i)->transform().MarkDirty();
+    for (int i = 0; i < n; ++i)
+        m_owner->GetChild(i)->transform().MarkDirty();
 }
 
 void Transform::SetLocalPosition(const Vec3& p) {
@@ -35,9 +38,13 @@ void Transform::SetLocalRotation(const Quat& q) {
     MarkDirty();
 }
 
-Vec3 Transform::LocalEulerAngles() const { return EulerDegreesFromQuat(m_localRotation); }
+Vec3 Transform::LocalEulerAngles() const {
+    return EulerDegreesFromQuat(m_localRotation);
+}
 
-void Transform::SetLocalEulerAngles(const Vec3& degrees) { SetLocalRotation(QuatFromEulerDegrees(degrees)); }
+void Transform::SetLocalEulerAngles(const Vec3& degrees) {
+    SetLocalRotation(QuatFromEulerDegrees(degrees));
+}
 
 void Transform::SetLocalScale(const Vec3& s) {
     m_localScale = s;
@@ -63,9 +70,13 @@ const Mat4& Transform::LocalToWorldMatrix() const {
     return m_world;
 }
 
-Mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+Mat4 Transform::WorldToLocalMatrix() const {
+    return glm::inverse(LocalToWorldMatrix());
+}
 
-Vec3 Transform::Position() const { return Vec3(LocalToWorldMatrix()[3]); }
+Vec3 Transform::Position() const {
+    return Vec3(LocalToWorldMatrix()[3]);
+}
 
 void Transform::SetPosition(const Vec3& world) {
     const Transform* parent = Parent();
@@ -82,9 +93,13 @@ void Transform::SetRotation(const Quat& world) {
     SetLocalRotation(parent ? glm::inverse(parent->Rotation()) * world : world);
 }
 
-Vec3 Transform::EulerAngles() const { return EulerDegreesFromQuat(Rotation()); }
+Vec3 Transform::EulerAngles() const {
+    return EulerDegreesFromQuat(Rotation());
+}
 
-void Transform::SetEulerAngles(const Vec3& degrees) { SetRotation(QuatFromEulerDegrees(degrees)); }
+void Transform::SetEulerAngles(const Vec3& degrees) {
+    SetRotation(QuatFromEulerDegrees(degrees));
+}
 
 void Transform::SetPositionAndRotation(const Vec3& world, const Quat& worldRotation) {
     const Transform* parent = Parent();
@@ -106,21 +121,35 @@ Vec3 Transform::LossyScale() const {
     return {unrotated[0][0], unrotated[1][1], unrotated[2][2]};
 }
 
-Vec3 Transform::Forward() const { return Rotation() * kVec3Forward; }
-Vec3 Transform::Right() const { return Rotation() * kVec3Right; }
-Vec3 Transform::Up() const { return Rotation() * kVec3Up; }
+Vec3 Transform::Forward() const {
+    return Rotation() * kVec3Forward;
+}
+Vec3 Transform::Right() const {
+    return Rotation() * kVec3Right;
+}
+Vec3 Transform::Up() const {
+    return Rotation() * kVec3Up;
+}
 
-Vec3 Transform::TransformPoint(const Vec3& local) const { return Vec3(LocalToWorldMatrix() * Vec4(local, 1.0f)); }
+Vec3 Transform::TransformPoint(const Vec3& local) const {
+    return Vec3(LocalToWorldMatrix() * Vec4(local, 1.0f));
+}
 
 Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
     return Vec3(glm::inverse(LocalToWorldMatrix()) * Vec4(world, 1.0f));
 }
 
-Vec3 Transform::TransformDirection(const Vec3& local) const { return Rotation() * local; }
+Vec3 Transform::TransformDirection(const Vec3& local) const {
+    return Rotation() * local;
+}
 
-Vec3 Transform::InverseTransformDirection(const Vec3& world) const { return glm::inverse(Rotation()) * world; }
+Vec3 Transform::InverseTransformDirection(const Vec3& world) const {
+    return glm::inverse(Rotation()) * world;
+}
 
-void Transform::Translate(const Vec3& delta) { SetPosition(Position() + delta); }
+void Transform::Translate(const Vec3& delta) {
+    SetPosition(Position() + delta);
+}
 
 void Transform::LookAt(const Vec3& target, const Vec3& up) {
     const Vec3 dir = target - Position();

@@ -12,7 +12,7 @@ class GameObject;
 /// The world matrix is cached and recomputed only after this node or one of its ancestors moved, so
 /// reading world positions every frame costs a few multiplications and never allocates.
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : m_owner(&owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -65,7 +65,7 @@ public:
     /// Copies local position, rotation and scale (used when cloning objects).
     void CopyLocalFrom(const Transform& other);
 
-private:
+  private:
     friend class GameObject;
     /// Marks this node and every descendant as needing a new world matrix. A dirty node's descendants are
     /// always dirty too, so the walk stops at the first node that already is.

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/JsonMath.h"
 
 namespace engine {
 
@@ -16,15 +17,6 @@ namespace {
 /// Table entries per segment. Distances inside one entry are interpolated linearly, which keeps speed
 /// errors far below what shows on screen for the gentle curves of harbour paths.
 constexpr int kSamplesPerSegment = 32;
-
-bool ReadVec3(const nlohmann::json& v, Vec3& out) {
-    if (!v.is_array() || v.size() != 3) return false;
-    for (size_t i = 0; i < 3; ++i) {
-        if (!v[i].is_number()) return false;
-    }
-    out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
-    return true;
-}
 
 } // namespace
 
@@ -57,7 +49,8 @@ bool Spline::Load(const nlohmann::json& data) {
             if (auto r = p.find("roll"); r != p.end() && r->is_number()) point.roll = r->get<float>();
         }
         if (!ok) {
-            LogWarning("Spline: point " + std::to_string(points.size()) + " is not [x, y, z] or {\"position\": ...}");
+            LogWarning("Spline: point " + std::to_string(points.size()) +
+                       " is not [x, y, z] or {\"position\": ...}");
             return false;
         }
         points.push_back(point);
@@ -108,8 +101,10 @@ void Spline::LocalPoint(double percent, Vec3& position, Vec3& tangent, float& si
         return;
     }
     // Open ends continue the end segments straight on, so the curve leaves its ends without a kink.
-    const Vec3 p0 = (i > 0 || m_closed) ? m_points[static_cast<size_t>((i - 1 + n) % n)].position : 2.0f * p1 - p2;
-    const Vec3 p3 = (i + 2 < n || m_closed) ? m_points[static_cast<size_t>((i + 2) % n)].position : 2.0f * p2 - p1;
+    const Vec3 p0 =
+        (i > 0 || m_closed) ? m_points[static_cast<size_t>((i - 1 + n) % n)].position : 2.0f * p1 - p2;
+    const Vec3 p3 =
+        (i + 2 < n || m_closed) ? m_points[static_cast<size_t>((i + 2) % n)].position : 2.0f * p2 - p1;
     const Vec3 c1 = p2 - p0;
     const Vec3 c2 = 2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3;
     const Vec3 c3 = -p0 + 3.0f * p1 - 3.0f * p2 + p3;
@@ -181,7 +176,9 @@ double Spline::CalculateLength(double from, double to) const {
     return std::abs(LocalDistanceAt(to) - LocalDistanceAt(from)) * WorldScale();
 }
 
-double Spline::FractionToDistance(double percent) const { return LocalDistanceAt(percent) * WorldScale(); }
+double Spline::FractionToDistance(double percent) const {
+    return LocalDistanceAt(percent) * WorldScale();
+}
 
 double Spline::Travel(double start, double distance, bool forward) const {
     const double scale = WorldScale();

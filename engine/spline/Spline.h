@@ -43,7 +43,7 @@ struct SplineSample {
 /// Template form: {"type": "Spline", "interpolation": "CatmullRom" | "Linear", "closed": false,
 ///                 "points": [[x, y, z], ... or {"position": [x, y, z], "size": 1, "roll": 0}, ...]}
 class Spline : public Component {
-public:
+  public:
     Spline() = default;
     Spline(const Spline& other) = default;
 
@@ -77,7 +77,7 @@ public:
     /// Segments between points (points - 1, or points when closed; 0 with fewer than two points).
     int SegmentCount() const;
 
-private:
+  private:
     void Rebuild();
     /// Point and derivative (per unit of segment parameter) in local space, with size and roll.
     void LocalPoint(double percent, Vec3& position, Vec3& tangent, float& size, float& roll) const;

@@ -10,7 +10,8 @@
 namespace engine {
 
 SplineFollower::SplineFollower(const SplineFollower& other)
-    : Component(other), m_startPercent(other.m_startPercent), m_percent(other.m_percent), m_follow(other.m_follow) {}
+    : Component(other), m_startPercent(other.m_startPercent), m_percent(other.m_percent),
+      m_follow(other.m_follow) {}
 
 bool SplineFollower::Load(const nlohmann::json& data) {
     if (auto it = data.find("start"); it != data.end()) {

@@ -13,7 +13,7 @@ namespace engine {
 ///
 /// Template form: {"type": "SplineFollower", "start": 0.25, "follow": false}
 class SplineFollower : public Component {
-public:
+  public:
     SplineFollower() = default;
     /// A copy follows the spline of its own new tree (looked up again), not the original's.
     SplineFollower(const SplineFollower& other);
@@ -37,10 +37,10 @@ public:
     /// Fraction after travelling `distance` from fraction 0 (0 without a spline).
     double DistanceToFraction(double distance) const;
 
-protected:
+  protected:
     void OnAttach() override;
 
-private:
+  private:
     mutable Spline* m_spline = nullptr;
     bool m_explicitSpline = false;
     double m_startPercent = 0.0;

@@ -9,7 +9,8 @@ void ReadLayout(const char* name, std::vector<std::vector<engine::Transform*>>& 
     for (int i = 0; i < root->ChildCount(); ++i) {
         engine::GameObject* floor = root->GetChild(i);
         std::vector<engine::Transform*> anchors;
-        for (int k = 0; k < floor->ChildCount(); ++k) anchors.push_back(&floor->GetChild(k)->transform());
+        for (int k = 0; k < floor->ChildCount(); ++k)
+            anchors.push_back(&floor->GetChild(k)->transform());
         out.push_back(std::move(anchors));
     }
 }

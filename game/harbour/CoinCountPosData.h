@@ -12,7 +12,7 @@
 /// "CoinCountPos/CoinCountPosData_1" and "_2" have one child per floor position and under it one anchor per
 /// stage, in stage order.
 class CoinCountPosData : public Singleton<CoinCountPosData> {
-public:
+  public:
     void Init();
 
     /// Anchor `index` (0-based: stage − 1) of floor `FloorID` (1..5 cycling) in the layout of `WorldID`.
@@ -20,5 +20,4 @@ public:
 
     std::vector<std::vector<engine::Transform*>> DividesData_1;
     std::vector<std::vector<engine::Transform*>> DividesData_2;
-
 };

@@ -11,7 +11,7 @@
 /// The factory overlay (the build-a-floor and unlock panels) is placed over the floor it concerns at this
 /// anchor. Read from "FactoryUIPosData/FactoryUIPosData_1" and "_2", one child per floor position.
 class FactoryUIPosData : public Singleton<FactoryUIPosData> {
-public:
+  public:
     void Init();
 
     /// The overlay anchor of floor `FloorID` (1..5 cycling) in the layout of factory `WorldID`.
@@ -19,5 +19,4 @@ public:
 
     std::vector<engine::Transform*> ShipMoveHelp_World1;
     std::vector<engine::Transform*> ShipMoveHelp_World2;
-
 };

@@ -19,4 +19,6 @@ void FishLineData::Init() {
     ToShip = PathDataTool::MakeMoveHelp(root->Find("ToShip"), "FishLineData ToShip");
 }
 
-MoveHelp* FishLineData::GetMoveHelp(int index) const { return PathDataTool::At(ShipMoveHelp, index, "FishLineData"); }
+MoveHelp* FishLineData::GetMoveHelp(int index) const {
+    return PathDataTool::At(ShipMoveHelp, index, "FishLineData");
+}

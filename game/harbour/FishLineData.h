@@ -13,7 +13,7 @@
 /// "ShipLine/Come_2" and out along "ShipLine/Out", and loaded fish go from the dock to the ship along
 /// "ToShip".
 class FishLineData : public Singleton<FishLineData> {
-public:
+  public:
     void Init();
 
     /// The path of fish machine `index` (0-based).
@@ -24,5 +24,4 @@ public:
     std::unique_ptr<MoveHelp> ShipCome2;
     std::unique_ptr<MoveHelp> ShipGo;
     std::unique_ptr<MoveHelp> ToShip;
-
 };

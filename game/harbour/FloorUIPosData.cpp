@@ -3,16 +3,19 @@
 #include "game/harbour/PathDataTool.h"
 
 namespace {
-void ReadChildren(const char* name, engine::GameObject* root, const char* group, std::vector<engine::Transform*>& out) {
+void ReadChildren(const char* name, engine::GameObject* root, const char* group,
+                  std::vector<engine::Transform*>& out) {
     engine::GameObject* parent = root->Find(group);
     if (!parent) {
         engine::LogError(std::string(name) + ": no \"" + group + "\"");
         return;
     }
-    for (int i = 0; i < parent->ChildCount(); ++i) out.push_back(&parent->GetChild(i)->transform());
+    for (int i = 0; i < parent->ChildCount(); ++i)
+        out.push_back(&parent->GetChild(i)->transform());
 }
 
-void ReadLayout(const char* name, std::vector<engine::Transform*>& tips, std::vector<engine::Transform*>& mains) {
+void ReadLayout(const char* name, std::vector<engine::Transform*>& tips,
+                std::vector<engine::Transform*>& mains) {
     engine::GameObject* root = PathDataTool::ReadTemplate(name);
     if (!root) return;
     ReadChildren(name, root, "DamUpUI", tips);

@@ -11,7 +11,7 @@
 /// A floor's overlay has a main panel (children of "DamUI") and a badge above it (children of "DamUpUI"),
 /// one of each per floor position, in "FloorUIPosData/FloorUIPosData_1" and "_2".
 class FloorUIPosData : public Singleton<FloorUIPosData> {
-public:
+  public:
     void Init();
 
     engine::Transform* GetTipTr(int FloorID, int WorldID) const;
@@ -21,5 +21,4 @@ public:
     std::vector<engine::Transform*> MainTrs_1;
     std::vector<engine::Transform*> TipTrs_2;
     std::vector<engine::Transform*> MainTrs_2;
-
 };

@@ -11,7 +11,7 @@
 /// When a floor levels up, one burst plays over each chamber and one at this anchor over the line. Read from
 /// "FloorLVUpPosData/FloorLVUpPosData_1" and "_2", one child per floor position.
 class LinePlusLvUpFXPosData : public Singleton<LinePlusLvUpFXPosData> {
-public:
+  public:
     void Init();
 
     /// The level-up anchor of floor `FloorID` (1..5 cycling) in the layout of factory `WorldID`.
@@ -19,5 +19,4 @@ public:
 
     std::vector<engine::Transform*> RootPos_1;
     std::vector<engine::Transform*> RootPos_2;
-
 };

@@ -13,7 +13,9 @@ MoveHelp::MoveHelp() {
     follower->SetFollow(false);
 }
 
-MoveHelp::MoveHelp(engine::Spline* s) : MoveHelp() { SetSpline(s); }
+MoveHelp::MoveHelp(engine::Spline* s) : MoveHelp() {
+    SetSpline(s);
+}
 
 void MoveHelp::SetSpline(engine::Spline* s) {
     spline = s;
@@ -22,9 +24,13 @@ void MoveHelp::SetSpline(engine::Spline* s) {
     if (s) Followe->SetParent(&s->gameObject(), false);
 }
 
-void MoveHelp::EvaluateByProcess(float process) { follower->Evaluate(process, sample); }
+void MoveHelp::EvaluateByProcess(float process) {
+    follower->Evaluate(process, sample);
+}
 
-void MoveHelp::EvaluateByDistance(float Distance) { follower->Evaluate(follower->DistanceToFraction(Distance), sample); }
+void MoveHelp::EvaluateByDistance(float Distance) {
+    follower->Evaluate(follower->DistanceToFraction(Distance), sample);
+}
 
 const engine::SplineSample& MoveHelp::GetByProcess(float process) {
     EvaluateByProcess(process);
@@ -53,8 +59,8 @@ void MoveHelp::SetByDistance(engine::Transform& OpeTr, float process, bool SetSi
     if (SetSize) OpeTr.SetLocalScale(engine::Vec3(sample.size));
 }
 
-void MoveHelp::SetByDistance_Reseve(engine::Transform& OpeTr, float distance, float NeeLimitRotate, bool isReseve,
-                                    bool FaceToForward, bool SetSize) {
+void MoveHelp::SetByDistance_Reseve(engine::Transform& OpeTr, float distance, float NeeLimitRotate,
+                                    bool isReseve, bool FaceToForward, bool SetSize) {
     EvaluateByDistance(isReseve ? Lenght - distance : distance);
     OpeTr.SetPosition(sample.position);
     engine::Quat target = sample.rotation;
@@ -63,8 +69,8 @@ void MoveHelp::SetByDistance_Reseve(engine::Transform& OpeTr, float distance, fl
     if (SetSize) OpeTr.SetLocalScale(engine::Vec3(sample.size));
 }
 
-void MoveHelp::SetByProcess_Reseve(engine::Transform& OpeTr, float process, bool isReseve, float NeeLimitRotate,
-                                   bool FaceToForward, bool SetSize) {
+void MoveHelp::SetByProcess_Reseve(engine::Transform& OpeTr, float process, bool isReseve,
+                                   float NeeLimitRotate, bool FaceToForward, bool SetSize) {
     SetByDistance_Reseve(OpeTr, Lenght * process, NeeLimitRotate, isReseve, FaceToForward, SetSize);
 }
 

@@ -15,7 +15,7 @@
 /// A fraction (`process`) is 0 at the start and 1 at the end and is not proportional to length; a distance
 /// is in world units from the start, clamped to the path.
 class MoveHelp {
-public:
+  public:
     MoveHelp();
     explicit MoveHelp(engine::Spline* spline);
     MoveHelp(const MoveHelp&) = delete;
@@ -51,10 +51,10 @@ public:
     engine::GameObject* Followe = nullptr; ///< the helper object "Follower"
     engine::Transform* Tr = nullptr;       ///< its node
     engine::SplineFollower* follower = nullptr;
-    float Lenght = 0.0f;                   ///< the whole path, world units, measured when the spline is set
-    engine::SplineSample sample;           ///< the last evaluation, overwritten by every call
+    float Lenght = 0.0f;         ///< the whole path, world units, measured when the spline is set
+    engine::SplineSample sample; ///< the last evaluation, overwritten by every call
     const engine::Quat rotationY180 = engine::QuatFromEulerDegrees({0.0f, 180.0f, 0.0f});
 
-private:
+  private:
     engine::Spline* spline = nullptr;
 };

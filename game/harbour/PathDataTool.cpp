@@ -13,16 +13,35 @@ engine::GameObject* PathDataTool::ReadTemplate(std::string_view name) {
 std::unique_ptr<MoveHelp> PathDataTool::MakeMoveHelp(engine::GameObject* node, std::string_view what) {
     engine::Spline* spline = node ? node->GetComponentInChildren<engine::Spline>(true) : nullptr;
     if (!spline) {
-        engine::LogError(std::string(what) + ": no path under '" + (node ? node->Path() : std::string("(none)")) +
-                         "'");
+        engine::LogError(std::string(what) + ": no path under '" +
+                         (node ? node->Path() : std::string("(none)")) + "'");
         return nullptr;
     }
     return std::make_unique<MoveHelp>(spline);
 }
 
-int PathDataTool::FloorSlot(int FloorID) { return ToolMgr::GetRemainder(FloorID, 5) - 1; }
+void PathDataTool::ReadChildPaths(const char* name, std::vector<std::unique_ptr<MoveHelp>>& out) {
+    engine::GameObject* root = ReadTemplate(name);
+    if (!root) return;
+    for (int i = 0; i < root->ChildCount(); ++i)
+        out.push_back(MakeMoveHelp(root->GetChild(i), name));
+}
 
-bool PathDataTool::IsSecondLayout(int WorldID) { return ToolMgr::GetRemainder(WorldID, 3) == 2; }
+void PathDataTool::ReadChildAnchors(const char* name, std::vector<engine::Transform*>& out, bool hide) {
+    engine::GameObject* root = ReadTemplate(name);
+    if (!root) return;
+    for (int i = 0; i < root->ChildCount(); ++i)
+        out.push_back(&root->GetChild(i)->transform());
+    if (hide) root->SetActive(false);
+}
+
+int PathDataTool::FloorSlot(int FloorID) {
+    return ToolMgr::GetRemainder(FloorID, 5) - 1;
+}
+
+bool PathDataTool::IsSecondLayout(int WorldID) {
+    return ToolMgr::GetRemainder(WorldID, 3) == 2;
+}
 
 void PathDataTool::LogMissing(std::string_view what, int index, size_t count) {
     engine::LogError(std::string(what) + ": entry " + std::to_string(index) + " asked, the data holds " +

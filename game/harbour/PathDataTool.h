@@ -14,7 +14,7 @@
 /// floor position and factory layout. The helpers here hold what they share: taking a template from the
 /// object pool, turning a node into a MoveHelp, and reducing floor and factory numbers.
 class PathDataTool {
-public:
+  public:
     PathDataTool() = delete;
 
     /// The data template `name` ("ShipLineData/ShipLineData_1") from the object pool's "Data" path,
@@ -25,6 +25,12 @@ public:
     /// `what` when there is none. The MoveHelp lives as long as the data set that keeps it.
     static std::unique_ptr<MoveHelp> MakeMoveHelp(engine::GameObject* node, std::string_view what);
 
+    /// One path per child of the template `name`, in child order.
+    static void ReadChildPaths(const char* name, std::vector<std::unique_ptr<MoveHelp>>& out);
+    /// One anchor per child of the template `name`, in child order; with `hide` the template is switched
+    /// off once read (its anchors are still used).
+    static void ReadChildAnchors(const char* name, std::vector<engine::Transform*>& out, bool hide);
+
     /// Floor number to list position: 1..5 cycling (6 is 1, 10 is 5), minus one.
     static int FloorSlot(int FloorID);
     /// Whether a factory uses the second, fishing-ground layout (factory IDs 2, 5, 8, ...).
@@ -32,19 +38,19 @@ public:
 
     /// list[index], or null with an error line naming the data set when the index is outside the list
     /// (a template authored with too few entries).
-    template <class T>
-    static T* At(const std::vector<T*>& list, int index, std::string_view what) {
+    template <class T> static T* At(const std::vector<T*>& list, int index, std::string_view what) {
         if (index >= 0 && index < static_cast<int>(list.size())) return list[static_cast<size_t>(index)];
         LogMissing(what, index, list.size());
         return nullptr;
     }
     template <class T>
     static T* At(const std::vector<std::unique_ptr<T>>& list, int index, std::string_view what) {
-        if (index >= 0 && index < static_cast<int>(list.size())) return list[static_cast<size_t>(index)].get();
+        if (index >= 0 && index < static_cast<int>(list.size()))
+            return list[static_cast<size_t>(index)].get();
         LogMissing(what, index, list.size());
         return nullptr;
     }
 
-private:
+  private:
     static void LogMissing(std::string_view what, int index, size_t count);
 };

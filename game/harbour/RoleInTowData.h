@@ -11,12 +11,11 @@
 /// On every deck of the tower visitors stroll along one of a few paths: "RoleMoveLine/RoleInTowData" has one
 /// child per deck and, under it, that deck's paths.
 class RoleInTowData : public Singleton<RoleInTowData> {
-public:
+  public:
     void Init();
 
     /// Path `lineIndex` of deck `Layer` (both 0-based, not reduced).
     MoveHelp* GetRandomeLine(int Layer, int lineIndex) const;
 
     std::vector<std::vector<std::unique_ptr<MoveHelp>>> ShipMoveHelp_World1;
-
 };

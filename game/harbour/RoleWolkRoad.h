@@ -11,10 +11,9 @@
 /// Visitors of the observation tower walk in along "Come" and leave along "Out", both children of
 /// "RoleMoveLine/RoleWolkRoad" (one set for every tower factory).
 class RoleWolkRoad : public Singleton<RoleWolkRoad> {
-public:
+  public:
     void Init();
 
     std::unique_ptr<MoveHelp> OutLine;
     std::unique_ptr<MoveHelp> ComeLine;
-
 };

@@ -32,7 +32,8 @@ void ShipLineData::ReadLayout(const char* name, std::vector<std::unique_ptr<Move
             for (int k = 0; k < splineNode->ChildCount(); ++k) {
                 engine::GameObject* c = splineNode->GetChild(k);
                 if (c == line->Followe) continue;
-                if (auto* f = c->GetComponent<engine::SplineFollower>()) fractions.push_back(f->StartPercent());
+                if (auto* f = c->GetComponent<engine::SplineFollower>())
+                    fractions.push_back(f->StartPercent());
             }
         }
         lines.push_back(std::move(line));

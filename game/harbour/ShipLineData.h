@@ -12,7 +12,7 @@
 /// where the waits before the gates and the end of the first pass lie). One line per floor position and
 /// layout, read from "ShipLineData/ShipLineData_1" and "_2" (the children of "World_1").
 class ShipLineData : public Singleton<ShipLineData> {
-public:
+  public:
     /// Reads both layouts (once, at start-up).
     void Init();
 
@@ -26,8 +26,7 @@ public:
     std::vector<std::unique_ptr<MoveHelp>> ShipMoveHelp_World2;
     std::vector<std::vector<double>> DividesData_2;
 
-private:
+  private:
     void ReadLayout(const char* name, std::vector<std::unique_ptr<MoveHelp>>& lines,
                     std::vector<std::vector<double>>& divides);
-
 };

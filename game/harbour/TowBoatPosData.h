@@ -11,7 +11,7 @@
 /// The pier has one berth per floor; the berth model is placed on this anchor's position and rotation.
 /// Read from "TowBoatPosData/TowBoatPosData_1" and "_2", one child per floor position.
 class TowBoatPosData : public Singleton<TowBoatPosData> {
-public:
+  public:
     void Init();
 
     /// The berth anchor of floor `FloorID` (1..5 cycling) in the layout of factory `WorldID`.
@@ -19,5 +19,4 @@ public:
 
     std::vector<engine::Transform*> RootPos_1;
     std::vector<engine::Transform*> RootPos_2;
-
 };

@@ -11,7 +11,7 @@
 /// Tractors drive on two tracks along the upper half of each floor's line. "TracksPathData/TracksPathData_1"
 /// and "_2" have one child per floor position; its first child holds the left track, its second the right.
 class TracksPathData : public Singleton<TracksPathData> {
-public:
+  public:
     void Init();
 
     MoveHelp* GetMoveHelp(int FloorID, bool isLeft, int WorldID) const;
@@ -20,5 +20,4 @@ public:
     std::vector<std::unique_ptr<MoveHelp>> RightPaths_1;
     std::vector<std::unique_ptr<MoveHelp>> LeftPaths_2;
     std::vector<std::unique_ptr<MoveHelp>> RightPaths_2;
-
 };

@@ -12,7 +12,7 @@
 /// ends at the berth, which is also where the boat's trips out start. Read from
 /// "littleBoadGoBackLines/littleBoadGoBackLines_1" and "_2", one child per floor position.
 class littleBoadGoBackLinesData : public Singleton<littleBoadGoBackLinesData> {
-public:
+  public:
     void Init();
 
     /// The path of floor `FloorID` (1..5 cycling) in the layout of factory `WorldID`.
@@ -20,5 +20,4 @@ public:
 
     std::vector<std::unique_ptr<MoveHelp>> ShipBackLineHelp_1;
     std::vector<std::unique_ptr<MoveHelp>> ShipBackLineHelp_2;
-
 };

@@ -14,8 +14,8 @@ using test::Marker;
 using test::Probe;
 
 void ExpectNear(const Vec3& a, const Vec3& b, float eps = 1e-4f) {
-    EXPECT_TRUE(glm::all(glm::epsilonEqual(a, b, eps))) << a.x << "," << a.y << "," << a.z << " vs " << b.x << ","
-                                                       << b.y << "," << b.z;
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(a, b, eps)))
+        << a.x << "," << a.y << "," << a.z << " vs " << b.x << "," << b.y << "," << b.z;
 }
 
 // Scene/A/B/C, Scene/A/B2, Scene/A/B (a second B), Scene/D
@@ -35,16 +35,13 @@ TEST(GameObject, FindsByPathAndByName) {
         const char* path;
         GameObject* expected;
     } cases[] = {
-        {"B", t.b},  // the first of two children named B
-        {"B/C", t.c},
-        {"B2/C", deepC},
-        {"B/C/", t.c},
-        {"X", nullptr},
-        {"B/X", nullptr},
-        {"C", nullptr}, // not a direct child
+        {"B", t.b}, // the first of two children named B
+        {"B/C", t.c},   {"B2/C", deepC},  {"B/C/", t.c},
+        {"X", nullptr}, {"B/X", nullptr}, {"C", nullptr}, // not a direct child
         {"", nullptr},
     };
-    for (const Case& c : cases) EXPECT_EQ(t.a->Find(c.path), c.expected) << c.path;
+    for (const Case& c : cases)
+        EXPECT_EQ(t.a->Find(c.path), c.expected) << c.path;
     EXPECT_EQ(Scene::Instance().Find("A/B2/C"), deepC);
     EXPECT_EQ(t.a->FindChildRecursive("C"), t.c); // depth first: B's C before B2's
     EXPECT_EQ(t.a->FindChildRecursive("Nope"), nullptr);
@@ -194,7 +191,8 @@ TEST(GameObject, DestroyDuringIterationIsDeferred) {
 }
 
 TEST(GameObject, EulerAnglesRoundTrip) {
-    const Vec3 cases[] = {{0, 0, 0}, {30, 0, 0}, {0, 45, 0}, {0, 0, 60}, {10, 200, 330}, {80, 120, 15}, {350, 10, 5}};
+    const Vec3 cases[] = {{0, 0, 0},      {30, 0, 0},    {0, 45, 0},  {0, 0, 60},
+                          {10, 200, 330}, {80, 120, 15}, {350, 10, 5}};
     for (const Vec3& e : cases) {
         const Vec3 back = EulerDegreesFromQuat(QuatFromEulerDegrees(e));
         ExpectNear(back, e, 1e-2f);

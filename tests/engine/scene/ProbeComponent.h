@@ -12,7 +12,7 @@
 namespace engine::test {
 
 class Probe : public Component {
-public:
+  public:
     Probe() = default;
     Probe(const Probe& other) : Component(other), value(other.value) {}
 
@@ -34,7 +34,7 @@ public:
         return journal;
     }
 
-protected:
+  protected:
     void OnEnable() override { ++enables; }
     void OnDisable() override { ++disables; }
     void OnDestroy() override {
@@ -45,7 +45,7 @@ protected:
 
 /// Another kind, to look components up by type.
 class Marker : public Component {
-public:
+  public:
     Marker() = default;
     Marker(const Marker& other) = default;
 };

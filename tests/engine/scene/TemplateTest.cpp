@@ -14,7 +14,7 @@ namespace {
 using test::Probe;
 
 class TemplateTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ComponentRegistry::Instance().Register<Probe>("Probe"); }
 };
 
@@ -45,7 +45,8 @@ TEST_F(TemplateTest, InstantiatesNestedTreesAndSkipsUnknownKinds) {
     ASSERT_TRUE(flag);
     EXPECT_FALSE(flag->ActiveSelf());
     EXPECT_EQ(flag->GetComponent<Probe>()->enables, 0);
-    EXPECT_EQ(boat->Find("Hull")->GetComponent<Probe>()->enables, 1) << "OnEnable once, with the tree complete";
+    EXPECT_EQ(boat->Find("Hull")->GetComponent<Probe>()->enables, 1)
+        << "OnEnable once, with the tree complete";
     // Wake sits 1 unit behind the boat: yaw 90 turns -Z to -X, scale 2 doubles it.
     const Vec3 wake = boat->Find("Wake")->transform().Position();
     EXPECT_NEAR(wake.x, -1.0f, 1e-5f);
@@ -71,7 +72,8 @@ TEST_F(TemplateTest, InstancesAreIndependent) {
 
     EXPECT_EQ(second->GetComponent<Probe>()->value, 7);
     EXPECT_EQ(t->Root().GetComponent<Probe>()->value, 7);
-    EXPECT_NEAR(second->transform().Position().x, 101.0f, 1e-4f) << "local placement kept under the new parent";
+    EXPECT_NEAR(second->transform().Position().x, 101.0f, 1e-4f)
+        << "local placement kept under the new parent";
     ASSERT_TRUE(second->Find("Hull/Flag"));
     EXPECT_TRUE(t->Root().Find("Hull"));
     Scene::Instance().CollectDestroyed();

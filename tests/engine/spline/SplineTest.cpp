@@ -17,7 +17,8 @@ namespace {
 
 std::vector<SplinePoint> Points(std::initializer_list<Vec3> ps) {
     std::vector<SplinePoint> out;
-    for (const Vec3& p : ps) out.push_back({p, 1.0f, 0.0f});
+    for (const Vec3& p : ps)
+        out.push_back({p, 1.0f, 0.0f});
     return out;
 }
 
@@ -44,11 +45,20 @@ TEST(Spline, LengthsOfKnownShapes) {
         double length;
         double tolerance;
     } cases[] = {
-        {"straight, uneven points", MakeSpline(Points({{0, 0, 0}, {1, 0, 0}, {10, 0, 0}}), SplineInterpolation::Linear, false), 10.0, 1e-9},
-        {"L shape", MakeSpline(Points({{0, 0, 0}, {0, 0, 3}, {4, 0, 3}}), SplineInterpolation::Linear, false), 7.0, 1e-9},
-        {"closed square", MakeSpline(Points({{0, 0, 0}, {2, 0, 0}, {2, 0, 2}, {0, 0, 2}}), SplineInterpolation::Linear, true), 8.0, 1e-9},
-        {"smooth, even collinear", MakeSpline(Points({{0, 0, 0}, {0, 2, 0}, {0, 4, 0}, {0, 6, 0}}), SplineInterpolation::CatmullRom, false), 6.0, 1e-6},
-        {"smooth circle r=5", MakeSpline(Circle(5.0f, 16), SplineInterpolation::CatmullRom, true), 2 * std::numbers::pi * 5.0, 0.05},
+        {"straight, uneven points",
+         MakeSpline(Points({{0, 0, 0}, {1, 0, 0}, {10, 0, 0}}), SplineInterpolation::Linear, false), 10.0,
+         1e-9},
+        {"L shape", MakeSpline(Points({{0, 0, 0}, {0, 0, 3}, {4, 0, 3}}), SplineInterpolation::Linear, false),
+         7.0, 1e-9},
+        {"closed square",
+         MakeSpline(Points({{0, 0, 0}, {2, 0, 0}, {2, 0, 2}, {0, 0, 2}}), SplineInterpolation::Linear, true),
+         8.0, 1e-9},
+        {"smooth, even collinear",
+         MakeSpline(Points({{0, 0, 0}, {0, 2, 0}, {0, 4, 0}, {0, 6, 0}}), SplineInterpolation::CatmullRom,
+                    false),
+         6.0, 1e-6},
+        {"smooth circle r=5", MakeSpline(Circle(5.0f, 16), SplineInterpolation::CatmullRom, true),
+         2 * std::numbers::pi * 5.0, 0.05},
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(c.spline->Length(), c.length, c.tolerance) << c.name;
@@ -93,7 +103,8 @@ TEST(Spline, DistanceAndFractionRoundTripBothWays) {
 }
 
 TEST(Spline, ClosedPathsWrapWhenTravelling) {
-    Spline* square = MakeSpline(Points({{0, 0, 0}, {2, 0, 0}, {2, 0, 2}, {0, 0, 2}}), SplineInterpolation::Linear, true);
+    Spline* square =
+        MakeSpline(Points({{0, 0, 0}, {2, 0, 0}, {2, 0, 2}, {0, 0, 2}}), SplineInterpolation::Linear, true);
     EXPECT_NEAR(square->Travel(0.875, 2.0, true), 0.125, 1e-9); // 7 + 2 = 9 → 1 unit past the start
     EXPECT_NEAR(square->Travel(0.125, 2.0, false), 0.875, 1e-9);
     const Vec3 end = square->EvaluatePosition(1.0);
