@@ -168,6 +168,21 @@ void Platform::RegisterConsole() {
                                            {"width", g_current->DrawableSize().x},
                                            {"height", g_current->DrawableSize().y}};
                                });
+    DevConsole::Get().RegisterState("render", []() -> nlohmann::json {
+        if (!g_current) return nullptr;
+        const RenderStats& s = g_current->GetRenderer().Stats();
+        return {{"renderer", g_current->GetRenderer().Name()},
+                {"size", {g_current->DrawableSize().x, g_current->DrawableSize().y}},
+                {"frames", g_current->FrameCount()},
+                {"fps", g_current->FramesPerSecond()},
+                {"drawCalls", s.drawCalls},
+                {"meshDrawCalls", s.meshDrawCalls},
+                {"uiDrawCalls", s.uiDrawCalls},
+                {"meshes", s.meshesDrawn},
+                {"culled", s.meshesCulled},
+                {"uiQuads", s.uiQuads},
+                {"triangles", s.triangles}};
+    });
 }
 
 void Platform::UpdateSizes() {

@@ -121,6 +121,10 @@ TEST(Platform, HeadlessRunsTheLoopWithTheNullRenderer) {
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(p.RunFrame());
     EXPECT_EQ(c.frames, 3);
     EXPECT_EQ(p.GetRenderer().Stats().uiDrawCalls, 1);
+    const auto render = DevConsole::Get().State()["render"];
+    EXPECT_EQ(render["renderer"], "null");
+    EXPECT_EQ(render["drawCalls"], 1);
+    EXPECT_EQ(render["frames"], 3);
     Image image;
     EXPECT_FALSE(p.CaptureFrame(image));
     EXPECT_FALSE(DevConsole::Get().Execute("screenshot shot.png").value("ok", true));

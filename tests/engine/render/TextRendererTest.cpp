@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/Assets.h"
+#include "engine/render/FontLibrary.h"
 #include "engine/render/TextRenderer.h"
 
 using engine::RectF;
@@ -135,4 +137,26 @@ TEST(TextRenderer, MalformedUtf8StillLaysOut) {
     TextRenderer text;
     const auto& layout = text.Layout("ok\xff\xfe!", Style(), {0, 0});
     EXPECT_GE(layout.glyphs.size(), 3u);
+}
+
+TEST(FontLibrary, ShippedFontsComeFirstAndCjkLoadsOnlyWhenNeeded) {
+    engine::FontLibrary fonts;
+    engine::FontFace* latin = fonts.MainFace(engine::FontWeight::Regular);
+    ASSERT_NE(latin, nullptr);
+    EXPECT_EQ(latin->path.parent_path(), engine::AssetsRoot() / "fonts");
+    EXPECT_EQ(fonts.FaceFor('A', engine::FontWeight::Regular), latin);
+    EXPECT_EQ(fonts.FaceFor(0x0e01, engine::FontWeight::Bold)->family, "Noto Sans Thai");  // ก
+
+    // One Han character, drawn by the face of the language that is set.
+    for (auto [tag, family] : {std::pair{"zh-Hans", "Noto Sans CJK SC"}, {"zh-TW", "Noto Sans CJK TC"},
+                               {"ja", "Noto Sans CJK JP"}, {"ko", "Noto Sans CJK KR"}}) {
+        fonts.SetLanguage(tag);
+        engine::FontFace* han = fonts.FaceFor(0x9aa8, engine::FontWeight::Regular);  // 骨
+        ASSERT_NE(han, nullptr) << tag;
+        EXPECT_EQ(han->family, family) << tag;
+    }
+    // A space between Han characters stays in the Han run; a Latin letter does not.
+    engine::FontFace* han = fonts.FaceFor(0x9aa8, engine::FontWeight::Regular);
+    EXPECT_EQ(fonts.FaceFor(' ', engine::FontWeight::Regular, han), han);
+    EXPECT_EQ(fonts.FaceFor(0x10FFFD /* private use: no font has it */, engine::FontWeight::Regular), nullptr);
 }
