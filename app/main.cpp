@@ -31,6 +31,7 @@ int RunHeadless(const CommandLine& cl) {
 int RunWindow(const CommandLine& cl) {
     engine::PlatformConfig config = engine::PlatformConfig::FromArgs(cl.platformArgs);
     config.offscreen = cl.mode == CommandLine::Mode::Offscreen;
+    config.frameCap = cl.fps;
     engine::Platform platform;
     if (!platform.Init(config)) return 1;
     GameHost::OpenSave(cl.data.value_or(std::filesystem::path()));

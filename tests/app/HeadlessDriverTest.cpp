@@ -137,11 +137,15 @@ TEST_F(HeadlessRunTest, PlayBeginsHalfASecondAfterStartUpAndTheDayIsKeptForTheNe
     EXPECT_EQ(first[15]["quit"], true);
 
     // The next day: the recorded day reads back before any frame, and the start sees one day passed.
-    const auto second = RunScript(root / "data", kStart + 86'400, "get LAST_DATE_TIME\nstep 1\nstate time\n", &code);
+    const auto second = RunScript(root / "data", kStart + 86'400,
+                                  "get LAST_DATE_TIME\nstep 1\nstate time\nlang de\ntext Not much cash\nlang XX\n", &code);
     EXPECT_EQ(code, 0);
-    ASSERT_EQ(second.size(), 3u);
+    ASSERT_EQ(second.size(), 6u);
     EXPECT_EQ(second[0]["value"], day);
     EXPECT_EQ(second[2]["state"]["time"]["dayInterval"], 1);
+    EXPECT_EQ(second[3]["language"], "German");
+    EXPECT_EQ(second[4]["text"], "Nicht genug Münzen"); // a key with spaces, from the shipped language table
+    EXPECT_EQ(second[5]["ok"], false);
 }
 
 } // namespace
