@@ -25,11 +25,13 @@ namespace {
 namespace fs = std::filesystem;
 
 void UseRepoAssets() {
-    if (std::getenv("HARBOUR_ASSETS") == nullptr) engine::SetAssetsRoot(fs::path(HARBOUR_SOURCE_DIR) / "assets");
+    if (std::getenv("HARBOUR_ASSETS") == nullptr)
+        engine::SetAssetsRoot(fs::path(HARBOUR_SOURCE_DIR) / "assets");
 }
 
 fs::path BenchFolder(const char* what) {
-    fs::path p = fs::temp_directory_path() / ("harbour-" + std::string(what) + "-" + std::to_string(::getpid()));
+    fs::path p =
+        fs::temp_directory_path() / ("harbour-" + std::string(what) + "-" + std::to_string(::getpid()));
     fs::remove_all(p);
     fs::create_directories(p);
     return p;
@@ -78,7 +80,8 @@ void BM_HeadlessStartUpToPlay(benchmark::State& state) {
                 ++frames;
             }
             driver.Frame(); // the first play frame
-            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            const double seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             (void)!write(fds[1], &seconds, sizeof seconds);
             _exit(0);
         }
@@ -103,7 +106,8 @@ void BM_CommitFrameOf100Keys(benchmark::State& state) {
     {
         engine::SetPrefStore(std::make_shared<engine::SqlitePrefStore>(dir / "save.db"));
         std::string keys[100];
-        for (int i = 0; i < 100; ++i) keys[i] = "FLOOR_LEVEL_" + std::to_string(i % 5 + 1) + "_" + std::to_string(i / 5 + 1);
+        for (int i = 0; i < 100; ++i)
+            keys[i] = "FLOOR_LEVEL_" + std::to_string(i % 5 + 1) + "_" + std::to_string(i / 5 + 1);
         double value = 1.0;
         for (auto _ : state) {
             for (int i = 0; i < 100; ++i) {

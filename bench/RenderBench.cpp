@@ -94,6 +94,7 @@ void BM_HarbourFrame(benchmark::State& state) {
     config.offscreen = true;
     config.vsync = false;
     config.frameCap = 0;
+    config.msaa = int(state.range(0));
     Platform platform;
     if (!platform.Init(config)) {
         state.SkipWithError("no offscreen GL context");
@@ -121,7 +122,8 @@ void BM_HarbourFrame(benchmark::State& state) {
     state.counters["ui_quads"] = s.uiQuads;
     Scene::Instance().Clear();
 }
-BENCHMARK(BM_HarbourFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+// The argument is the multisample count: 0 (the renderer's own cost) and the game's default 4.
+BENCHMARK(BM_HarbourFrame)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 /// A screen of 30 labels that do not change: every frame is a layout-cache hit per label.
 void BM_TextSteadyLabels(benchmark::State& state) {

@@ -41,6 +41,10 @@ PlatformConfig PlatformConfig::FromArgs(const std::vector<std::string>& args) {
             int fps = 0;
             if (ParseInt(args[++i], fps) && fps >= 0) c.frameCap = fps;
             else LogWarning("Platform: bad --fps value " + args[i]);
+        } else if (a == "--msaa" && hasNext) {
+            int samples = 0;
+            if (ParseInt(args[++i], samples) && samples >= 0 && samples <= 16) c.msaa = samples;
+            else LogWarning("Platform: bad --msaa value " + args[i]);
         } else if (a == "--size" && hasNext) {
             const std::string& v = args[++i];
             const size_t x = v.find('x');
@@ -103,15 +107,21 @@ bool Platform::Init(const PlatformConfig& config) {
         if (config.resizable) flags |= SDL_WINDOW_RESIZABLE;
         if (config.highDpi) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
     }
-    m_sdlWindow = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
-                                   config.height, flags);
-    if (!m_sdlWindow) {
-        LogError(std::string("Platform: no window: ") + SDL_GetError() +
-                 (config.offscreen ? "" : " (use --offscreen on a machine without a display)"));
-        Shutdown();
-        return false;
+    // Multisampling smooths the low-poly edges; a device without it gets a plain surface instead.
+    for (int samples : {config.msaa, 0}) {
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 0 ? samples : 0);
+        m_sdlWindow = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       config.width, config.height, flags);
+        if (m_sdlWindow && CreateContext()) break;
+        if (m_sdlWindow) SDL_DestroyWindow(m_sdlWindow);
+        m_sdlWindow = nullptr;
+        if (samples == 0) break;
+        LogWarning("Platform: no " + std::to_string(samples) + "x multisampled surface; trying without");
     }
-    if (!CreateContext()) {
+    if (!m_sdlWindow) {
+        LogError(std::string("Platform: no window with an OpenGL ES 3.0 context: ") + SDL_GetError() +
+                 (config.offscreen ? "" : " (use --offscreen on a machine without a display)"));
         Shutdown();
         return false;
     }

@@ -32,12 +32,13 @@ struct PlatformConfig {
     /// No window and no context at all: the null renderer counts the draw calls.
     bool headless = false;
     bool vsync = true;
+    int msaa = 4;                 ///< multisample count of the surface; 0 for none
     int frameCap = 60;            ///< frames a second at most; 0 for no cap
     bool batterySaver = false;    ///< caps at batterySaverCap instead
     int batterySaverCap = 30;
 
     /// Reads the shell's options from the command line: --offscreen, --headless, --size WxH, --fps N,
-    /// --battery-saver, --no-vsync. Other arguments are left for the game.
+    /// --msaa N, --battery-saver, --no-vsync. Other arguments are left for the game.
     static PlatformConfig FromArgs(const std::vector<std::string>& args);
 };
 

@@ -4,7 +4,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/FrameTime.h"
 #include "engine/core/Log.h"
+#include <nlohmann/json.hpp>
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GLRenderer.h"
@@ -236,4 +238,26 @@ TEST_F(Offscreen, TheDemoHarbourDrawsInAFewCalls) {
     // Water, quays and walls fill the picture: nothing is left at the camera's background colour.
     EXPECT_EQ(image.CountDifferent({0, 0, float(kWidth), float(kHeight)}, Color::FromRGBA8(0x9fd3eeff), 0.02f),
               kWidth * kHeight);
+}
+
+TEST_F(Offscreen, WaterScrollsItsTextureWithGameTime) {
+    MemoryLogSink log;
+    const nlohmann::json still = nlohmann::json::parse(R"({"texture": "Textures/Water", "lit": false})");
+    const nlohmann::json flowing =
+        nlohmann::json::parse(R"({"texture": "Textures/Water", "lit": false, "uvScroll": [0.25, 0.1]})");
+    GameObject* o = GameObject::Create("Water");
+    o->transform().SetEulerAngles({-90, 0, 0});  // the plane's face turned to the camera
+    auto* r = o->AddComponent<MeshRenderer>();
+    r->mesh = MeshBuilder::FromJson(nlohmann::json::parse(R"({"shape": "plane", "size": [12, 12], "tiling": [3, 3]})"),
+                                    "Water");
+    ASSERT_NE(r->mesh, nullptr);
+    for (const auto* json : {&still, &flowing}) {
+        r->material = Material::FromJson(json, "Water");
+        ASSERT_NE(r->material->texture, nullptr);
+        const Image before = Capture();
+        GetFrameTime().BeginFrame(0.3);
+        const Image after = Capture();
+        EXPECT_EQ(before.rgba == after.rgba, json == &still) << json->dump();
+    }
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
 }
