@@ -64,7 +64,13 @@ const Mat4& Transform::LocalToWorldMatrix() const {
         local[1] *= m_localScale.y;
         local[2] *= m_localScale.z;
         const Transform* parent = Parent();
-        m_world = parent ? parent->LocalToWorldMatrix() * local : local;
+        if (parent) {
+            m_world = parent->LocalToWorldMatrix() * local;
+            m_worldRotation = parent->m_worldRotation * m_localRotation;
+        } else {
+            m_world = local;
+            m_worldRotation = m_localRotation;
+        }
         m_dirty = false;
     }
     return m_world;
@@ -84,8 +90,8 @@ void Transform::SetPosition(const Vec3& world) {
 }
 
 Quat Transform::Rotation() const {
-    const Transform* parent = Parent();
-    return parent ? parent->Rotation() * m_localRotation : m_localRotation;
+    LocalToWorldMatrix();
+    return m_worldRotation;
 }
 
 void Transform::SetRotation(const Quat& world) {

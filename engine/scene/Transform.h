@@ -76,6 +76,7 @@ class Transform {
     Quat m_localRotation{kQuatIdentity};
     Vec3 m_localScale{1.0f};
     mutable Mat4 m_world{1.0f};
+    mutable Quat m_worldRotation{kQuatIdentity}; ///< refreshed with m_world
     mutable bool m_dirty = true;
 };
 

@@ -2,30 +2,10 @@
 // of objects; none of it may allocate.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "tests/engine/scene/ProbeComponent.h"
-
-namespace {
-std::atomic<bool> g_counting{false};
-std::atomic<int> g_allocations{0};
-} // namespace
-
-void* operator new(std::size_t size) {
-    if (g_counting) ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "tests/support/AllocationCounter.h"
 
 namespace engine {
 namespace {
@@ -40,9 +20,8 @@ TEST(SceneAllocation, PerFrameWorkDoesNotAllocate) {
     std::vector<test::Probe*> probes;
     probes.reserve(64);
 
-    g_allocations = 0;
-    g_counting = true;
     float sum = 0.0f;
+    harbour_test::AllocationCounter allocations;
     for (int frame = 0; frame < 3; ++frame) {
         root->transform().SetLocalPosition({static_cast<float>(frame), 0, 0});
         for (int i = 0; i < root->ChildCount(); ++i) {
@@ -58,8 +37,7 @@ TEST(SceneAllocation, PerFrameWorkDoesNotAllocate) {
         sum += root->Find("Item/Part") ? 1.0f : 0.0f;
         Scene::Instance().CollectDestroyed();
     }
-    g_counting = false;
-    EXPECT_EQ(g_allocations, 0);
+    EXPECT_EQ(allocations.Count(), 0);
     EXPECT_GT(sum, 0.0f);
 }
 

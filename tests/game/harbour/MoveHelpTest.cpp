@@ -7,6 +7,7 @@
 #include "engine/scene/Math.h"
 #include "game/harbour/MoveHelp.h"
 #include "game/harbour/PathDataTool.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace {
 
@@ -111,6 +112,21 @@ TEST(MoveHelp, TurningIsLimitedPerSecond) {
         help.SetFace(boat->transform(), target, c.limit);
         EXPECT_NEAR(YawOf(boat->transform()), c.yaw, 1e-2f) << c.frame << " " << c.limit;
     }
+}
+
+TEST(MoveHelp, PlacingManyObjectsAllocatesNothing) {
+    UnevenPath path;
+    MoveHelp help(path.spline);
+    std::vector<engine::GameObject*> boats;
+    for (int i = 0; i < 50; ++i)
+        boats.push_back(engine::GameObject::Create("Boat"));
+    harbour_test::AllocationCounter allocations;
+    for (int i = 0; i < 50; ++i) {
+        help.SetByDistance(boats[i]->transform(), 2.0f * i, true, 90.0f);
+        help.SetByDistance_Reseve(boats[i]->transform(), 1.5f * i, 120.0f, i % 2 == 0, true, false);
+        help.SetByProcess(boats[i]->transform(), 0.01f * i, false);
+    }
+    EXPECT_EQ(allocations.Count(), 0);
 }
 
 TEST(PathDataTool, FloorsAndFactoriesCycle) {
