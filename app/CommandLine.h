@@ -15,8 +15,8 @@ struct CommandLine {
     Mode mode = Mode::Window;
     std::optional<std::filesystem::path> data;   ///< the folder of the saved game
     std::optional<std::filesystem::path> script; ///< console commands; standard input when absent
-    int fps = 60;                                ///< frames per second: headless game time, or the window's cap
-    std::optional<std::int64_t> now;             ///< the fake clock's start, Unix seconds
+    int fps = 60;                    ///< frames per second: headless game time, or the window's cap
+    std::optional<std::int64_t> now; ///< the fake clock's start, Unix seconds
     /// Options for the window shell (--size WxH, --battery-saver, --no-vsync), passed on as given.
     std::vector<std::string> platformArgs;
     std::string error;

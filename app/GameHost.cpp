@@ -34,7 +34,9 @@ void GameHost::Frame(double realDt) {
     engine::GetPrefStore().EndFrame();
 }
 
-void GameHost::FocusChanged(bool focus) { Launch::Instance().OnApplicationFocus(focus); }
+void GameHost::FocusChanged(bool focus) {
+    Launch::Instance().OnApplicationFocus(focus);
+}
 
 void GameHost::Quit() {
     Launch::Instance().OnApplicationQuit();

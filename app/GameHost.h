@@ -6,7 +6,7 @@
 /// The windowed, offscreen and headless modes bring the game up the same way and step it the same way;
 /// they differ only in where frames and time come from.
 class GameHost {
-public:
+  public:
     GameHost() = delete;
 
     /// The saved game: the SQLite store in `dataFolder` (empty: the user's data folder).

@@ -5,10 +5,10 @@
 #include <istream>
 #include <ostream>
 
+#include "app/GameHost.h"
 #include "engine/core/DevConsole.h"
 #include "engine/core/FrameTime.h"
 #include "engine/core/Text.h"
-#include "app/GameHost.h"
 #include "engine/prefs/PrefStore.h"
 #include "game/frame/RefLanguage.h"
 
@@ -27,13 +27,20 @@ double ParseSeconds(const engine::ConsoleArgs& args, const char* what) {
 
 std::optional<SystemLanguage> LanguageFromCode(std::string_view code) {
     static constexpr std::pair<std::string_view, SystemLanguage> kCodes[] = {
-        {"EN", SystemLanguage::English},    {"CN", SystemLanguage::ChineseSimplified},
-        {"ZH_TW", SystemLanguage::ChineseTraditional}, {"DE", SystemLanguage::German},
-        {"ES", SystemLanguage::Spanish},    {"FR", SystemLanguage::French},
-        {"ID", SystemLanguage::Indonesian}, {"IT", SystemLanguage::Italian},
-        {"JA", SystemLanguage::Japanese},   {"KO", SystemLanguage::Korean},
-        {"PT", SystemLanguage::Portuguese}, {"RU", SystemLanguage::Russian},
-        {"TH", SystemLanguage::Thai},       {"TR", SystemLanguage::Turkish},
+        {"EN", SystemLanguage::English},
+        {"CN", SystemLanguage::ChineseSimplified},
+        {"ZH_TW", SystemLanguage::ChineseTraditional},
+        {"DE", SystemLanguage::German},
+        {"ES", SystemLanguage::Spanish},
+        {"FR", SystemLanguage::French},
+        {"ID", SystemLanguage::Indonesian},
+        {"IT", SystemLanguage::Italian},
+        {"JA", SystemLanguage::Japanese},
+        {"KO", SystemLanguage::Korean},
+        {"PT", SystemLanguage::Portuguese},
+        {"RU", SystemLanguage::Russian},
+        {"TH", SystemLanguage::Thai},
+        {"TR", SystemLanguage::Turkish},
         {"VI", SystemLanguage::Vietnamese},
     };
     for (const auto& [c, lang] : kCodes)
@@ -61,7 +68,8 @@ void HeadlessDriver::Start() {
         if (m_log.size() > kLogLinesKept) m_log.pop_front();
     });
 
-    const std::int64_t startMs = m_config.nowSeconds ? *m_config.nowSeconds * 1000 : engine::SystemClock().UtcNowMs();
+    const std::int64_t startMs =
+        m_config.nowSeconds ? *m_config.nowSeconds * 1000 : engine::SystemClock().UtcNowMs();
     m_clock = std::make_shared<engine::FakeClock>(startMs, engine::SystemClock().UtcOffsetSecondsAt(startMs));
     engine::SetClock(m_clock);
 
@@ -78,7 +86,8 @@ void HeadlessDriver::Frame() {
 }
 
 void HeadlessDriver::Frames(int count) {
-    for (int i = 0; i < count; ++i) Frame();
+    for (int i = 0; i < count; ++i)
+        Frame();
 }
 
 void HeadlessDriver::Quit() {
@@ -87,7 +96,9 @@ void HeadlessDriver::Quit() {
     GameHost::Quit();
 }
 
-nlohmann::json HeadlessDriver::Execute(std::string_view line) { return engine::DevConsole::Get().Execute(line); }
+nlohmann::json HeadlessDriver::Execute(std::string_view line) {
+    return engine::DevConsole::Get().Execute(line);
+}
 
 int HeadlessDriver::Run(std::istream& in, std::ostream& out) {
     Start();
@@ -147,28 +158,32 @@ void HeadlessDriver::RegisterCommands() {
         GameHost::FocusChanged(true);
         return nlohmann::json::object();
     });
-    console.Register("quit", "quit: quit handling, save everything, exit", [this](const engine::ConsoleArgs&) {
-        Quit();
-        return nlohmann::json{{"quit", true}};
-    });
-    console.Register("get", "get KEY: the stored value of a save key, or null", [this](const engine::ConsoleArgs& args) {
-        if (args.empty()) throw std::invalid_argument("get needs a key");
-        return nlohmann::json{{"key", args[0]}, {"value", GetKey(args[0])}};
-    });
-    console.Register("log", "log [N]: the last N log lines (default 20)", [this](const engine::ConsoleArgs& args) {
-        size_t n = 20;
-        if (!args.empty()) {
-            auto v = engine::ParseInt32(args[0]);
-            if (!v || *v < 0) throw std::invalid_argument("not a number of lines: " + args[0]);
-            n = static_cast<size_t>(*v);
-        }
-        nlohmann::json lines = nlohmann::json::array();
-        for (size_t i = m_log.size() > n ? m_log.size() - n : 0; i < m_log.size(); ++i)
-            lines.push_back({{"level", engine::LogLevelName(m_log[i].level)}, {"text", m_log[i].text}});
-        return nlohmann::json{{"lines", lines}};
-    });
-    console.Register("lang", "lang CODE: show texts in a language (EN, CN, ZH_TW, DE, ES, FR, ID, IT, JA, KO, PT, "
-                             "RU, TH, TR, VI)",
+    console.Register("quit", "quit: quit handling, save everything, exit",
+                     [this](const engine::ConsoleArgs&) {
+                         Quit();
+                         return nlohmann::json{{"quit", true}};
+                     });
+    console.Register("get", "get KEY: the stored value of a save key, or null",
+                     [this](const engine::ConsoleArgs& args) {
+                         if (args.empty()) throw std::invalid_argument("get needs a key");
+                         return nlohmann::json{{"key", args[0]}, {"value", GetKey(args[0])}};
+                     });
+    console.Register(
+        "log", "log [N]: the last N log lines (default 20)", [this](const engine::ConsoleArgs& args) {
+            size_t n = 20;
+            if (!args.empty()) {
+                auto v = engine::ParseInt32(args[0]);
+                if (!v || *v < 0) throw std::invalid_argument("not a number of lines: " + args[0]);
+                n = static_cast<size_t>(*v);
+            }
+            nlohmann::json lines = nlohmann::json::array();
+            for (size_t i = m_log.size() > n ? m_log.size() - n : 0; i < m_log.size(); ++i)
+                lines.push_back({{"level", engine::LogLevelName(m_log[i].level)}, {"text", m_log[i].text}});
+            return nlohmann::json{{"lines", lines}};
+        });
+    console.Register("lang",
+                     "lang CODE: show texts in a language (EN, CN, ZH_TW, DE, ES, FR, ID, IT, JA, KO, PT, "
+                     "RU, TH, TR, VI)",
                      [](const engine::ConsoleArgs& args) {
                          if (args.empty()) throw std::invalid_argument("lang needs a language code");
                          auto lang = LanguageFromCode(args[0]);
@@ -180,7 +195,8 @@ void HeadlessDriver::RegisterCommands() {
     console.Register("text", "text KEY: the text of a language key in the current language",
                      [](const engine::ConsoleArgs& args) {
                          std::string key;
-                         for (const auto& word : args) key += (key.empty() ? "" : " ") + word;
+                         for (const auto& word : args)
+                             key += (key.empty() ? "" : " ") + word;
                          return nlohmann::json{{"key", key}, {"text", RefLanguage::GetValue(key)}};
                      });
 }

@@ -21,9 +21,9 @@
 /// tools, scripted scenarios) and each answers one JSON object. One driver per process: the game's managers
 /// are process-wide.
 class HeadlessDriver {
-public:
+  public:
     struct Config {
-        std::filesystem::path dataFolder;      ///< empty: the user's data folder
+        std::filesystem::path dataFolder; ///< empty: the user's data folder
         int fps = 60;
         std::optional<std::int64_t> nowSeconds; ///< the clock's start; empty: the real time now
     };
@@ -52,7 +52,7 @@ public:
     engine::FakeClock& Clock() { return *m_clock; }
     double FrameSeconds() const { return 1.0 / m_config.fps; }
 
-private:
+  private:
     void RegisterCommands();
     nlohmann::json GetKey(const std::string& key) const;
 

@@ -55,10 +55,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     switch (cl.mode) {
-    case CommandLine::Mode::Help: std::fputs(CommandLine::Usage(), stdout); return 0;
-    case CommandLine::Mode::Headless: return RunHeadless(cl);
+    case CommandLine::Mode::Help:
+        std::fputs(CommandLine::Usage(), stdout);
+        return 0;
+    case CommandLine::Mode::Headless:
+        return RunHeadless(cl);
     case CommandLine::Mode::Window:
-    case CommandLine::Mode::Offscreen: return RunWindow(cl);
+    case CommandLine::Mode::Offscreen:
+        return RunWindow(cl);
     case CommandLine::Mode::Demo:
         // The demo scene is built by the interface kit; until it lands this mode says so.
         std::fprintf(stderr, "harbour: the demo scene is not part of this build yet\n");

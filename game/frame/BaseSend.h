@@ -12,9 +12,8 @@
 /// when a message of that key is sent. Dispatch walks a snapshot of the list taken when the send starts, so
 /// listeners may register, unregister and send (nested, depth-first) while being called. An exception thrown
 /// by a listener leaves the rest of that dispatch uncalled and reaches the sender.
-template <class TKey, class TSelf>
-class BaseSend : public Singleton<TSelf> {
-public:
+template <class TKey, class TSelf> class BaseSend : public Singleton<TSelf> {
+  public:
     void BaseRegisterMsg(TKey _type, const BroadcastCallBack& _callback) {
         auto& list = broadcastTable[_type];
         if (!list) list = std::make_shared<const List>();
@@ -44,7 +43,8 @@ public:
         if (it == broadcastTable.end()) return;
         // The list is replaced, never changed, on (un)registration: holding it is the snapshot.
         std::shared_ptr<const List> snapshot = it->second;
-        for (const auto& cb : *snapshot) cb(_objs);
+        for (const auto& cb : *snapshot)
+            cb(_objs);
     }
 
     /// How many listeners a key has now (0 when it never had any).
@@ -53,7 +53,7 @@ public:
         return it == broadcastTable.end() ? 0 : it->second->size();
     }
 
-private:
+  private:
     using List = std::vector<BroadcastCallBack>;
     /// A list is created on the first registration of its key and never removed, even when empty.
     std::unordered_map<TKey, std::shared_ptr<const List>> broadcastTable;

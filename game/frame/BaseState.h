@@ -6,9 +6,8 @@
 /// One state of a unit (a visiting ship, a little boat): created anew for every transition, carrying its own
 /// per-visit data, never reused. The machine enters it through StateStart_Abs. Concrete states derive from
 /// NamedState so that their class name is known both to the machine and to `isState<S>()`.
-template <class TUnit>
-class BaseState {
-public:
+template <class TUnit> class BaseState {
+  public:
     explicit BaseState(TUnit* Belong) : unit(Belong) {}
     virtual ~BaseState() = default;
     BaseState(const BaseState&) = delete;
@@ -26,9 +25,8 @@ public:
 };
 
 /// Gives a concrete state its name from `static constexpr std::string_view Name = "ShipCall";`.
-template <class TSelf, class TUnit>
-class NamedState : public BaseState<TUnit> {
-public:
+template <class TSelf, class TUnit> class NamedState : public BaseState<TUnit> {
+  public:
     using BaseState<TUnit>::BaseState;
     std::string_view StateName() const override { return TSelf::Name; }
 };

@@ -7,7 +7,7 @@
 /// While `state` is `Game` the frame driver steps the economy, the harbour and the views; before that
 /// (during loading) they stand still. The gate opens once, when the main state begins, and stays open.
 class BattleMgr : public Singleton<BattleMgr> {
-public:
+  public:
     BattleState state = BattleState::Wait;
 
     void Init() {}

@@ -16,8 +16,7 @@ using SendArgs = std::vector<std::any>;
 
 /// Reads argument `index` as T. A missing argument or a different type throws std::bad_any_cast, which
 /// reaches the sender like any listener's exception.
-template <class T>
-const T& MsgArg(const SendArgs& args, size_t index) {
+template <class T> const T& MsgArg(const SendArgs& args, size_t index) {
     if (index >= args.size()) throw std::bad_any_cast();
     return std::any_cast<const T&>(args[index]);
 }
@@ -26,11 +25,13 @@ const T& MsgArg(const SendArgs& args, size_t index) {
 /// the same target object; a free function has no target and is equal to itself. A lambda gets its identity
 /// from an explicit owner and id, so that its owner can unregister it later.
 class BroadcastCallBack {
-public:
+  public:
     using Fn = void (*)(const SendArgs&);
 
     /// A free function.
-    BroadcastCallBack(Fn fn) : m_call(fn), m_methodType(typeid(Fn)) { std::memcpy(m_method.data(), &fn, sizeof fn); }
+    BroadcastCallBack(Fn fn) : m_call(fn), m_methodType(typeid(Fn)) {
+        std::memcpy(m_method.data(), &fn, sizeof fn);
+    }
 
     /// A member function taking the arguments: `BroadcastCallBack(this, &CurrencyPanel::OnGold)`.
     template <class C>
@@ -62,9 +63,8 @@ public:
 
     const void* Target() const { return m_target; }
 
-private:
-    template <class M>
-    void StoreMethod(M method) {
+  private:
+    template <class M> void StoreMethod(M method) {
         static_assert(sizeof(M) <= sizeof(m_method), "member function pointer larger than expected");
         std::memcpy(m_method.data(), &method, sizeof method);
     }

@@ -11,7 +11,7 @@
 ///
 ///     CoDelegator::StartCoroutine(LoadAll(), "LoadAll");
 class CoDelegator : public SingletonMonoBehavior<CoDelegator> {
-public:
+  public:
     CoDelegator() = default;
     CoDelegator(const CoDelegator& other) : SingletonMonoBehavior<CoDelegator>(other) {}
 
@@ -28,6 +28,6 @@ public:
 
     engine::RoutineRunner& Runner() { return m_runner; }
 
-private:
+  private:
     engine::RoutineRunner m_runner;
 };

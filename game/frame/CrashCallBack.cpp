@@ -14,7 +14,9 @@ void CrashCallBack::OnAttach() {
     engine::CrashCatcher::Install(&CrashCallBack::CarshInitCallBack);
 }
 
-void CrashCallBack::CarshInitCallBack() { engine::LogInfo("【CrashCallBack :InitCarshCallBack"); }
+void CrashCallBack::CarshInitCallBack() {
+    engine::LogInfo("【CrashCallBack :InitCarshCallBack");
+}
 
 void CrashCallBack::CarshCallBack() {
     LocalSave::SaveAll();

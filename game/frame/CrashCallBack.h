@@ -6,7 +6,7 @@
 /// When created it installs the native crash catcher; when the catcher reports a crash, the preference
 /// store is forced to disk first and the crash is logged.
 class CrashCallBack : public engine::Component {
-public:
+  public:
     CrashCallBack() = default;
     CrashCallBack(const CrashCallBack& other) : engine::Component(other) {}
     ~CrashCallBack() override;
@@ -17,9 +17,9 @@ public:
     static void CarshCallBack();
     static void CarshHandle();
 
-protected:
+  protected:
     void OnAttach() override;
 
-private:
+  private:
     int m_handle = 0;
 };

@@ -12,7 +12,7 @@ using RefRow = std::unordered_map<std::string, std::string>;
 
 /// The rows of one table keyed by the text of their first cell (as written, before trimming), in file order.
 struct D2Table {
-    std::string name;  ///< the resource name ("floor"), used in log lines
+    std::string name; ///< the resource name ("floor"), used in log lines
     std::vector<std::pair<std::string, RefRow>> rows;
 
     /// Adds a row; false (nothing added) when a row with the same first cell exists.
@@ -28,6 +28,6 @@ struct D2Table {
     size_t size() const { return rows.size(); }
     bool empty() const { return rows.empty(); }
 
-private:
+  private:
     std::unordered_map<std::string, size_t> m_index;
 };

@@ -24,7 +24,8 @@ D2Table D2TableMgr::LoadTableByText(std::string_view tableName, std::string_view
                 return table;
             }
             fields.clear();
-            for (std::string_view p : parts) fields.emplace_back(engine::Trim(p));
+            for (std::string_view p : parts)
+                fields.emplace_back(engine::Trim(p));
             haveFields = true;
             continue;
         }
@@ -47,8 +48,8 @@ D2Table D2TableMgr::LoadTableByText(std::string_view tableName, std::string_view
         }
         std::string key(cells[0]);
         if (!table.Add(key, std::move(row))) {
-            engine::LogError("An item with the same key has already been added. table:" + table.name + " key:" +
-                             key + " line:" + std::to_string(lineNumber));
+            engine::LogError("An item with the same key has already been added. table:" + table.name +
+                             " key:" + key + " line:" + std::to_string(lineNumber));
         }
     }
     return table;

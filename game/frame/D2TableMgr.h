@@ -21,7 +21,7 @@
 /// Cells are trimmed; missing cells are empty; extra cells are ignored. A repeated first cell rejects the
 /// later row. Every problem is a log line; parsing always goes on.
 class D2TableMgr {
-public:
+  public:
     D2TableMgr() = delete;
 
     /// An empty table for a missing resource, else LoadTableByText.

@@ -10,7 +10,7 @@
 /// milliseconds from 1970-01-01 00:00:00 of that zone. Its text form is the "en-US" general date and time,
 /// "12/23/2026 8:05:09 AM", which is how dates are saved.
 class DateTime {
-public:
+  public:
     static constexpr std::int64_t MsPerSecond = 1000;
     static constexpr std::int64_t MsPerDay = 86'400'000;
 
@@ -45,7 +45,7 @@ public:
     /// The span between two dates in milliseconds.
     constexpr std::int64_t operator-(const DateTime& other) const { return m_ms - other.m_ms; }
 
-private:
+  private:
     constexpr explicit DateTime(std::int64_t ms) : m_ms(ms) {}
     std::int64_t m_ms = 0;
 };

@@ -12,8 +12,7 @@
 /// Specialise for an enumeration E with
 ///   static constexpr std::string_view typeName = "BoostType";
 ///   static constexpr std::array<std::pair<E, std::string_view>, N> members = {...};
-template <class E>
-struct EnumTraits;
+template <class E> struct EnumTraits;
 
 template <class E>
 concept NamedEnum = std::is_enum_v<E> && requires {
@@ -35,15 +34,13 @@ inline bool EqualsNoCase(std::string_view a, std::string_view b) {
 } // namespace enum_detail
 
 /// The member's name ("Boost_x2"); a value outside the enumeration is written as its number.
-template <NamedEnum E>
-std::string EnumName(E value) {
+template <NamedEnum E> std::string EnumName(E value) {
     for (const auto& [v, name] : EnumTraits<E>::members)
         if (v == value) return std::string(name);
     return std::to_string(static_cast<std::int64_t>(value));
 }
 
-template <NamedEnum E>
-constexpr bool IsDefined(E value) {
+template <NamedEnum E> constexpr bool IsDefined(E value) {
     for (const auto& [v, name] : EnumTraits<E>::members)
         if (v == value) return true;
     return false;
@@ -51,8 +48,7 @@ constexpr bool IsDefined(E value) {
 
 /// Parses a member name in any letter case or a member's number (optionally signed); false when the text
 /// names no member of E. Surrounding white space is not accepted here: callers trim.
-template <NamedEnum E>
-bool TryParseEnum(std::string_view text, E& out) {
+template <NamedEnum E> bool TryParseEnum(std::string_view text, E& out) {
     for (const auto& [v, name] : EnumTraits<E>::members) {
         if (enum_detail::EqualsNoCase(text, name)) {
             out = v;

@@ -14,7 +14,9 @@ void RegisterFrameConsole() {
         const auto& mgr = GameStateMgr::Instance();
         return nlohmann::json{{"curState", EnumName(mgr.curState)}, {"preState", EnumName(mgr.preState)}};
     });
-    console.RegisterState("battle", [] { return nlohmann::json{{"state", EnumName(BattleMgr::Instance().state)}}; });
+    console.RegisterState("battle", [] {
+        return nlohmann::json{{"state", EnumName(BattleMgr::Instance().state)}};
+    });
     console.RegisterState("time", [] {
         auto& time = TimeMgr::Instance();
         const auto& frame = engine::GetFrameTime();

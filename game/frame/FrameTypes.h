@@ -14,8 +14,7 @@ enum class GameState : std::int32_t { None = 0, Loading = 1, Main = 2, Battle = 
 /// The play gate: the simulation runs only in `Game`. Only `Wait` (initial) and `Game` are ever reached.
 enum class BattleState : std::int32_t { Wait = 0, Game = 1, Pause = 2, WaitRevive = 3, GameOver = 4 };
 
-template <>
-struct EnumTraits<GameState> {
+template <> struct EnumTraits<GameState> {
     static constexpr std::string_view typeName = "GameState";
     static constexpr std::array<std::pair<GameState, std::string_view>, 5> members{{
         {GameState::None, "None"},
@@ -26,8 +25,7 @@ struct EnumTraits<GameState> {
     }};
 };
 
-template <>
-struct EnumTraits<BattleState> {
+template <> struct EnumTraits<BattleState> {
     static constexpr std::string_view typeName = "BattleState";
     static constexpr std::array<std::pair<BattleState, std::string_view>, 5> members{{
         {BattleState::Wait, "Wait"},

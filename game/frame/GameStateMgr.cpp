@@ -20,22 +20,32 @@ void GameStateMgr::SwitchState(GameState state) {
     curState = state;
     // One window group per game state: every switch closes them all, in ascending order.
     if (windowHooks.closeGroupWindow) {
-        for (int group = 0; group <= 4; ++group) windowHooks.closeGroupWindow(group);
+        for (int group = 0; group <= 4; ++group)
+            windowHooks.closeGroupWindow(group);
     }
     auto open = [this](const char* window) {
         if (windowHooks.openWindow) windowHooks.openWindow(window);
     };
     switch (state) {
-    case GameState::Loading: open("LoadingWindow"); break;
+    case GameState::Loading:
+        open("LoadingWindow");
+        break;
     case GameState::Main:
         open("MainWindow");
         BattleMgr::Instance().StartBattle();
         break;
-    case GameState::GameOver: open("GameOverWindow"); break;
+    case GameState::GameOver:
+        open("GameOverWindow");
+        break;
     case GameState::None:
-    case GameState::Battle: break;
-    default: engine::LogError("Undefined:" + EnumName(state)); break;
+    case GameState::Battle:
+        break;
+    default:
+        engine::LogError("Undefined:" + EnumName(state));
+        break;
     }
 }
 
-void GameStateMgr::StartGame() { CoDelegator::StartCoroutine(SwitchLater(GameState::Main, 0.5), "StartGame"); }
+void GameStateMgr::StartGame() {
+    CoDelegator::StartCoroutine(SwitchLater(GameState::Main, 0.5), "StartGame");
+}

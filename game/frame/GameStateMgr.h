@@ -11,11 +11,11 @@
 /// Every switch closes the window groups 0 to 4 and opens the new state's window through the window hooks,
 /// which the window framework connects; until it does, the switch only changes the state.
 class GameStateMgr : public Singleton<GameStateMgr> {
-public:
+  public:
     /// How a state switch reaches the window manager.
     struct WindowHooks {
-        std::function<void(int group)> closeGroupWindow;          ///< close every open window of a group
-        std::function<void(const std::string& name)> openWindow;  ///< open a window by class name
+        std::function<void(int group)> closeGroupWindow;         ///< close every open window of a group
+        std::function<void(const std::string& name)> openWindow; ///< open a window by class name
     };
 
     GameState curState = GameState::None;

@@ -10,7 +10,7 @@
 /// clock and, once the play gate is open, the simulation and the views; on focus loss and quit it starts
 /// the offline clock and asks every manager to save.
 class Launch : public SingletonMonoBehavior<Launch> {
-public:
+  public:
     Launch() = default;
     Launch(const Launch& other) : SingletonMonoBehavior<Launch>(other) {}
 
@@ -25,10 +25,10 @@ public:
     /// Whether InitClient has run to its end.
     bool IsStarted() const { return m_started; }
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     engine::Routine InitClient();
     void InitLogic();
     void DataInit();

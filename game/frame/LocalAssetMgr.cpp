@@ -61,7 +61,8 @@ std::optional<LocalAssetMgr::MusicClip> LocalAssetMgr::Load_Music(std::string_vi
     return std::nullopt;
 }
 
-std::optional<LocalAssetMgr::SpriteRef> LocalAssetMgr::Load_UISprite(std::string_view pack, std::string_view name) {
+std::optional<LocalAssetMgr::SpriteRef> LocalAssetMgr::Load_UISprite(std::string_view pack,
+                                                                     std::string_view name) {
     const std::string atlasPath = "Atlas/" + std::string(pack);
     std::shared_ptr<const nlohmann::json> atlas;
     if (engine::Exists(atlasPath, engine::AssetKind::Atlas)) atlas = engine::LoadJson(atlasPath);

@@ -16,7 +16,7 @@
 /// naming the path when nothing is found. Templates are handed over as loaded; their users cache them
 /// (the object pool by template name, the window manager by window).
 class LocalAssetMgr : public Singleton<LocalAssetMgr> {
-public:
+  public:
     static constexpr const char* basic_ui = "ui/";
     static constexpr const char* basic_refdata = "refdata/";
     static constexpr const char* basic_music = "Sound/";
@@ -34,7 +34,8 @@ public:
     };
 
     /// "refdata/" + name as text; the callback gets the resource, or nothing when it is missing.
-    void Load_RefData(std::string_view name, const std::function<void(const std::optional<TextAsset>&)>& callback);
+    void Load_RefData(std::string_view name,
+                      const std::function<void(const std::optional<TextAsset>&)>& callback);
     /// The window template "ui/Win_" + name.
     std::unique_ptr<engine::Template> Load_UI(std::string_view name);
     /// A UI piece template "ui/Prefab/" + name.

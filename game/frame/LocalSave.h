@@ -13,20 +13,16 @@
 /// are "en-US" general date text. Setters write into the store at once; the store commits each frame's
 /// changes at the end of the frame and SaveAll makes everything durable now.
 class LocalSave {
-public:
+  public:
     LocalSave() = delete;
 
     static int GetInt(std::string_view key, int defaultValue);
     static void SetInt(std::string_view key, int value);
     /// An int keyed by an enumeration value's name.
-    template <NamedEnum E>
-    static int GetInt(E obj, int defaultValue) {
+    template <NamedEnum E> static int GetInt(E obj, int defaultValue) {
         return GetInt(EnumName(obj), defaultValue);
     }
-    template <NamedEnum E>
-    static void SetInt(E obj, int value) {
-        SetInt(EnumName(obj), value);
-    }
+    template <NamedEnum E> static void SetInt(E obj, int value) { SetInt(EnumName(obj), value); }
 
     static float GetFloat(std::string_view key, float defaultValue);
     static void SetFloat(std::string_view key, float value);

@@ -13,14 +13,12 @@
 /// Lives inside a scene view. The owning view registers one state view per state class in its constructor,
 /// attaches to a unit's machine with SetData when it leaves its pool and detaches with Clear before it goes
 /// back. The mirror samples the machine once per frame: states passed through between two frames never show.
-template <class TView, class TUnit>
-class MachineView {
-public:
+template <class TView, class TUnit> class MachineView {
+  public:
     using StateView = BaseStateView<TView, TUnit>;
 
     /// Registers the view of state class S; a second registration for the same class is refused and logged.
-    template <class S>
-    void AddPrelativeStata(std::unique_ptr<StateView> view) {
+    template <class S> void AddPrelativeStata(std::unique_ptr<StateView> view) {
         std::string name(S::Name);
         if (RelativeStateView.count(name) != 0) {
             engine::LogError("MachineView: a state view for " + name + " is already registered");
@@ -62,14 +60,14 @@ public:
     const std::string& CurStateViewName() const { return CurStatmeName; }
     bool IsAttached() const { return ListenMachine != nullptr; }
 
-private:
+  private:
     StateView* Find(const std::string& name) const {
         auto it = RelativeStateView.find(name);
         return it == RelativeStateView.end() ? nullptr : it->second.get();
     }
 
-    TView* t = nullptr;                            ///< the scene view that owns this mirror
-    std::string CurStatmeName;                     ///< the state whose view is running
-    StateMachine<TUnit>* ListenMachine = nullptr;  ///< the observed machine; null when detached
+    TView* t = nullptr;                           ///< the scene view that owns this mirror
+    std::string CurStatmeName;                    ///< the state whose view is running
+    StateMachine<TUnit>* ListenMachine = nullptr; ///< the observed machine; null when detached
     std::map<std::string, std::unique_ptr<StateView>, std::less<>> RelativeStateView;
 };

@@ -23,7 +23,8 @@ engine::GameObject* ObjectPool::GetGO(std::string_view path, std::string_view pr
     } else {
         auto cached = GODic.find(name);
         if (cached == GODic.end()) {
-            auto loaded = LocalAssetMgr::Instance().Load_Prefab(path.empty() ? name : std::string(path) + "/" + name);
+            auto loaded =
+                LocalAssetMgr::Instance().Load_Prefab(path.empty() ? name : std::string(path) + "/" + name);
             // Nothing is remembered for a template that failed: the next request tries to load it again.
             if (!loaded) return nullptr;
             cached = GODic.emplace(name, std::move(loaded)).first;

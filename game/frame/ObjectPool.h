@@ -16,7 +16,7 @@
 /// of template N is named "N(Clone)", which is also its key, so it always returns to its own template's list.
 /// Idle objects sit, inactive, under the scene object "Pool".
 class ObjectPool : public Singleton<ObjectPool> {
-public:
+  public:
     /// Creates the parking object "Pool" (once, during start-up).
     void Init();
 
@@ -24,16 +24,16 @@ public:
     /// when there is one, else a new one from the cached template, else the template is loaded from
     /// "Prefab/" + path + "/" + name (path empty: "Prefab/" + name). With isResetPos its local position and
     /// rotation are zeroed. Null when the template cannot be loaded.
-    engine::GameObject* GetGO(std::string_view path, std::string_view prefabName, engine::GameObject* parentTrans,
-                              bool isResetPos);
+    engine::GameObject* GetGO(std::string_view path, std::string_view prefabName,
+                              engine::GameObject* parentTrans, bool isResetPos);
     engine::GameObject* Get(std::string_view prefabName, bool isResetPos) {
         return GetGO({}, prefabName, nullptr, isResetPos);
     }
     engine::GameObject* Get(std::string_view prefabName, engine::GameObject* parentTrans, bool isResetPos) {
         return GetGO({}, prefabName, parentTrans, isResetPos);
     }
-    engine::GameObject* Get(std::string_view path, std::string_view prefabName, engine::GameObject* parentTrans,
-                            bool isResetPos) {
+    engine::GameObject* Get(std::string_view path, std::string_view prefabName,
+                            engine::GameObject* parentTrans, bool isResetPos) {
         return GetGO(path, prefabName, parentTrans, isResetPos);
     }
     engine::GameObject* Get(std::string_view path, std::string_view prefabName, bool isResetPos) {
@@ -52,7 +52,7 @@ public:
     /// How many idle objects wait under an instance name ("Boat(Clone)").
     size_t IdleCount(std::string_view key) const;
 
-private:
+  private:
     std::unordered_map<std::string, std::vector<engine::GameObject*>> poolDic;
     std::unordered_map<std::string, std::unique_ptr<engine::Template>> GODic;
     engine::GameObject* poolTrans = nullptr;

@@ -6,9 +6,8 @@
 
 /// Idle view objects waiting to be reused, oldest first, with no upper bound. The pool never resets an
 /// object: callers clear the view before recycling it.
-template <class T>
-class Pool {
-public:
+template <class T> class Pool {
+  public:
     /// The oldest idle object, or a new one when none is idle.
     std::unique_ptr<T> Get() {
         if (items.empty()) return std::make_unique<T>();
@@ -24,6 +23,6 @@ public:
 
     size_t IdleCount() const { return items.size(); }
 
-private:
+  private:
     std::deque<std::unique_ptr<T>> items;
 };

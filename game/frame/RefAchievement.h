@@ -9,7 +9,7 @@
 
 /// One production goal of a world and the bonus it pays.
 class RefAchievement : public RefRecord<RefAchievement, int> {
-public:
+  public:
     static constexpr std::string_view ClassName = "RefAchievement";
 
     int Index = 0;

@@ -23,8 +23,8 @@ const std::string& RefBase::Cell(std::string_view key, bool* missing) const {
 }
 
 void RefBase::LogCellError(std::string_view key, std::string_view text) const {
-    engine::LogError("表\"" + std::string(RefName()) + "\"：第" + std::to_string(line) + "行第" + std::string(key) +
-                     "列数据填写错误: " + std::string(text));
+    engine::LogError("表\"" + std::string(RefName()) + "\"：第" + std::to_string(line) + "行第" +
+                     std::string(key) + "列数据填写错误: " + std::string(text));
 }
 
 void RefBase::LogEnumError(std::string_view key, std::string_view enumName, std::string_view text) {
@@ -53,4 +53,6 @@ bool RefBase::GetBool(std::string_view key) const {
     return false;
 }
 
-std::string RefBase::GetString(std::string_view key) const { return Cell(key); }
+std::string RefBase::GetString(std::string_view key) const {
+    return Cell(key);
+}

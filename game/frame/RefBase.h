@@ -12,7 +12,7 @@
 /// True/False or an enumeration cell that names no member logs an error line naming the table, the row and
 /// the column, and reads as zero, false or the member with value 0.
 class RefBase {
-public:
+  public:
     int line = 0; ///< the row counter of the row this record came from (3 for the first row)
     static inline const RefRow* lineValue = nullptr; ///< the row being read; null outside LoadByLine
 
@@ -29,13 +29,12 @@ public:
     /// The record's class name ("RefFloor"), used in error lines.
     virtual std::string_view RefName() const { return "RefBase"; }
 
-protected:
+  protected:
     int GetInt(std::string_view key) const;
     float GetFloat(std::string_view key) const;
     bool GetBool(std::string_view key) const;
     std::string GetString(std::string_view key) const;
-    template <NamedEnum E>
-    E GetEnum(std::string_view key) const {
+    template <NamedEnum E> E GetEnum(std::string_view key) const {
         bool missing = false;
         const std::string& text = Cell(key, &missing);
         // A missing column also fails as an enumeration; an empty cell is simply the member with value 0.
@@ -46,7 +45,7 @@ protected:
         return static_cast<E>(0);
     }
 
-private:
+  private:
     /// The cell of column `key`; logs and gives the empty text when the column is missing.
     const std::string& Cell(std::string_view key, bool* missing = nullptr) const;
     void LogCellError(std::string_view key, std::string_view text) const;

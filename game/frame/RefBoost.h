@@ -9,7 +9,7 @@
 
 /// One boost: its multiplier and how long it lasts.
 class RefBoost : public RefRecord<RefBoost, int> {
-public:
+  public:
     static constexpr std::string_view ClassName = "RefBoost";
 
     int Index = 0;

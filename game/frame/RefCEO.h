@@ -8,7 +8,7 @@
 
 /// One CEO manager that can be hired for a building.
 class RefCEO : public RefRecord<RefCEO, int> {
-public:
+  public:
     static constexpr std::string_view ClassName = "RefCEO";
 
     int Index = 0;

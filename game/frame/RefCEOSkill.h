@@ -9,7 +9,7 @@
 
 /// One skill a CEO manager can bring.
 class RefCEOSkill : public RefRecord<RefCEOSkill, int> {
-public:
+  public:
     static constexpr std::string_view ClassName = "RefCEOSkill";
 
     int Index = 0;

@@ -8,9 +8,8 @@
 
 /// Records of one table, found by key in constant time and walked in the order their rows came. A later
 /// record with an existing key replaces the earlier one in its place.
-template <class K, class V>
-class RefCacheMap {
-public:
+template <class K, class V> class RefCacheMap {
+  public:
     using Entry = std::pair<K, std::unique_ptr<V>>;
 
     const V* Find(const K& key) const {
@@ -39,7 +38,7 @@ public:
     auto begin() const { return m_entries.cbegin(); }
     auto end() const { return m_entries.cend(); }
 
-private:
+  private:
     std::vector<Entry> m_entries;
     std::unordered_map<K, size_t> m_index;
 };

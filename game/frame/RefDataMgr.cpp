@@ -26,17 +26,16 @@ namespace {
 
 using Loader = engine::Routine (*)();
 
-template <class V>
-engine::Routine LoadOne() {
+template <class V> engine::Routine LoadOne() {
     return BaseRefDataMgr::Co_LoadGeneric<V>(V::cacheMap);
 }
 
 // The load order: floors first, the language table last.
 constexpr Loader kLoaders[] = {
-    &LoadOne<RefFloor>,    &LoadOne<RefProduct>,     &LoadOne<RefUnits>,     &LoadOne<RefWorld>,
-    &LoadOne<RefMap>,      &LoadOne<RefCEO>,         &LoadOne<RefCEOSkill>,  &LoadOne<RefBoost>,
-    &LoadOne<RefShop>,     &LoadOne<RefMission>,     &LoadOne<RefSpin>,      &LoadOne<RefUpgrade>,
-    &LoadOne<RefAchievement>, &LoadOne<RefTipGift>,  &LoadOne<RefTipGuide>,  &LoadOne<RefLv>,
+    &LoadOne<RefFloor>,        &LoadOne<RefProduct>,  &LoadOne<RefUnits>,    &LoadOne<RefWorld>,
+    &LoadOne<RefMap>,          &LoadOne<RefCEO>,      &LoadOne<RefCEOSkill>, &LoadOne<RefBoost>,
+    &LoadOne<RefShop>,         &LoadOne<RefMission>,  &LoadOne<RefSpin>,     &LoadOne<RefUpgrade>,
+    &LoadOne<RefAchievement>,  &LoadOne<RefTipGift>,  &LoadOne<RefTipGuide>, &LoadOne<RefLv>,
     &LoadOne<RefIllustration>, &LoadOne<RefLanguage>,
 };
 static_assert(std::size(kLoaders) == 18);
@@ -45,7 +44,8 @@ static_assert(std::size(kLoaders) == 18);
 
 engine::Routine RefDataMgr::Init() {
     engine::LogInfo("RefDataMgr Init Start!!!");
-    for (Loader loader : kLoaders) co_await loader();
+    for (Loader loader : kLoaders)
+        co_await loader();
     engine::LogInfo("RefDataMgr Init End!!!");
 }
 

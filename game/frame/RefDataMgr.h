@@ -10,7 +10,7 @@
 /// language), each finishing before the next starts. A missing or broken table is logged and left empty
 /// or partly filled; start-up goes on.
 class RefDataMgr : public Singleton<RefDataMgr>, public BaseRefDataMgr {
-public:
+  public:
     engine::Routine Init();
     void InitBasic() {}
     /// Empties every record map (tests and tools that load tables more than once).

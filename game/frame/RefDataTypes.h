@@ -10,8 +10,7 @@
 
 /// The kind of farm a factory's scene shows.
 enum class FactoryType : std::int32_t { Chicken = 1, Cow = 2, Sheep = 3 };
-template <>
-struct EnumTraits<FactoryType> {
+template <> struct EnumTraits<FactoryType> {
     static constexpr std::string_view typeName = "FactoryType";
     static constexpr std::array<std::pair<FactoryType, std::string_view>, 3> members{{
         {FactoryType::Chicken, "Chicken"},
@@ -22,8 +21,7 @@ struct EnumTraits<FactoryType> {
 
 /// What a floor's line carries.
 enum class LineProductType : std::int32_t { Egg = 1, Milk = 2, Wool = 3 };
-template <>
-struct EnumTraits<LineProductType> {
+template <> struct EnumTraits<LineProductType> {
     static constexpr std::string_view typeName = "LineProductType";
     static constexpr std::array<std::pair<LineProductType, std::string_view>, 3> members{{
         {LineProductType::Egg, "Egg"},
@@ -34,8 +32,7 @@ struct EnumTraits<LineProductType> {
 
 /// The two balances.
 enum class CurrencyType : std::int32_t { Cash = 0, Diamond = 1 };
-template <>
-struct EnumTraits<CurrencyType> {
+template <> struct EnumTraits<CurrencyType> {
     static constexpr std::string_view typeName = "CurrencyType";
     static constexpr std::array<std::pair<CurrencyType, std::string_view>, 2> members{{
         {CurrencyType::Cash, "Cash"},
@@ -44,9 +41,18 @@ struct EnumTraits<CurrencyType> {
 };
 
 /// The boost multipliers.
-enum class BoostType : std::int32_t { Boost_x2 = 0, Boost_x4 = 1, Boost_x5 = 2, Boost_x10 = 3, Boost_x20 = 4, Boost_x50 = 5, Boost_x100 = 6, Boost_x500 = 7, Boost_x1000 = 8 };
-template <>
-struct EnumTraits<BoostType> {
+enum class BoostType : std::int32_t {
+    Boost_x2 = 0,
+    Boost_x4 = 1,
+    Boost_x5 = 2,
+    Boost_x10 = 3,
+    Boost_x20 = 4,
+    Boost_x50 = 5,
+    Boost_x100 = 6,
+    Boost_x500 = 7,
+    Boost_x1000 = 8
+};
+template <> struct EnumTraits<BoostType> {
     static constexpr std::string_view typeName = "BoostType";
     static constexpr std::array<std::pair<BoostType, std::string_view>, 9> members{{
         {BoostType::Boost_x2, "Boost_x2"},
@@ -62,9 +68,16 @@ struct EnumTraits<BoostType> {
 };
 
 /// What a CEO manager's skill improves.
-enum class CEOSkillType : std::int32_t { AwayTime = 0, AwayProfit = 1, UpgradePrice1 = 2, UpgradePrice2 = 3, Profits = 4, FactorTime = 5, FloorTime = 6 };
-template <>
-struct EnumTraits<CEOSkillType> {
+enum class CEOSkillType : std::int32_t {
+    AwayTime = 0,
+    AwayProfit = 1,
+    UpgradePrice1 = 2,
+    UpgradePrice2 = 3,
+    Profits = 4,
+    FactorTime = 5,
+    FloorTime = 6
+};
+template <> struct EnumTraits<CEOSkillType> {
     static constexpr std::string_view typeName = "CEOSkillType";
     static constexpr std::array<std::pair<CEOSkillType, std::string_view>, 7> members{{
         {CEOSkillType::AwayTime, "AwayTime"},
@@ -79,8 +92,7 @@ struct EnumTraits<CEOSkillType> {
 
 /// What an achievement counts.
 enum class AchievementType : std::int32_t { Product = 0 };
-template <>
-struct EnumTraits<AchievementType> {
+template <> struct EnumTraits<AchievementType> {
     static constexpr std::string_view typeName = "AchievementType";
     static constexpr std::array<std::pair<AchievementType, std::string_view>, 1> members{{
         {AchievementType::Product, "Product"},
@@ -88,9 +100,16 @@ struct EnumTraits<AchievementType> {
 };
 
 /// What a mission counts.
-enum class MissionType : std::int32_t { Null = 0, UnlockFactory = 1, ReachFloor = 2, ReachFloorAny = 3, PlayTime = 100, Earn = 200, Spend = 300 };
-template <>
-struct EnumTraits<MissionType> {
+enum class MissionType : std::int32_t {
+    Null = 0,
+    UnlockFactory = 1,
+    ReachFloor = 2,
+    ReachFloorAny = 3,
+    PlayTime = 100,
+    Earn = 200,
+    Spend = 300
+};
+template <> struct EnumTraits<MissionType> {
     static constexpr std::string_view typeName = "MissionType";
     static constexpr std::array<std::pair<MissionType, std::string_view>, 7> members{{
         {MissionType::Null, "Null"},
@@ -105,8 +124,7 @@ struct EnumTraits<MissionType> {
 
 /// Whether a mission counts over all factories or one.
 enum class MissionMethod : std::int32_t { Global = 0, Single = 1 };
-template <>
-struct EnumTraits<MissionMethod> {
+template <> struct EnumTraits<MissionMethod> {
     static constexpr std::string_view typeName = "MissionMethod";
     static constexpr std::array<std::pair<MissionMethod, std::string_view>, 2> members{{
         {MissionMethod::Global, "Global"},
@@ -116,8 +134,7 @@ struct EnumTraits<MissionMethod> {
 
 /// What a reward pays.
 enum class RewardType : std::int32_t { Coin = 0, Item = 1, Diamond = 2 };
-template <>
-struct EnumTraits<RewardType> {
+template <> struct EnumTraits<RewardType> {
     static constexpr std::string_view typeName = "RewardType";
     static constexpr std::array<std::pair<RewardType, std::string_view>, 3> members{{
         {RewardType::Coin, "Coin"},
@@ -128,8 +145,7 @@ struct EnumTraits<RewardType> {
 
 /// How a shop item is unlocked.
 enum class UnLockType : std::int32_t { None = 0, Gold = 1, Task = 2, AD = 3, Diamond = 4 };
-template <>
-struct EnumTraits<UnLockType> {
+template <> struct EnumTraits<UnLockType> {
     static constexpr std::string_view typeName = "UnLockType";
     static constexpr std::array<std::pair<UnLockType, std::string_view>, 5> members{{
         {UnLockType::None, "None"},
@@ -142,8 +158,7 @@ struct EnumTraits<UnLockType> {
 
 /// The kinds of shop items.
 enum class ItemType : std::int32_t { TimeWarp = 0, Boost = 1 };
-template <>
-struct EnumTraits<ItemType> {
+template <> struct EnumTraits<ItemType> {
     static constexpr std::string_view typeName = "ItemType";
     static constexpr std::array<std::pair<ItemType, std::string_view>, 2> members{{
         {ItemType::TimeWarp, "TimeWarp"},
@@ -152,9 +167,15 @@ struct EnumTraits<ItemType> {
 };
 
 /// Task conditions (no task table is loaded).
-enum class TaskType : std::int32_t { Nothing = 0, SignInDay = 1, GradeNum = 2, BestScore = 3, GameTimes = 4, ReliveTimes = 5 };
-template <>
-struct EnumTraits<TaskType> {
+enum class TaskType : std::int32_t {
+    Nothing = 0,
+    SignInDay = 1,
+    GradeNum = 2,
+    BestScore = 3,
+    GameTimes = 4,
+    ReliveTimes = 5
+};
+template <> struct EnumTraits<TaskType> {
     static constexpr std::string_view typeName = "TaskType";
     static constexpr std::array<std::pair<TaskType, std::string_view>, 6> members{{
         {TaskType::Nothing, "Nothing"},
@@ -168,8 +189,7 @@ struct EnumTraits<TaskType> {
 
 /// What a timed gift pays.
 enum class TipGiftType : std::int32_t { None = 0, Cash = 1, GoldProduct = 2 };
-template <>
-struct EnumTraits<TipGiftType> {
+template <> struct EnumTraits<TipGiftType> {
     static constexpr std::string_view typeName = "TipGiftType";
     static constexpr std::array<std::pair<TipGiftType, std::string_view>, 3> members{{
         {TipGiftType::None, "None"},
@@ -179,9 +199,17 @@ struct EnumTraits<TipGiftType> {
 };
 
 /// The feature a hint points to.
-enum class TipGuideType : std::int32_t { Upgrade = 0, Research = 1, Achievement = 2, Mission = 3, Farm = 4, Shop = 5, GoldItem = 6, Spin = 7 };
-template <>
-struct EnumTraits<TipGuideType> {
+enum class TipGuideType : std::int32_t {
+    Upgrade = 0,
+    Research = 1,
+    Achievement = 2,
+    Mission = 3,
+    Farm = 4,
+    Shop = 5,
+    GoldItem = 6,
+    Spin = 7
+};
+template <> struct EnumTraits<TipGuideType> {
     static constexpr std::string_view typeName = "TipGuideType";
     static constexpr std::array<std::pair<TipGuideType, std::string_view>, 8> members{{
         {TipGuideType::Upgrade, "Upgrade"},
@@ -197,8 +225,7 @@ struct EnumTraits<TipGuideType> {
 
 /// How hints are picked.
 enum class TipGuildShowType : std::int32_t { Sigle = 0, Random = 1 };
-template <>
-struct EnumTraits<TipGuildShowType> {
+template <> struct EnumTraits<TipGuildShowType> {
     static constexpr std::string_view typeName = "TipGuildShowType";
     static constexpr std::array<std::pair<TipGuildShowType, std::string_view>, 2> members{{
         {TipGuildShowType::Sigle, "Sigle"},
@@ -208,8 +235,7 @@ struct EnumTraits<TipGuildShowType> {
 
 /// Research row rarity.
 enum class UpgradeType : std::int32_t { Common = 0, Epic = 1 };
-template <>
-struct EnumTraits<UpgradeType> {
+template <> struct EnumTraits<UpgradeType> {
     static constexpr std::string_view typeName = "UpgradeType";
     static constexpr std::array<std::pair<UpgradeType, std::string_view>, 2> members{{
         {UpgradeType::Common, "Common"},
@@ -218,9 +244,18 @@ struct EnumTraits<UpgradeType> {
 };
 
 /// What a research upgrade raises.
-enum class ProfitType : std::int32_t { ConveyorSpeed = 0, ProductPrice = 1, Efficiency = 2, Revenue = 3, AutoCollectTime = 4, BoostTime = 5, ResearchCost = 6, GoldProduct = 7, FreeCash = 8 };
-template <>
-struct EnumTraits<ProfitType> {
+enum class ProfitType : std::int32_t {
+    ConveyorSpeed = 0,
+    ProductPrice = 1,
+    Efficiency = 2,
+    Revenue = 3,
+    AutoCollectTime = 4,
+    BoostTime = 5,
+    ResearchCost = 6,
+    GoldProduct = 7,
+    FreeCash = 8
+};
+template <> struct EnumTraits<ProfitType> {
     static constexpr std::string_view typeName = "ProfitType";
     static constexpr std::array<std::pair<ProfitType, std::string_view>, 9> members{{
         {ProfitType::ConveyorSpeed, "ConveyorSpeed"},
@@ -236,9 +271,17 @@ struct EnumTraits<ProfitType> {
 };
 
 /// What a harbour-facility level raises.
-enum class LVProfitType : std::int32_t { None = 0, TowBoad_Num = 1, TowBoad_Speed = 2, TowBoad_Income = 3, ObservationDeckAdd = 4, ObservationPrice = 5, FishMachineNum = 6, FishPrice = 7 };
-template <>
-struct EnumTraits<LVProfitType> {
+enum class LVProfitType : std::int32_t {
+    None = 0,
+    TowBoad_Num = 1,
+    TowBoad_Speed = 2,
+    TowBoad_Income = 3,
+    ObservationDeckAdd = 4,
+    ObservationPrice = 5,
+    FishMachineNum = 6,
+    FishPrice = 7
+};
+template <> struct EnumTraits<LVProfitType> {
     static constexpr std::string_view typeName = "LVProfitType";
     static constexpr std::array<std::pair<LVProfitType, std::string_view>, 8> members{{
         {LVProfitType::None, "None"},

@@ -1,4 +1,5 @@
-// The RefFloor record: one production floor of a factory: its factory, price factor, building time and product.
+// The RefFloor record: one production floor of a factory: its factory, price factor, building time and
+// product.
 #pragma once
 
 #include <string>
@@ -9,7 +10,7 @@
 
 /// One production floor of a factory: its factory, price factor, building time and product.
 class RefFloor : public RefRecord<RefFloor, int> {
-public:
+  public:
     static constexpr std::string_view ClassName = "RefFloor";
 
     int FloorID = 0;

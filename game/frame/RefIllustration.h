@@ -8,7 +8,7 @@
 
 /// One ship model of the collection.
 class RefIllustration : public RefRecord<RefIllustration, int> {
-public:
+  public:
     static constexpr std::string_view ClassName = "RefIllustration";
 
     int Index = 0;

@@ -25,21 +25,36 @@ void RefLanguage::LoadByLine(const RefRow& row, int line) {
 
 const std::string& RefLanguage::TextFor(SystemLanguage language) const {
     switch (language) {
-    case SystemLanguage::French: return FR;
-    case SystemLanguage::German: return DE;
-    case SystemLanguage::Indonesian: return ID;
-    case SystemLanguage::Italian: return IT;
-    case SystemLanguage::Japanese: return JA;
-    case SystemLanguage::Korean: return KO;
-    case SystemLanguage::Portuguese: return PT;
-    case SystemLanguage::Russian: return RU;
-    case SystemLanguage::Spanish: return ES;
-    case SystemLanguage::Thai: return TH;
-    case SystemLanguage::Turkish: return TR;
-    case SystemLanguage::Vietnamese: return VI;
-    case SystemLanguage::ChineseSimplified: return CN;
-    case SystemLanguage::ChineseTraditional: return ZH_TW;
-    default: return Key;
+    case SystemLanguage::French:
+        return FR;
+    case SystemLanguage::German:
+        return DE;
+    case SystemLanguage::Indonesian:
+        return ID;
+    case SystemLanguage::Italian:
+        return IT;
+    case SystemLanguage::Japanese:
+        return JA;
+    case SystemLanguage::Korean:
+        return KO;
+    case SystemLanguage::Portuguese:
+        return PT;
+    case SystemLanguage::Russian:
+        return RU;
+    case SystemLanguage::Spanish:
+        return ES;
+    case SystemLanguage::Thai:
+        return TH;
+    case SystemLanguage::Turkish:
+        return TR;
+    case SystemLanguage::Vietnamese:
+        return VI;
+    case SystemLanguage::ChineseSimplified:
+        return CN;
+    case SystemLanguage::ChineseTraditional:
+        return ZH_TW;
+    default:
+        return Key;
     }
 }
 

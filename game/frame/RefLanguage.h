@@ -12,7 +12,7 @@
 /// translations. GetValue picks the column of the display language the language manager has chosen
 /// (SetTextLanguage); a missing translation shows the English text.
 class RefLanguage : public RefRecord<RefLanguage, std::string> {
-public:
+  public:
     static constexpr std::string_view ClassName = "RefLanguage";
 
     std::string Key;
@@ -51,7 +51,7 @@ public:
     static SystemLanguage TextLanguage() { return textLanguage; }
     static void SetTextLanguage(SystemLanguage language) { textLanguage = language; }
 
-private:
+  private:
     static inline SystemLanguage curLang = SystemLanguage::English;
     static inline SystemLanguage textLanguage = SystemLanguage::English;
 };

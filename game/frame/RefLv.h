@@ -9,7 +9,7 @@
 
 /// One levelled harbour facility of a world (tow boats, towers, fish machines).
 class RefLv : public RefRecord<RefLv, int> {
-public:
+  public:
     static constexpr std::string_view ClassName = "RefLv";
 
     int Index = 0;

@@ -9,7 +9,7 @@
 
 /// The scene layout of one factory.
 class RefMap : public RefRecord<RefMap, int> {
-public:
+  public:
     static constexpr std::string_view ClassName = "RefMap";
 
     int Index = 0;

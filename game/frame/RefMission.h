@@ -9,7 +9,7 @@
 
 /// One mission: what it counts, its goal and its reward.
 class RefMission : public RefRecord<RefMission, int> {
-public:
+  public:
     static constexpr std::string_view ClassName = "RefMission";
 
     int MissionId = 0;

@@ -8,7 +8,7 @@
 
 /// The line speed of one floor level (production time = 2 / Speed).
 class RefProduct : public RefRecord<RefProduct, int> {
-public:
+  public:
     static constexpr std::string_view ClassName = "RefProduct";
 
     int Lv = 0;

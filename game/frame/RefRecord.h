@@ -11,9 +11,8 @@
 
 /// Gives a record class Self (keyed by K) its static `cacheMap` and `GetRef`. Self declares
 /// `static constexpr std::string_view ClassName = "RefFloor";`.
-template <class Self, class K>
-class RefRecord : public RefBase {
-public:
+template <class Self, class K> class RefRecord : public RefBase {
+  public:
     using KeyType = K;
 
     static inline RefCacheMap<K, Self> cacheMap;

@@ -9,7 +9,7 @@
 
 /// One item of the diamond shop.
 class RefShop : public RefRecord<RefShop, int> {
-public:
+  public:
     static constexpr std::string_view ClassName = "RefShop";
 
     int ItemId = 0;

@@ -9,7 +9,7 @@
 
 /// One day of a sign-in reward list (no such table ships; lookups fail).
 class RefSign : public RefRecord<RefSign, int> {
-public:
+  public:
     static constexpr std::string_view ClassName = "RefSign";
 
     int Day = 0;

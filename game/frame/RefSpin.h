@@ -9,7 +9,7 @@
 
 /// One prize of the reward wheel with its weight.
 class RefSpin : public RefRecord<RefSpin, int> {
-public:
+  public:
     static constexpr std::string_view ClassName = "RefSpin";
 
     int Index = 0;

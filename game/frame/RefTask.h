@@ -9,7 +9,7 @@
 
 /// One task condition (no such table ships; lookups fail).
 class RefTask : public RefRecord<RefTask, int> {
-public:
+  public:
     static constexpr std::string_view ClassName = "RefTask";
 
     int TaskId = 0;

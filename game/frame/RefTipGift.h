@@ -9,7 +9,7 @@
 
 /// One kind of timed gift.
 class RefTipGift : public RefRecord<RefTipGift, int> {
-public:
+  public:
     static constexpr std::string_view ClassName = "RefTipGift";
 
     int Index = 0;

@@ -9,7 +9,7 @@
 
 /// One feature hint and how long it shows.
 class RefTipGuide : public RefRecord<RefTipGuide, int> {
-public:
+  public:
     static constexpr std::string_view ClassName = "RefTipGuide";
 
     int Index = 0;

@@ -8,7 +8,7 @@
 
 /// One unit suffix of the big-number display.
 class RefUnits : public RefRecord<RefUnits, int> {
-public:
+  public:
     static constexpr std::string_view ClassName = "RefUnits";
 
     int UnitsID = 0;

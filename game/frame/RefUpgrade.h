@@ -9,7 +9,7 @@
 
 /// One research upgrade row.
 class RefUpgrade : public RefRecord<RefUpgrade, int> {
-public:
+  public:
     static constexpr std::string_view ClassName = "RefUpgrade";
 
     int Index = 0;

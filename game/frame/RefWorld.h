@@ -8,7 +8,7 @@
 
 /// One world: its name and the range of factories it holds.
 class RefWorld : public RefRecord<RefWorld, int> {
-public:
+  public:
     static constexpr std::string_view ClassName = "RefWorld";
 
     int Index = 0;

@@ -12,14 +12,16 @@
 ///     Send::SendMsg(SendType::GoldChange, {std::any(gold)});
 ///     Send::SendMsg(SendType::SaveGame);   // no payload: the shared empty array
 class Send : public BaseSend<SendType, Send> {
-public:
+  public:
     /// The shared array of every message without payload: never null, always empty.
     static const SendArgs& EmptyArgs() {
         static const SendArgs empty;
         return empty;
     }
 
-    static void SendMsg(SendType _type, const SendArgs& _objs = EmptyArgs()) { Instance().BaseSendMsg(_type, _objs); }
+    static void SendMsg(SendType _type, const SendArgs& _objs = EmptyArgs()) {
+        Instance().BaseSendMsg(_type, _objs);
+    }
     static void RegisterMsg(SendType _type, const BroadcastCallBack& _callback) {
         Instance().BaseRegisterMsg(_type, _callback);
     }
@@ -27,16 +29,14 @@ public:
         Instance().BaseUnregisterMsg(_type, _callback);
     }
 
-    template <class C, class M>
-    static void RegisterMsg(SendType _type, C* target, M method) {
+    template <class C, class M> static void RegisterMsg(SendType _type, C* target, M method) {
         RegisterMsg(_type, BroadcastCallBack(target, method));
     }
-    template <class C, class M>
-    static void UnregisterMsg(SendType _type, C* target, M method) {
+    template <class C, class M> static void UnregisterMsg(SendType _type, C* target, M method) {
         UnregisterMsg(_type, BroadcastCallBack(target, method));
     }
 
-private:
+  private:
     friend class Singleton<Send>;
     Send() = default;
 };

@@ -17,9 +17,8 @@
 /// Instance() takes the first T found in the scene, or makes a new scene object named after T and attaches
 /// a T to it. A second T that appears later (a duplicate in a template) removes itself and its object with
 /// the warning "has instance destory " and the type name.
-template <class T>
-class SingletonMonoBehavior : public engine::Component {
-public:
+template <class T> class SingletonMonoBehavior : public engine::Component {
+  public:
     static T& Instance() {
         if (_Instance == nullptr) {
             if (T* found = engine::Scene::Instance().FindObjectOfType<T>()) {
@@ -50,7 +49,7 @@ public:
         return name;
     }
 
-protected:
+  protected:
     SingletonMonoBehavior() = default;
     SingletonMonoBehavior(const SingletonMonoBehavior& other) : engine::Component(other) {}
 
@@ -74,6 +73,6 @@ protected:
     /// Runs once on the instance that stays, when it is attached.
     virtual void Awake() {}
 
-private:
+  private:
     static inline T* _Instance = nullptr;
 };

@@ -11,9 +11,8 @@
 /// Holds a unit's current state. A state usually asks for the next one from inside its own StateUpdate; the
 /// old state's StateEnd then runs inside that call and the new state's first StateUpdate comes with the next
 /// Update. States that are replaced while their code may still be running are kept until the next Update.
-template <class TUnit>
-class StateMachine {
-public:
+template <class TUnit> class StateMachine {
+  public:
     using State = BaseState<TUnit>;
 
     State* CurState() const { return curState.get(); }
@@ -42,13 +41,10 @@ public:
     }
 
     bool isState(std::string_view StateName) const { return CurstateName == StateName; }
-    template <class S>
-    bool isState() const {
-        return CurstateName == S::Name;
-    }
+    template <class S> bool isState() const { return CurstateName == S::Name; }
     const std::string& CurStateName() const { return CurstateName; }
 
-private:
+  private:
     std::string CurstateName; ///< class name of the current state; empty before the first transition
     std::unique_ptr<State> curState;
     std::unique_ptr<State> lastState;

@@ -34,8 +34,7 @@ enum class SystemLanguage : std::int32_t {
     Unknown,
 };
 
-template <>
-struct EnumTraits<SystemLanguage> {
+template <> struct EnumTraits<SystemLanguage> {
     static constexpr std::string_view typeName = "SystemLanguage";
     static constexpr std::array<std::pair<SystemLanguage, std::string_view>, 20> members{{
         {SystemLanguage::English, "English"},

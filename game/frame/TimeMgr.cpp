@@ -15,7 +15,9 @@ std::int64_t RoundedDiv(std::int64_t value, std::int64_t by) {
     return value >= 0 ? (value + half) / by : -((-value + half) / by);
 }
 
-int WholeDays(std::int64_t spanMs) { return static_cast<int>(spanMs / DateTime::MsPerDay); }
+int WholeDays(std::int64_t spanMs) {
+    return static_cast<int>(spanMs / DateTime::MsPerDay);
+}
 
 } // namespace
 
@@ -40,20 +42,27 @@ void TimeMgr::Update(float dt) {
         if (countTime >= 60.0f) {
             countTime = 0.0f;
             SetCountMinute(m_countMinute + 1);
-            Send::SendMsg(SendType::MissionValueAdd, {std::any(MissionType::PlayTime), std::any(1.0), std::any(0)});
+            Send::SendMsg(SendType::MissionValueAdd,
+                          {std::any(MissionType::PlayTime), std::any(1.0), std::any(0)});
         }
     }
 }
 
-std::int64_t TimeMgr::GetTimeStamp(bool bflag) const { return GetTimeStamp(DateTime::UtcNow(), bflag); }
+std::int64_t TimeMgr::GetTimeStamp(bool bflag) const {
+    return GetTimeStamp(DateTime::UtcNow(), bflag);
+}
 
 std::int64_t TimeMgr::GetTimeStamp(const DateTime& date, bool bflag) const {
     return bflag ? RoundedDiv(date.UnixMs(), DateTime::MsPerSecond) : date.UnixMs();
 }
 
-DateTime TimeMgr::TimeSpanToDateTime(std::int64_t span) const { return DateTime::FromUnixMs(span * DateTime::MsPerSecond); }
+DateTime TimeMgr::TimeSpanToDateTime(std::int64_t span) const {
+    return DateTime::FromUnixMs(span * DateTime::MsPerSecond);
+}
 
-std::string TimeMgr::GetTimeDesc() const { return DateTime::Now().ToString(); }
+std::string TimeMgr::GetTimeDesc() const {
+    return DateTime::Now().ToString();
+}
 
 std::string TimeMgr::GetNexDayIntervalDes() {
     if (DayInterval >= 1) return "00:00:00";

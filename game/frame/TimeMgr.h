@@ -12,13 +12,13 @@
 /// once a second (`RefreshSecondTime` with the time left until midnight), counts minutes played while the
 /// factories earn (`MissionValueAdd` PlayTime) and notices a new calendar day (`RefreshDaily`).
 class TimeMgr : public Singleton<TimeMgr> {
-public:
+  public:
     static constexpr const char* COUNT_MINUTE_KEY = "CountMinute";
     static constexpr const char* LAST_DATE_TIME = "LAST_DATE_TIME";
 
-    int DayInterval = 0;      ///< whole days between today and LastDateTime
-    float secondTime = 1.0f;  ///< seconds towards the next one-second tick
-    float countTime = 0.0f;   ///< seconds towards the next counted minute
+    int DayInterval = 0;     ///< whole days between today and LastDateTime
+    float secondTime = 1.0f; ///< seconds towards the next one-second tick
+    float countTime = 0.0f;  ///< seconds towards the next counted minute
 
     void Init();
     void Clear() {}
@@ -47,7 +47,7 @@ public:
     /// Init); minutes are counted only while it is not 0. Until it is set the income counts as 0.
     void SetIncomeSource(std::function<double()> source) { m_incomeSource = std::move(source); }
 
-private:
+  private:
     void RecordStartDay();
 
     int m_countMinute = 0;

@@ -12,4 +12,6 @@ bool UpdateTimer::Update(float deltatime) {
     return true;
 }
 
-void UpdateTimer::Reset() { timer = GapTime == 0.0f ? 0.0f : timer - GapTime; }
+void UpdateTimer::Reset() {
+    timer = GapTime == 0.0f ? 0.0f : timer - GapTime;
+}

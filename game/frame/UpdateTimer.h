@@ -4,7 +4,7 @@
 /// Fires once every GapTime seconds of the time its owner feeds it. The remainder of a long step stays in the
 /// timer, so a step of several intervals fires once and carries the excess into the next interval.
 class UpdateTimer {
-public:
+  public:
     float timer = 0.0f;   ///< accumulated seconds
     float GapTime = 0.0f; ///< the interval
 

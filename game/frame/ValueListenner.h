@@ -4,9 +4,8 @@
 #include <utility>
 
 /// Remembers the last value a view showed, so that the view refreshes only when the value changed.
-template <class T>
-class ValueListenner {
-public:
+template <class T> class ValueListenner {
+  public:
     T GapTime;      ///< the last value seen
     T DefaultValue; ///< the value given at construction
 

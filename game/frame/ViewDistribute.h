@@ -12,21 +12,17 @@
 /// are presented by view objects that come and go with what they show; each view class has one pool here.
 /// A view class's pool is reached by type: `ViewDistribute::Instance().PoolOf<ProductView>()`.
 class ViewDistribute : public Singleton<ViewDistribute> {
-public:
-    template <class T>
-    Pool<T>& PoolOf() {
+  public:
+    template <class T> Pool<T>& PoolOf() {
         auto& slot = m_pools[std::type_index(typeid(T))];
         if (!slot) slot = std::make_unique<Holder<T>>();
         return static_cast<Holder<T>&>(*slot).pool;
     }
 
-private:
+  private:
     struct HolderBase {
         virtual ~HolderBase() = default;
     };
-    template <class T>
-    struct Holder : HolderBase {
-        Pool<T> pool;
-    };
+    template <class T> struct Holder : HolderBase { Pool<T> pool; };
     std::unordered_map<std::type_index, std::unique_ptr<HolderBase>> m_pools;
 };

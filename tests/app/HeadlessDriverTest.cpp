@@ -29,7 +29,8 @@ TEST(CommandLineTest, ModesAndOptions) {
     const Case cases[] = {
         {{}, CommandLine::Mode::Window, ""},
         {{"--headless", "--data", "save", "--script", "s.txt", "--fps", "30", "--now", "1766484000"},
-         CommandLine::Mode::Headless, ""},
+         CommandLine::Mode::Headless,
+         ""},
         {{"--offscreen", "--size", "540x960", "--no-vsync"}, CommandLine::Mode::Offscreen, ""},
         {{"--demo"}, CommandLine::Mode::Demo, ""},
         {{"--headless", "--fps", "0"}, CommandLine::Mode::Headless, "--fps"},
@@ -58,7 +59,8 @@ TEST(CommandLineTest, ModesAndOptions) {
 
 /// Runs the driver in a child process (the game's managers are process-wide, so every run needs a fresh
 /// process) and returns its answers, one JSON object per line.
-std::vector<nlohmann::json> RunScript(const fs::path& data, std::int64_t now, const std::string& script, int* exitCode) {
+std::vector<nlohmann::json> RunScript(const fs::path& data, std::int64_t now, const std::string& script,
+                                      int* exitCode) {
     const fs::path out = data.parent_path() / ("answers_" + std::to_string(now) + ".jsonl");
     const pid_t pid = fork();
     if (pid == 0) {
@@ -78,12 +80,13 @@ std::vector<nlohmann::json> RunScript(const fs::path& data, std::int64_t now, co
     *exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     std::vector<nlohmann::json> lines;
     std::ifstream in(out);
-    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(nlohmann::json::parse(line));
     return lines;
 }
 
 class HeadlessRunTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::random_device rd;
         root = fs::temp_directory_path() / ("harbour_headless_" + std::to_string(rd()));
@@ -132,13 +135,15 @@ TEST_F(HeadlessRunTest, PlayBeginsHalfASecondAfterStartUpAndTheDayIsKeptForTheNe
     EXPECT_EQ(first[9]["ok"], false); // an unknown command is answered and the run goes on
     EXPECT_TRUE(first[9]["error"].get<std::string>().find("fly") != std::string::npos);
     EXPECT_TRUE(first[10]["value"].is_null());
-    EXPECT_EQ(first[11]["utcSeconds"].get<std::int64_t>(), kStart + 1 + 3600); // 76 frames (1.52 s), then an hour
+    EXPECT_EQ(first[11]["utcSeconds"].get<std::int64_t>(),
+              kStart + 1 + 3600); // 76 frames (1.52 s), then an hour
     EXPECT_EQ(first[12]["lines"].size(), 3u);
     EXPECT_EQ(first[15]["quit"], true);
 
     // The next day: the recorded day reads back before any frame, and the start sees one day passed.
-    const auto second = RunScript(root / "data", kStart + 86'400,
-                                  "get LAST_DATE_TIME\nstep 1\nstate time\nlang de\ntext Not much cash\nlang XX\n", &code);
+    const auto second =
+        RunScript(root / "data", kStart + 86'400,
+                  "get LAST_DATE_TIME\nstep 1\nstate time\nlang de\ntext Not much cash\nlang XX\n", &code);
     EXPECT_EQ(code, 0);
     ASSERT_EQ(second.size(), 6u);
     EXPECT_EQ(second[0]["value"], day);

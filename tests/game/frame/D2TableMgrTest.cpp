@@ -22,7 +22,7 @@ namespace {
 
 /// A record with one column of every cell type.
 class RefProbe : public RefRecord<RefProbe, int> {
-public:
+  public:
     static constexpr std::string_view ClassName = "RefProbe";
     int Id = 0;
     int Count = 0;
@@ -52,12 +52,15 @@ RefCacheMap<int, RefProbe> Build(const std::string& text) {
 }
 
 TEST(D2TableMgrTest, LineEndingsAndBlankLinesDoNotChangeTheRows) {
-    const std::string plain = std::string(kHeader) + "1\t10\t0.5\tTrue\tone\tBoost_x4\n2\t20\t1.5\tfalse\ttwo\t3";
+    const std::string plain =
+        std::string(kHeader) + "1\t10\t0.5\tTrue\tone\tBoost_x4\n2\t20\t1.5\tfalse\ttwo\t3";
     const std::string variants[] = {
         plain + "\n",
         std::string(kHeader) + "1\t10\t0.5\tTrue\tone\tBoost_x4\n\n\n2\t20\t1.5\tfalse\ttwo\t3\n\n",
         std::string(kHeader) + "1\t10\t0.5\tTrue\tone\tBoost_x4\n   \n2\t20\t1.5\tfalse\ttwo\t3",
-        "probe table\r\nId\tCount\tRate\tFlag\tName\tBoost\r\n1\t10\t0.5\tTrue\tone\tBoost_x4\r\n2\t20\t1.5\tfalse\ttwo\t3\r\n",
+        "probe "
+        "table\r\nId\tCount\tRate\tFlag\tName\tBoost\r\n1\t10\t0.5\tTrue\tone\tBoost_x4\r\n2\t20\t1."
+        "5\tfalse\ttwo\t3\r\n",
     };
     const D2Table expected = D2TableMgr::LoadTableByText("probe", plain, 2, 3);
     ASSERT_EQ(expected.size(), 2u);
@@ -94,7 +97,8 @@ TEST(D2TableMgrTest, OnlyWhiteSpaceLinesCountTowardsLineNumbers) {
 
 TEST(D2TableMgrTest, CellsAreTrimmedMissingOnesEmptyExtraOnesIgnored) {
     engine::MemoryLogSink log;
-    auto map = Build(std::string(kHeader) + "5\t 7 \n6\t1\t2\tTrue\t  spaced name  \tboost_x2\textra\tcells\n");
+    auto map =
+        Build(std::string(kHeader) + "5\t 7 \n6\t1\t2\tTrue\t  spaced name  \tboost_x2\textra\tcells\n");
     const RefProbe* five = map.Find(5);
     ASSERT_NE(five, nullptr);
     EXPECT_EQ(five->Count, 7);
@@ -119,7 +123,8 @@ TEST(D2TableMgrTest, KeysFromFirstCellsAndKeyColumns) {
     EXPECT_EQ(map.Find(3)->Count, 3);
     EXPECT_EQ(map.Find(0)->Count, 4);
     std::vector<int> order;
-    for (const auto& [key, record] : map) order.push_back(key);
+    for (const auto& [key, record] : map)
+        order.push_back(key);
     EXPECT_EQ(order, (std::vector<int>{3, 4, 0}));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "LoadTable:<probe> end !!! cnt:3"));
 }
@@ -131,7 +136,8 @@ TEST(D2TableMgrTest, MalformedCellsLogTheirLineAndReadAsZero) {
     };
     const Case cases[] = {
         {"1\t0\t0\tyes\tn\t0", "表\"RefProbe\"：第3行第Flag列数据填写错误: yes"},
-        {"1\t0\t0\tTRUE\tn\tBoost_x3", "字段名Boost:填写错误 BoostType枚举不存在Boost_x3这个值, 将返回一个默认值"},
+        {"1\t0\t0\tTRUE\tn\tBoost_x3",
+         "字段名Boost:填写错误 BoostType枚举不存在Boost_x3这个值, 将返回一个默认值"},
         {"1\t0\t0\tfalse\tn\t9", "字段名Boost:填写错误 BoostType枚举不存在9这个值, 将返回一个默认值"},
     };
     for (const Case& c : cases) {
@@ -156,7 +162,8 @@ TEST(D2TableMgrTest, MalformedCellsLogTheirLineAndReadAsZero) {
 TEST(D2TableMgrTest, AColumnMissingFromTheFieldLineIsReported) {
     engine::MemoryLogSink log;
     RefCacheMap<int, RefProbe> map;
-    D2TableMgr::LoadByTable<RefProbe>(map, D2TableMgr::LoadTableByText("probe", "x\nId\tCount\n1\t2\n", 2, 3));
+    D2TableMgr::LoadByTable<RefProbe>(map,
+                                      D2TableMgr::LoadTableByText("probe", "x\nId\tCount\n1\t2\n", 2, 3));
     EXPECT_EQ(map.Find(1)->Count, 2);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "表\"RefProbe\"：第3行第Rate列数据填写错误: "));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "字段名Boost:填写错误 BoostType枚举不存在这个值"));
@@ -182,7 +189,8 @@ TEST(D2TableMgrTest, GetRefOfAMissingKeyLogsTheClassAndKey) {
 TEST(D2TableMgrTest, LevelGroupByProfitTypeIsTheFirstInTableOrder) {
     D2TableMgr::LoadByTable<RefLv>(
         RefLv::cacheMap,
-        D2TableMgr::LoadTableByText("lv", "x\nIndex\tLVProfitType\n7\tFishPrice\n2\tTowBoad_Num\n5\tFishPrice\n", 2, 3));
+        D2TableMgr::LoadTableByText(
+            "lv", "x\nIndex\tLVProfitType\n7\tFishPrice\n2\tTowBoad_Num\n5\tFishPrice\n", 2, 3));
     ASSERT_NE(RefLv::GetRef(LVProfitType::FishPrice), nullptr);
     EXPECT_EQ(RefLv::GetRef(LVProfitType::FishPrice)->Index, 7);
     engine::MemoryLogSink log;
@@ -217,7 +225,7 @@ TEST(D2TableMgrTest, LanguageTextFallsBackToTheKey) {
 }
 
 class TempAssets {
-public:
+  public:
     TempAssets() {
         std::random_device rd;
         root = fs::temp_directory_path() / ("harbour_assets_" + std::to_string(rd()));
@@ -235,8 +243,9 @@ public:
 
 TEST(D2TableMgrTest, StartUpLoaderReadsEveryTableInOrderAndGoesOnPastMissingOnes) {
     TempAssets assets;
-    assets.Write("refdata/floor.tsv", "floors\nFloorID\tFactory\tGrindRate\tUnlockTime\tFactoryType\tProductID\t"
-                                      "ProductType\tTipModel\n1\t1\t3\t0.5\tCow\t101\tMilk\t2\n");
+    assets.Write("refdata/floor.tsv",
+                 "floors\nFloorID\tFactory\tGrindRate\tUnlockTime\tFactoryType\tProductID\t"
+                 "ProductType\tTipModel\n1\t1\t3\t0.5\tCow\t101\tMilk\t2\n");
     assets.Write("refdata/language.tsv", "texts\nKey\tCN\nCollect\t收集\n");
     engine::MemoryLogSink log;
     engine::RoutineRunner runner;
@@ -256,11 +265,12 @@ TEST(D2TableMgrTest, StartUpLoaderReadsEveryTableInOrderAndGoesOnPastMissingOnes
     // The end lines come in the load order, framed by the start and end lines.
     std::vector<std::string> order;
     for (const auto& line : log.Lines()) {
-        if (line.text.rfind("LoadTable:<", 0) == 0) order.push_back(line.text.substr(11, line.text.find('>') - 11));
+        if (line.text.rfind("LoadTable:<", 0) == 0)
+            order.push_back(line.text.substr(11, line.text.find('>') - 11));
     }
-    EXPECT_EQ(order, (std::vector<std::string>{"floor", "product", "units", "world", "map", "ceo", "ceoskill", "boost",
-                                               "shop", "mission", "spin", "upgrade", "achievement", "tipgift",
-                                               "tipguide", "lv", "illustration", "language"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"floor", "product", "units", "world", "map", "ceo", "ceoskill",
+                                               "boost", "shop", "mission", "spin", "upgrade", "achievement",
+                                               "tipgift", "tipguide", "lv", "illustration", "language"}));
     EXPECT_EQ(log.Lines().front().text, "RefDataMgr Init Start!!!");
     EXPECT_EQ(log.Lines().back().text, "RefDataMgr Init End!!!");
     EXPECT_EQ(BaseRefDataMgr::pendings, 0);

@@ -21,7 +21,7 @@
 namespace {
 
 class Harbourmaster : public SingletonMonoBehavior<Harbourmaster> {
-public:
+  public:
     Harbourmaster() = default;
     Harbourmaster(const Harbourmaster& o) : SingletonMonoBehavior<Harbourmaster>(o) {}
 };
@@ -51,14 +51,15 @@ TEST(SingletonMonoBehaviorTest, InstanceTakesTheOneAlreadyInTheScene) {
 
 /// Records window-hook calls and bus messages of the frame.
 class FrameTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         auto& hooks = GameStateMgr::Instance().windowHooks;
         hooks.closeGroupWindow = [this](int group) { windows.push_back("close " + std::to_string(group)); };
         hooks.openWindow = [this](const std::string& name) { windows.push_back("open " + name); };
         for (SendType type : {SendType::SaveGame, SendType::FocusOn, SendType::RefreshSecondTime}) {
-            Send::RegisterMsg(type, BroadcastCallBack(this, static_cast<std::uintptr_t>(type),
-                                                      [this, type](const SendArgs&) { messages.push_back(type); }));
+            Send::RegisterMsg(type,
+                              BroadcastCallBack(this, static_cast<std::uintptr_t>(type),
+                                                [this, type](const SendArgs&) { messages.push_back(type); }));
         }
     }
     void Frame(double dt = 0.1) {
@@ -111,7 +112,8 @@ TEST_F(FrameTest, StartUpLoadsThenPlaysHalfASecondLater) {
     EXPECT_EQ(BattleMgr::Instance().state, BattleState::Wait);
     EXPECT_EQ(messages, (std::vector<SendType>{SendType::RefreshSecondTime})); // the clock runs while loading
 
-    for (int i = 0; i < 4; ++i) Frame(); // 0.4 s of game time since the managers came up
+    for (int i = 0; i < 4; ++i)
+        Frame(); // 0.4 s of game time since the managers came up
     EXPECT_EQ(BattleMgr::Instance().state, BattleState::Wait);
     Frame();
     EXPECT_EQ(GameStateMgr::Instance().curState, GameState::Main);
@@ -134,7 +136,7 @@ TEST_F(FrameTest, FocusAndQuitAskTheManagersToSave) {
 namespace {
 
 class CountingStore : public engine::MemoryPrefStore {
-public:
+  public:
     void SaveAll() override { ++saves; }
     int saves = 0;
 };

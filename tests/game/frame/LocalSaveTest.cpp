@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class TempFolder {
-public:
+  public:
     TempFolder() {
         std::random_device rd;
         path = fs::temp_directory_path() / ("harbour_localsave_" + std::to_string(rd()));
@@ -32,7 +32,9 @@ public:
     fs::path path;
 };
 
-void OpenStore(const fs::path& file) { engine::SetPrefStore(std::make_shared<engine::SqlitePrefStore>(file)); }
+void OpenStore(const fs::path& file) {
+    engine::SetPrefStore(std::make_shared<engine::SqlitePrefStore>(file));
+}
 
 TEST(LocalSaveTest, EveryKindReadsBackAfterTheStoreIsReopened) {
     TempFolder dir;
@@ -80,10 +82,16 @@ TEST(LocalSaveTest, DoublesAreWrittenAsWholeDecimalDigits) {
         const char* text;
     };
     const Case cases[] = {
-        {0.0, "0"},          {0.4, "0"},       {0.5, "1"},         {-0.5, "-1"},     {1234567.49, "1234567"},
-        {1e20, "100000000000000000000"}, {-42.0, "-42"},
+        {0.0, "0"},
+        {0.4, "0"},
+        {0.5, "1"},
+        {-0.5, "-1"},
+        {1234567.49, "1234567"},
+        {1e20, "100000000000000000000"},
+        {-42.0, "-42"},
     };
-    for (const Case& c : cases) EXPECT_EQ(LocalSave::FormatDouble(c.value), c.text) << c.value;
+    for (const Case& c : cases)
+        EXPECT_EQ(LocalSave::FormatDouble(c.value), c.text) << c.value;
 }
 
 TEST(LocalSaveTest, UnparsableNumbersReadAsZero) {

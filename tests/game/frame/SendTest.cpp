@@ -22,10 +22,12 @@ struct Listener {
     void OnNoArgs() { g_calls.push_back(name + ".noargs"); }
 };
 
-void FreeListener(const SendArgs&) { g_calls.push_back("free"); }
+void FreeListener(const SendArgs&) {
+    g_calls.push_back("free");
+}
 
 class SendTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { g_calls.clear(); }
 };
 
@@ -44,7 +46,8 @@ TEST_F(SendTest, SameMethodOnSameObjectRegistersOnce) {
 
 TEST_F(SendTest, UnregisterRemovesOnlyThatListenerAndReRegisteringMovesToTheEnd) {
     Listener a{"a"}, b{"b"}, c{"c"};
-    for (Listener* l : {&a, &b, &c}) Send::RegisterMsg(SendType::DiamondChange, l, &Listener::On);
+    for (Listener* l : {&a, &b, &c})
+        Send::RegisterMsg(SendType::DiamondChange, l, &Listener::On);
     Send::UnregisterMsg(SendType::DiamondChange, &a, &Listener::On);
     Send::UnregisterMsg(SendType::DiamondChange, &a, &Listener::OnOther); // never registered: nothing happens
     Send::UnregisterMsg(SendType::FocusOn, &a, &Listener::On);            // kind without listeners
@@ -58,7 +61,8 @@ TEST_F(SendTest, ExplicitIdentityLetsALambdaBeRemoved) {
     int heard = 0;
     BroadcastCallBack cb(&owner, 7, [&heard](const SendArgs&) { ++heard; });
     Send::RegisterMsg(SendType::SaveGame, cb);
-    Send::RegisterMsg(SendType::SaveGame, BroadcastCallBack(&owner, 7, [&heard](const SendArgs&) { heard += 100; }));
+    Send::RegisterMsg(SendType::SaveGame,
+                      BroadcastCallBack(&owner, 7, [&heard](const SendArgs&) { heard += 100; }));
     Send::SendMsg(SendType::SaveGame);
     Send::UnregisterMsg(SendType::SaveGame, BroadcastCallBack(&owner, 7, {}));
     Send::SendMsg(SendType::SaveGame);
@@ -69,8 +73,9 @@ TEST_F(SendTest, PayloadIsTheSameArrayForEveryListenerAndEmptyWhenNoneIsGiven) {
     std::vector<const SendArgs*> seen;
     int owner = 0;
     for (std::uintptr_t id = 1; id <= 2; ++id)
-        Send::RegisterMsg(SendType::RefreshSecondTime,
-                          BroadcastCallBack(&owner, id, [&seen](const SendArgs& args) { seen.push_back(&args); }));
+        Send::RegisterMsg(
+            SendType::RefreshSecondTime,
+            BroadcastCallBack(&owner, id, [&seen](const SendArgs& args) { seen.push_back(&args); }));
     const SendArgs args{std::any(std::string("12:00:00"))};
     Send::SendMsg(SendType::RefreshSecondTime, args);
     ASSERT_EQ(seen.size(), 2u);
@@ -122,7 +127,8 @@ TEST_F(SendTest, NestedSendsRunDepthFirst) {
                           g_calls.push_back("gold.1");
                           Send::SendMsg(SendType::MissionValueAdd);
                       }));
-    Send::RegisterMsg(SendType::GoldChange, BroadcastCallBack(&owner, 2, [](const SendArgs&) { g_calls.push_back("gold.2"); }));
+    Send::RegisterMsg(SendType::GoldChange,
+                      BroadcastCallBack(&owner, 2, [](const SendArgs&) { g_calls.push_back("gold.2"); }));
     Send::RegisterMsg(SendType::MissionValueAdd,
                       BroadcastCallBack(&owner, 3, [](const SendArgs&) { g_calls.push_back("mission"); }));
     Send::SendMsg(SendType::GoldChange);
@@ -144,8 +150,9 @@ TEST_F(SendTest, AThrowingListenerStopsTheDispatchAndStaysRegistered) {
 
 TEST_F(SendTest, AWrongArgumentTypeReachesTheSender) {
     int owner = 0;
-    Send::RegisterMsg(SendType::DiamondChange,
-                      BroadcastCallBack(&owner, 1, [](const SendArgs& args) { (void)MsgArg<double>(args, 0); }));
+    Send::RegisterMsg(SendType::DiamondChange, BroadcastCallBack(&owner, 1, [](const SendArgs& args) {
+                          (void)MsgArg<double>(args, 0);
+                      }));
     EXPECT_THROW(Send::SendMsg(SendType::DiamondChange, {std::any(3)}), std::bad_any_cast);
     EXPECT_THROW(Send::SendMsg(SendType::DiamondChange), std::bad_any_cast);
     EXPECT_NO_THROW(Send::SendMsg(SendType::DiamondChange, {std::any(3.0)}));

@@ -28,8 +28,7 @@ struct Ship {
 };
 
 /// A state that records its calls, and on request moves its ship on from inside its own update.
-template <class Self>
-struct Recorded : NamedState<Self, Ship> {
+template <class Self> struct Recorded : NamedState<Self, Ship> {
     using NamedState<Self, Ship>::NamedState;
     void StateStart() override {
         g_events.push_back(std::string(Self::Name) + ".start seen " + this->unit->machine.CurStateName());
@@ -56,7 +55,7 @@ struct ShipLeave : Recorded<ShipLeave> {
 };
 
 class StateMachineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { g_events.clear(); }
 };
 
@@ -70,7 +69,8 @@ TEST_F(StateMachineTest, TheNewStateStartsBeforeItsNameIsSet) {
     EXPECT_TRUE(ship.machine.isState("ShipCall"));
     ship.machine.ChangeState(std::make_unique<ShipWait>(&ship));
     EXPECT_EQ(ship.machine.LastState()->StateName(), "ShipCall");
-    EXPECT_EQ(g_events, (std::vector<std::string>{"ShipCall.start seen ", "ShipCall.end", "ShipWait.start seen ShipCall"}));
+    EXPECT_EQ(g_events, (std::vector<std::string>{"ShipCall.start seen ", "ShipCall.end",
+                                                  "ShipWait.start seen ShipCall"}));
 }
 
 TEST_F(StateMachineTest, AStateReplacedInsideItsOwnUpdateFinishesThatUpdateSafely) {
@@ -86,8 +86,9 @@ TEST_F(StateMachineTest, AStateReplacedInsideItsOwnUpdateFinishesThatUpdateSafel
     ship.machine.ChangeState(std::move(call));
     g_events.clear();
     ship.machine.Update(2, 3);
-    EXPECT_EQ(g_events, (std::vector<std::string>{"ShipCall.update 2 3", "ShipCall.end", "ShipWait.start seen ShipCall",
-                                                  "ShipWait.end", "ShipLeave.start seen ShipWait"}));
+    EXPECT_EQ(g_events,
+              (std::vector<std::string>{"ShipCall.update 2 3", "ShipCall.end", "ShipWait.start seen ShipCall",
+                                        "ShipWait.end", "ShipLeave.start seen ShipWait"}));
     g_events.clear();
     ship.machine.Update(1, 1);
     EXPECT_EQ(g_events, (std::vector<std::string>{"ShipLeave.update 1 1"}));
@@ -129,8 +130,8 @@ TEST_F(StateMachineTest, TheMirrorSamplesOncePerFrameAndSkipsStatesInBetween) {
     view.mirror.Update();
     view.mirror.Clear();
     view.mirror.Update(); // detached
-    EXPECT_EQ(g_events, (std::vector<std::string>{"call.viewEnd", "leave.viewStart ShipLeave", "leave.viewUpdate",
-                                                  "leave.viewEnd"}));
+    EXPECT_EQ(g_events, (std::vector<std::string>{"call.viewEnd", "leave.viewStart ShipLeave",
+                                                  "leave.viewUpdate", "leave.viewEnd"}));
     // The registered views stay for the next ship.
     Ship next;
     next.machine.ChangeState(std::make_unique<ShipWait>(&next));
@@ -172,12 +173,13 @@ TEST(ValueListennerTest, ReportsOnlyChanges) {
 }
 
 class ObjectPoolTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::random_device rd;
         root = fs::temp_directory_path() / ("harbour_pool_" + std::to_string(rd()));
         fs::create_directories(root / "Prefab/Fish");
-        std::ofstream(root / "Prefab/Boat.json") << R"({"name": "Boat", "position": [1, 2, 3], "rotation": [0, 90, 0],
+        std::ofstream(root / "Prefab/Boat.json")
+            << R"({"name": "Boat", "position": [1, 2, 3], "rotation": [0, 90, 0],
             "children": [{"name": "Hull"}]})";
         std::ofstream(root / "Prefab/Fish/Tuna.json") << R"({"name": "Tuna"})";
         engine::SetAssetsRoot(root);

@@ -22,7 +22,7 @@ constexpr int kTokyo = 9 * 3600;
 
 /// A fake clock at a local date and time (UTC+9), an empty store and a record of the clock's messages.
 class TimeMgrTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::SetPrefStore(std::make_shared<engine::MemoryPrefStore>());
         clock = std::make_shared<engine::FakeClock>(0, kTokyo);
@@ -30,7 +30,8 @@ protected:
         Send::RegisterMsg(SendType::RefreshSecondTime, BroadcastCallBack(this, 1, [this](const SendArgs& a) {
                               ticks.push_back(MsgArg<std::string>(a, 0));
                           }));
-        Send::RegisterMsg(SendType::RefreshDaily, BroadcastCallBack(this, 2, [this](const SendArgs&) { ++daily; }));
+        Send::RegisterMsg(SendType::RefreshDaily,
+                          BroadcastCallBack(this, 2, [this](const SendArgs&) { ++daily; }));
         Send::RegisterMsg(SendType::MissionValueAdd, BroadcastCallBack(this, 3, [this](const SendArgs& a) {
                               EXPECT_EQ(MsgArg<MissionType>(a, 0), MissionType::PlayTime);
                               EXPECT_EQ(MsgArg<double>(a, 1), 1.0);
