@@ -154,16 +154,26 @@ unsigned GLRenderer::Bind(const Texture& texture, int unit) {
     if (!gpu.handle) glGenTextures(1, &gpu.handle);
     glBindTexture(GL_TEXTURE_2D, gpu.handle);
     if (gpu.version != texture.Version()) {
-        gpu.version = texture.Version();
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     texture.Pixels().data());
-        const GLint filter = texture.GetFilter() == Texture::Filter::Linear ? GL_LINEAR : GL_NEAREST;
-        const GLint wrap = texture.GetWrap() == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+        const Texture::DirtyRows& dirty = texture.Dirty();
+        if (gpu.version != 0 && dirty.sinceVersion == gpu.version && dirty.end > dirty.first) {
+            // Only the rows written since the last upload (new glyphs on a page).
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, dirty.first, texture.Width(), dirty.end - dirty.first, GL_RGBA,
+                            GL_UNSIGNED_BYTE, texture.Pixels().data() + size_t(dirty.first) * texture.Width() * 4);
+            ++m_partialUploads;
+        } else {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         texture.Pixels().data());
+            const GLint filter = texture.GetFilter() == Texture::Filter::Linear ? GL_LINEAR : GL_NEAREST;
+            const GLint wrap = texture.GetWrap() == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+            ++m_fullUploads;
+        }
+        gpu.version = texture.Version();
+        texture.MarkUploaded();
     }
     gpu.lastUsed = m_frameIndex;
     return gpu.handle;

@@ -39,6 +39,9 @@ public:
     /// GPU copies alive now (for tests of the lost-context path).
     size_t TextureCount() const { return m_textures.size(); }
     size_t MeshCount() const { return m_meshes.size(); }
+    /// Texture uploads so far: whole textures, and rows added to a texture already on the GPU.
+    uint64_t FullUploads() const { return m_fullUploads; }
+    uint64_t PartialUploads() const { return m_partialUploads; }
 
 private:
     struct GpuTexture {
@@ -68,6 +71,8 @@ private:
     DrawList m_list;
     glm::ivec2 m_size{0, 0};
     int64_t m_frameIndex = 0;
+    uint64_t m_fullUploads = 0;
+    uint64_t m_partialUploads = 0;
 };
 
 } // namespace engine

@@ -58,6 +58,13 @@ void Texture::Write(int x, int y, int width, int height, const uint8_t* rgba) {
         const uint8_t* src = rgba + (size_t(row - y) * width + (x0 - x)) * 4;
         std::memcpy(m_pixels.data() + (size_t(row) * m_width + x0) * 4, src, size_t(x1 - x0) * 4);
     }
+    if (m_dirty.end > m_dirty.first) {
+        m_dirty.first = std::min(m_dirty.first, y0);
+        m_dirty.end = std::max(m_dirty.end, y1);
+    } else {
+        m_dirty.first = y0;
+        m_dirty.end = y1;
+    }
     ++m_version;
 }
 
@@ -65,6 +72,7 @@ void Texture::Fill(Color color) {
     uint32_t c = color.ToRGBA8();
     uint8_t px[4] = {uint8_t(c >> 24), uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c)};
     for (size_t i = 0; i < m_pixels.size(); i += 4) std::memcpy(&m_pixels[i], px, 4);
+    m_dirty = DirtyRows{0, m_height, m_dirty.sinceVersion};
     ++m_version;
 }
 

@@ -41,10 +41,18 @@ public:
     void Fill(Color color);
 
     Filter GetFilter() const { return m_filter; }
-    void SetFilter(Filter f) { m_filter = f; ++m_version; }
+    void SetFilter(Filter f) {
+        m_filter = f;
+        m_dirty.sinceVersion = 0;  // sampler state changed: a whole new upload
+        ++m_version;
+    }
     Wrap GetWrap() const { return m_wrap; }
     /// Repeat lets a material scroll its texture offset without seams (water).
-    void SetWrap(Wrap w) { m_wrap = w; ++m_version; }
+    void SetWrap(Wrap w) {
+        m_wrap = w;
+        m_dirty.sinceVersion = 0;
+        ++m_version;
+    }
 
     /// Unique for the life of the process: the renderer keys its GPU copies by it.
     uint32_t Id() const { return m_id; }
@@ -53,6 +61,17 @@ public:
 
     /// Texture coordinates of a pixel rectangle (x, y from the top-left corner).
     RectF UvOf(const RectF& pixels) const;
+
+    /// The rows changed since the renderer last took them, so that a growing glyph page uploads only its new
+    /// rows. `sinceVersion` is the version the renderer had uploaded when it took them last; a renderer whose
+    /// copy is older (or a texture filled or refiltered since) uploads the whole texture.
+    struct DirtyRows {
+        int first = 0, end = 0;  ///< [first, end)
+        uint64_t sinceVersion = 0;
+    };
+    const DirtyRows& Dirty() const { return m_dirty; }
+    /// The renderer has uploaded the current version.
+    void MarkUploaded() const { m_dirty = DirtyRows{0, 0, m_version}; }
 
 private:
     int m_width = 0;
@@ -63,6 +82,7 @@ private:
     Wrap m_wrap = Wrap::Clamp;
     uint32_t m_id = 0;
     uint64_t m_version = 1;
+    mutable DirtyRows m_dirty;
 };
 
 } // namespace engine

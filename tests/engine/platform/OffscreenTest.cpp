@@ -174,6 +174,27 @@ TEST_F(Offscreen, ALabelLeavesInkInsideItsRectOnly) {
     EXPECT_EQ(image.CountDifferent({0, 145, float(kWidth), float(kHeight - 145)}, kSky), 0);
 }
 
+TEST_F(Offscreen, NewGlyphsUploadOnlyTheirRows) {
+    TextRenderer text;  // a fresh glyph cache
+    std::vector<std::string> labels{"Coins"};
+    platform.Callbacks().draw = [&](Renderer& r, Batch2D& ui) {
+        r.RenderScene();
+        TextStyle style;
+        style.size = 24;
+        for (size_t i = 0; i < labels.size(); ++i) text.Draw(ui, labels[i], style, {10, 10 + 50.0f * i, 220, 40});
+    };
+    Capture();
+    auto& gl = static_cast<GLRenderer&>(platform.GetRenderer());
+    const uint64_t full = gl.FullUploads();
+    labels.push_back("Diamonds 42");  // new glyphs on the same page
+    const Image image = Capture();
+    EXPECT_EQ(gl.FullUploads(), full);
+    EXPECT_GE(gl.PartialUploads(), 1u);
+    // Both labels show: the old glyphs survived the partial upload and the new ones arrived.
+    EXPECT_GT(image.CountDifferent({10, 10, 220, 40}, kSky), 80);
+    EXPECT_GT(image.CountDifferent({10, 60, 220, 40}, kSky), 120);
+}
+
 TEST_F(Offscreen, EqualModelsShareOneDrawCall) {
     auto blue = std::make_shared<Material>();
     blue->color = Color{0.3f, 0.5f, 1, 1};
