@@ -1,0 +1,44 @@
+// The player's preferences: sound, music and vibration switches and the display language.
+#pragma once
+
+#include <string>
+
+#include "engine/services/Haptics.h"
+#include "game/frame/Singleton.h"
+#include "game/progression/settings/LanguageTable.h"
+
+/// Holds the switches of the settings window, saved the moment they change, and applies them: the effect
+/// and music volumes of the sound player and the haptic taps. Changing the language goes through here so
+/// that the language manager, the store and every label hear of it.
+class SettingsMgr : public Singleton<SettingsMgr> {
+public:
+    static constexpr const char* SOUND_KEY = "OpenSound";
+    static constexpr const char* MUSIC_KEY = "OpenMusic";
+    static constexpr const char* VIBRATE_KEY = "OpenVibrate";
+    static constexpr float musicValue = 0.5f;  ///< music volume while music is on
+    static constexpr float soundValue = 1.0f;  ///< effect volume while sound is on
+
+    void Init();
+
+    bool OpenSound() const { return m_openSound; }
+    void SetOpenSound(bool v);
+    bool OpenMusic() const { return m_openMusic; }
+    void SetOpenMusic(bool v);
+    bool OpenVibrate() const { return m_openVibrate; }
+    void SetOpenVibrate(bool v);
+
+    static int CurLang() { return s_curLang; }
+    static void SetCurLang(int language);
+
+    void Vibrate(engine::HapticPreset preset);
+    /// The light tap of the floor upgrade button.
+    void PlayVibrate() { Vibrate(engine::HapticPreset::LightImpact); }
+    /// How a language calls itself; plain Chinese as Simplified Chinese, an unknown one as English.
+    static std::string GetLanguageDesc(int language);
+
+private:
+    bool m_openSound = true;
+    bool m_openMusic = true;
+    bool m_openVibrate = true;
+    static inline int s_curLang = Lang::English;
+};

@@ -1,0 +1,16 @@
+#include "game/ui/GameWindows.h"
+
+#include "game/services/MyAdManager.h"
+#include "game/ui/OrbMsgTipWindow.h"
+#include "game/ui/UIComponents.h"
+#include "game/ui/WindowConsole.h"
+#include "game/ui/WindowMgr.h"
+
+void ConnectGameWindows() {
+    RegisterGameUIComponents();
+    WindowMgr::ConnectGameState();
+    MyAdManager::SetTipHandler([](const std::string& key) {
+        if (OrbMsgTipWindow* tip = OrbMsgTipWindow::Instance()) tip->ShowTip(key);
+    });
+    RegisterWindowConsole();
+}

@@ -1,0 +1,52 @@
+#include "game/ui/UIComponents.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/UISystem.h"
+#include "game/progression/settings/LangProxy.h"
+#include "game/progression/settings/LanguageWindow.h"
+#include "game/progression/settings/RateWindow.h"
+#include "game/progression/settings/SettingWindow.h"
+#include "game/ui/BlackWindow.h"
+#include "game/ui/GameOverWindow.h"
+#include "game/ui/LoadingWindow.h"
+#include "game/ui/MsgTipWindow.h"
+#include "game/ui/NewFloorWindow.h"
+#include "game/ui/OrbGraphicRaycaster.h"
+#include "game/ui/OrbMsgTipWindow.h"
+#include "game/ui/ResetFloorWindow.h"
+#include "game/ui/SafeAdapt.h"
+#include "game/ui/TopDataWindow.h"
+#include "game/ui/UIRootTwoD.h"
+#include "game/ui/WindowInfo.h"
+
+namespace {
+template <class T>
+void Window(engine::ComponentRegistry& r) {
+    r.Register<T>(WindowClassName<T>());
+}
+} // namespace
+
+void RegisterGameUIComponents() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    engine::ui::RegisterUIComponents();
+    auto& r = engine::ComponentRegistry::Instance();
+    r.Register<WindowInfo>("WindowInfo");
+    r.Register<OrbGraphicRaycaster>("OrbGraphicRaycaster");
+    r.Register<SafeAdapt>("SafeAdapt");
+    r.Register<LangProxy>("LangProxy");
+    r.Register<UIRootTwoD>("UIRootTwoD");
+    // Windows: add each new window class here.
+    Window<LoadingWindow>(r);
+    Window<GameOverWindow>(r);
+    Window<TopDataWindow>(r);
+    Window<NewFloorWindow>(r);
+    Window<ResetFloorWindow>(r);
+    Window<BlackWindow>(r);
+    Window<MsgTipWindow>(r);
+    Window<OrbMsgTipWindow>(r);
+    Window<SettingWindow>(r);
+    Window<LanguageWindow>(r);
+    Window<RateWindow>(r);
+}

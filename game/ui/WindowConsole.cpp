@@ -1,0 +1,111 @@
+#include "game/ui/WindowConsole.h"
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/DevConsole.h"
+#include "engine/scene/Scene.h"
+#include "engine/services/AdService.h"
+#include "engine/services/Analytics.h"
+#include "engine/ui/UISystem.h"
+#include "game/progression/settings/LanguageMgr.h"
+#include "game/progression/settings/SettingsMgr.h"
+#include "game/progression/settings/SoundMgr.h"
+#include "game/services/AdManager.h"
+#include "game/services/NoAdsMgr.h"
+#include "game/ui/BaseWindow.h"
+#include "game/ui/WindowMgr.h"
+
+namespace {
+
+using engine::ConsoleArgs;
+using nlohmann::json;
+
+json Tap(const ConsoleArgs& args) {
+    if (args.size() != 1) return engine::ConsoleError("usage: tap PATH (WindowName/Root/... or a path from the scene root)");
+    const std::string& path = args[0];
+    const auto slash = path.find('/');
+    const std::string first = path.substr(0, slash);
+    auto& windows = WindowMgr::Instance().allList;
+    auto it = windows.find(first);
+    engine::ui::TapResult r;
+    if (it != windows.end() && it->second != nullptr && slash != std::string::npos) {
+        r = engine::ui::TapPath(it->second->gameObject(), path.substr(slash + 1));
+    } else if (engine::GameObject* target = engine::Scene::Instance().Find(path)) {
+        r = engine::ui::Tap(*target);
+    } else {
+        return engine::ConsoleError("no control at " + path);
+    }
+    if (!r.ok) return engine::ConsoleError(r.error);
+    return json{{"tapped", path}};
+}
+
+json Ad(const ConsoleArgs& args) {
+    using engine::AdOutcome;
+    if (args.size() != 1) return engine::ConsoleError("usage: ad complete|fail|nofill");
+    AdOutcome outcome;
+    if (args[0] == "complete")
+        outcome = AdOutcome::Complete;
+    else if (args[0] == "fail")
+        outcome = AdOutcome::FailDisplay;
+    else if (args[0] == "nofill")
+        outcome = AdOutcome::NoFill;
+    else
+        return engine::ConsoleError("usage: ad complete|fail|nofill");
+    engine::AdService::Get().SetNextOutcome(engine::AdFormat::Rewarded, outcome);
+    return json{{"next", args[0]}};
+}
+
+json Events(const ConsoleArgs& args) {
+    size_t n = 10;
+    if (!args.empty()) n = static_cast<size_t>(std::stoul(args[0]));
+    return json{{"events", engine::Analytics::Get().Recent(n)}};
+}
+
+json OpenWindows() { return json(WindowMgr::Instance().openList); }
+
+json SettingsState() {
+    const SettingsMgr& s = SettingsMgr::Instance();
+    return json{{"sound", s.OpenSound()},
+                {"music", s.OpenMusic()},
+                {"vibrate", s.OpenVibrate()},
+                {"language", LanguageMgr::Instance().CurLang()},
+                {"languageName", LanguageMgr::Instance().GetLangDes()},
+                {"soundVolume", SoundMgr::Instance().SoundVolume()},
+                {"musicVolume", SoundMgr::Instance().MusicVolume()}};
+}
+
+json AdsState() {
+    AdManager& a = AdManager::Instance();
+    NoAdsMgr& caps = NoAdsMgr::Instance();
+    json daily = json::object();
+    for (const auto& [type, limit] : caps.limitRewardADDic)
+        daily[EnumName(type)] = {{"count", caps.GetRewardPlusCount(type)}, {"limit", limit}};
+    const engine::AdService& service = engine::AdService::Get();
+    return json{{"rewardReady", a.IsRewardADReady()},
+                {"interReady", a.IsInterstitialADReady()},
+                {"interTimeReady", a.IsInterstitialCanShow()},
+                {"curInterTime", a.curInterTime},
+                {"interIntervalTime", a.interIntervalTime},
+                {"cutdownOpenTime", a.cutdownOpenTime},
+                {"playing", a.IsPlayingAD},
+                {"cardSecondsLeft", service.SecondsLeft()},
+                {"rewardCount", a.RewardAdCount()},
+                {"interstitialCount", a.InterstitialAdCount()},
+                {"daily", daily}};
+}
+
+} // namespace
+
+void RegisterWindowConsole() {
+    auto& console = engine::DevConsole::Get();
+    console.Register("tap", "tap PATH: press and release on the control at PATH (WindowName/Root/BG/btnClose)", Tap);
+    console.Register("windows", "windows: the open windows, in the order they were opened",
+                     [](const ConsoleArgs&) { return json{{"windows", OpenWindows()}}; });
+    console.Register("ad", "ad complete|fail|nofill: how the next rewarded video ends", Ad);
+    console.Register("events", "events [N]: the last N analytics events (default 10)", Events);
+    console.RegisterState("windows", OpenWindows);
+    console.RegisterState("settings", SettingsState);
+    console.RegisterState("ads", AdsState);
+}

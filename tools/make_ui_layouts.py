@@ -1,0 +1,293 @@
+#!/usr/bin/env python3
+"""Writes the window layouts of the interface (assets/ui/Win_*.json and assets/ui/Prefab/*.json).
+
+The layouts are authored here as small Python trees and written out as the JSON templates the game loads;
+edit this file and run it again (python3 tools/make_ui_layouts.py). Sizes are canvas units of the 750-wide
+reference screen, y up, anchored positions from the anchor point.
+"""
+import json
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "ui")
+
+# The harbour palette.
+SEA_DEEP = "#14324Aff"
+SEA = "#1F4E79ff"
+SEA_LIGHT = "#2E6C9Eff"
+SAND = "#F6ECD6ff"
+SAND_DARK = "#E2D2AEff"
+INK = "#2B2B33ff"
+WHITE = "#FFFFFFff"
+GOLD = "#F2B431ff"
+GREEN = "#3DAE5Bff"
+RED = "#D9534Fff"
+ORANGE = "#F08A24ff"
+SHADOW = "#00000055"
+
+
+def rect(size=(100, 100), pos=(0, 0), anchor=(0.5, 0.5), anchor_max=None, pivot=(0.5, 0.5)):
+    return {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor_max or anchor),
+            "pivot": list(pivot), "sizeDelta": list(size), "anchoredPosition": list(pos)}
+
+
+def stretch(margin=0):
+    return {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
+            "sizeDelta": [-2 * margin, -2 * margin], "anchoredPosition": [0, 0]}
+
+
+def image(color=WHITE, sprite=None, sliced=False, raycast=True, **extra):
+    c = {"type": "Image", "color": color, "raycastTarget": raycast}
+    if sprite:
+        c["sprite"] = "UI/" + sprite
+    if sliced:
+        c["imageType"] = "sliced"
+    c.update(extra)
+    return c
+
+
+def label(text, size=32, color=WHITE, align="center", bold=False, key=True, **extra):
+    comps = [dict({"type": "Label", "text": text, "fontSize": size, "color": color, "align": align,
+                   "valign": "middle", "bold": bold, "autoSize": True, "minSize": 16}, **extra)]
+    if key:
+        comps.append({"type": "LangProxy", "key": text})
+    return comps
+
+
+def button(transition="scale"):
+    return {"type": "Button", "transition": transition, "pressedScale": 0.92}
+
+
+def node(name, comps, children=(), active=True):
+    n = {"name": name, "components": comps}
+    if children:
+        n["children"] = list(children)
+    if not active:
+        n["active"] = False
+    return n
+
+
+def text_node(name, text, size=(300, 60), pos=(0, 0), font=32, color=WHITE, anchor=(0.5, 0.5), key=True, **kw):
+    return node(name, [rect(size, pos, anchor)] + label(text, font, color, key=key, **kw))
+
+
+def round_button(name, size, pos, color, caption=None, caption_size=34, icon=None, icon_size=None, anchor=(0.5, 0.5)):
+    children = []
+    if icon:
+        children.append(node("Image", [rect(icon_size or (size[1] * 0.7, size[1] * 0.7)), image(WHITE, icon, raycast=False)]))
+    if caption:
+        children.append(text_node("Text", caption, (size[0] - 24, size[1] - 12), font=caption_size, bold=True))
+    return node(name, [rect(size, pos, anchor), image(color, "round", sliced=True), button()], children)
+
+
+def close_button(pos, anchor=(1, 1)):
+    return node("btnClose", [rect((72, 72), pos, anchor), image(RED, "circle"), button()],
+                [node("Icon", [rect((34, 34)), image(WHITE, "icon_close", raycast=False)])])
+
+
+def panel(name, size, pos=(0, 0), color=SAND, children=(), title=None):
+    kids = [node("Shadow", [rect((size[0], size[1]), (0, -8)), image(SHADOW, "round", sliced=True, raycast=False)])]
+    kids.append(node("Face", [stretch(), image(color, "round", sliced=True)]))
+    if title:
+        kids.append(node("Header", [rect((size[0] - 40, 96), (0, -20), (0.5, 1), pivot=(0.5, 1)),
+                                    image(SEA, "round", sliced=True, raycast=False)],
+                         [text_node("Title", title, (size[0] - 160, 80), font=44, bold=True)]))
+    kids.extend(children)
+    return node(name, [rect(size, pos)], kids)
+
+
+def window(cls, info, children):
+    comps = [stretch(), dict({"type": "WindowInfo"}, **info), {"type": cls}]
+    return node("Win_" + cls, comps, [node("Root", [stretch()], children)])
+
+
+def dumps(value, depth=0):
+    """JSON with one node or component per line block and short arrays kept on one line."""
+    pad = " " * depth
+    if isinstance(value, dict):
+        if all(not isinstance(v, (dict, list)) or (isinstance(v, list) and all(isinstance(x, (int, float)) for x in v))
+               for v in value.values()):
+            return json.dumps(value, ensure_ascii=False)
+        items = ['%s "%s": %s' % (pad, k, dumps(v, depth + 1)) for k, v in value.items()]
+        return "{\n" + ",\n".join(items) + "\n" + pad + "}"
+    if isinstance(value, list):
+        if all(not isinstance(x, (dict, list)) for x in value):
+            return json.dumps(value, ensure_ascii=False)
+        items = [pad + " " + dumps(x, depth + 1) for x in value]
+        return "[\n" + ",\n".join(items) + "\n" + pad + "]"
+    return json.dumps(value, ensure_ascii=False)
+
+
+def write(name, tree):
+    path = os.path.join(ROOT, name + ".json")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(dumps(tree) + "\n")
+
+
+MODAL = {"windowType": "Modal", "mask": True, "closeOnEmpty": True, "openAnimType": "ScaleAndAlpha",
+         "closeAnimType": "ScaleAndAlpha", "animTime": 0.25}
+
+
+def loading():
+    bar = node("Bar", [rect((520, 36), (0, 260), (0.5, 0)), image(SEA_DEEP, "round", sliced=True, raycast=False)],
+               [node("Fill", [rect((508, 24)), image(GOLD, "round", raycast=False, imageType="filled",
+                                                      fillMethod="horizontal", fillAmount=0)])])
+    return window("LoadingWindow", {"windowType": "System", "group": 1}, [
+        node("BG", [stretch(), image(SEA)]),
+        node("Sea", [rect((0, 420), (0, 0), (0, 0), (1, 0), (0.5, 0)), image(SEA_DEEP, raycast=False)]),
+        node("Sun", [rect((260, 260), (0, 330), (0.5, 0.5)), image("#F7C65Cff", "circle", raycast=False)]),
+        text_node("Title", "Harbour", (640, 140), (0, 120), font=110, bold=True, key=False),
+        text_node("Tip", "Loading...", (520, 60), (0, 320), font=34, color=SAND, anchor=(0.5, 0)),
+        bar,
+    ])
+
+
+def game_over():
+    return window("GameOverWindow", {"windowType": "System", "group": 4}, [node("BG", [stretch(), image(SEA_DEEP)])])
+
+
+def black():
+    return window("BlackWindow", {"windowType": "System"}, [node("BlackImg", [stretch(), image("#000000ff")])])
+
+
+def toast(cls):
+    return window(cls, {"windowType": "Tips", "openAnimType": "ScaleAndAlpha", "animTime": 0.2}, [
+        node("imgBG", [rect((600, 110), (0, 140)), image("#14324Ae6", "round", sliced=True, raycast=False)],
+             [text_node("txtTitle", "", (560, 90), font=34, key=False, wrap=True)]),
+        node("btnClose", [rect((600, 110), (0, 140)), image("#00000000"), button("none")]),
+    ])
+
+
+def currency_slot(name, icon, x):
+    return node(name, [rect((300, 64), (x, 0)), image(SHADOW, "round", sliced=True, raycast=False)], [
+        node("imgIcon", [rect((72, 72), (-128, 0)), image(WHITE, icon, raycast=False)]),
+        text_node("Text", "0", (170, 56), (-4, 0), font=34, key=False, bold=True),
+        node("BtnAdd", [rect((56, 56), (118, 0)), image(GREEN, "circle"), button()],
+             [node("Icon", [rect((30, 30)), image(WHITE, "icon_plus", raycast=False)])]),
+    ])
+
+
+def top_data():
+    up = node("up", [rect((0, 120), (0, -40), (0, 1), (1, 1), (0.5, 1)), {"type": "SafeAdapt", "AdaptDevice": "PhoneX"}], [
+        node("BG", [stretch()], [currency_slot("Coin", "coin_02", -170), currency_slot("Diamond", "diamond_11", 170)]),
+        node("btnSet", [rect((76, 76), (-58, 0), (1, 0.5)), image(SEA_LIGHT, "circle"), button()],
+             [node("Icon", [rect((48, 48)), image(WHITE, "icon_gear", raycast=False)])]),
+        node("btnClose", [rect((76, 76), (58, 0), (0, 0.5)), image(RED, "circle"), button()],
+             [node("Icon", [rect((34, 34)), image(WHITE, "icon_close", raycast=False)])], active=False),
+    ])
+    return window("TopDataWindow", {"windowType": "Normal"}, [up])
+
+
+def switch_button(name, x, icon, caption):
+    return node(name, [rect((150, 150), (x, 0)), image(SEA_LIGHT, "round", sliced=True), button()], [
+        node("Image", [rect((92, 92), (0, 12)), image(WHITE, icon, raycast=False)]),
+        text_node("Caption", caption, (150, 40), (0, -54), font=26),
+    ])
+
+
+def settings():
+    layout = node("Layout", [rect((560, 420), (0, -60))], [
+        node("BtnBg", [rect((560, 180), (0, 100))], [
+            switch_button("btnSound", -190, "UI_btn_sound_on", "Sound"),
+            switch_button("btnMusic", 0, "sound03", "Music"),
+            switch_button("btnVibrate", 190, "virateOn", "Vibration"),
+        ]),
+        node("Language", [rect((560, 150), (0, -110))], [
+            text_node("Caption", "Language", (240, 56), (-150, 0), font=34, color=INK, align="left"),
+            round_button("Button", (300, 96), (120, 0), GREEN, caption="English", caption_size=34),
+        ]),
+    ])
+    # The language button shows the language's own name, never a text key.
+    layout["children"][1]["children"][1]["children"][0]["components"].pop()
+    return window("SettingWindow", MODAL, [panel("BG", (640, 640), title="SETTINGS",
+                                                 children=[close_button((-6, -6)), layout])])
+
+
+def language():
+    template = round_button("Button", (180, 84), (0, 0), SEA_LIGHT, caption="English", caption_size=28)
+    template["children"][0]["components"].pop()  # the languages' own names are not text keys
+    grid = node("Bg", [rect((600, 560), (0, -50)), image(SAND_DARK, "round", sliced=True, raycast=False)],
+                [node("Layout", [rect((600, 560))], [template])])
+    return window("LanguageWindow", MODAL, [panel("BG", (660, 760), title="LANGUAGE",
+                                                  children=[close_button((-6, -6)), grid])])
+
+
+def rate():
+    body = [
+        text_node("Question", "Enjoying Harbour? Please give us a rating!", (520, 160), (0, 30), font=36, color=INK, wrap=True),
+        node("Stars", [rect((400, 70), (0, -80))],
+             [node("Star%d" % i, [rect((64, 64), (-160 + 80 * i, 0)), image(GOLD, "star", raycast=False)]) for i in range(5)]),
+        round_button("btnNo", (220, 90), (-130, -190), SEA_LIGHT, caption="No"),
+        round_button("btnYes", (220, 90), (130, -190), GREEN, caption="Yes"),
+    ]
+    info = dict(MODAL, closeOnEmpty=False)
+    return window("RateWindow", info, [panel("BG", (620, 560), title="RATE US", children=body)])
+
+
+def reset_floor():
+    inner = node("BG", [rect((520, 300), (0, -10)), image(SAND_DARK, "round", sliced=True, raycast=False)], [
+        node("imgIcon", [rect((120, 120), (0, 70)), image(WHITE, "ranking1", raycast=False)]),
+        text_node("txtNextStage", "Stage {0}", (440, 56), (0, -20), font=36, color=INK, key=False, bold=True),
+        text_node("txtProfit", "Profit x {0}", (440, 56), (0, -90), font=40, color=ORANGE, key=False, bold=True),
+    ])
+    body = [
+        close_button((-6, -6)),
+        text_node("txtCurStage", "Stage {0} - {1}", (520, 56), (0, 150), font=34, color=INK, key=False),
+        text_node("txtDesc", "Reset this canal to level 1 and multiply its profit by 4!", (540, 90), (0, -210),
+                  font=28, color=INK, wrap=True),
+        inner,
+        node("Buttons", [rect((560, 110), (0, -320))], [
+            round_button("btnAD", (320, 100), (0, 0), GREEN, caption="Reset", icon=None)]),
+    ]
+    inner["components"][0]["anchoredPosition"] = [0, -20]
+    return window("ResetFloorWindow", MODAL, [panel("BG", (640, 820), title="PRESTIGE", children=body)])
+
+
+def tow_models(kind):
+    return node(kind, [rect((300, 200))], [node("TowBoat", [rect((300, 200))], [
+        node("TowBoatLV%d" % i, [rect((260, 160)), image(SEA_LIGHT if kind == "TowBoat_New" else SAND_DARK, "boat",
+                                                          raycast=False)], active=False) for i in range(1, 6)])])
+
+
+def new_floor():
+    poses = [{"Name": "Boat%d" % (8 - i), "LocalPos": [0, -20, -200], "LocalRotate": [10, 150 + 5 * i, 0],
+              "LocalScale": [60, 60, 60]} for i in range(8)]
+    model = node("Model", [rect((600, 420), (0, 20))], [
+        node("TowBoatLV2", [rect((600, 300), (0, 20))], [
+            dict(tow_models("TowBoat_old"), components=[rect((300, 200), (-150, 0))]),
+            dict(tow_models("TowBoat_New"), components=[rect((300, 200), (150, 0))]),
+        ]),
+        node("BoatRoot", [rect((400, 300), (0, 20)), {"type": "PileOfStones", "TranDatas": poses}], active=False),
+        text_node("BoatText", "", (500, 60), (0, -170), font=36, color=ORANGE, key=False, rich=True),
+    ])
+    return window("NewFloorWindow", dict(MODAL, closeOnEmpty=False), [
+        node("Rays", [rect((720, 720), (0, 40)), image("#F7C65C66", "circle", raycast=False)]),
+        node("title", [rect((560, 110), (0, 340)), image(SEA, "round", sliced=True, raycast=False)],
+             [text_node("txtTitle", "UNLOCK!", (520, 90), font=56, bold=True, key=False)]),
+        model,
+        round_button("btnOK", (260, 100), (0, -330), GREEN, caption="OK"),
+    ])
+
+
+def prefabs():
+    write("Prefab/WindowMask", node("WindowMask", [stretch(-40), image("#000000a0")]))
+    write("Prefab/WindowClose", node("WindowClose", [stretch(-40), image("#00000000"), button("none")]))
+
+
+def main():
+    write("Win_LoadingWindow", loading())
+    write("Win_GameOverWindow", game_over())
+    write("Win_BlackWindow", black())
+    write("Win_MsgTipWindow", toast("MsgTipWindow"))
+    write("Win_OrbMsgTipWindow", toast("OrbMsgTipWindow"))
+    write("Win_TopDataWindow", top_data())
+    write("Win_SettingWindow", settings())
+    write("Win_LanguageWindow", language())
+    write("Win_RateWindow", rate())
+    write("Win_ResetFloorWindow", reset_floor())
+    write("Win_NewFloorWindow", new_floor())
+    prefabs()
+
+
+if __name__ == "__main__":
+    main()
