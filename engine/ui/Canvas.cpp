@@ -2,6 +2,7 @@
 
 #include <glm/mat4x4.hpp>
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/render/Batch2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -47,6 +48,11 @@ void DrawNode(GameObject& object, const Canvas& canvas, float parentAlpha, Batch
         for (int i = 0, n = object.ComponentCount(); i < n; ++i) {
             if (auto* g = dynamic_cast<Graphic*>(object.GetComponentAt(i)); g != nullptr && g->Enabled())
                 g->Draw(batch, state);
+        }
+        if (ParticleSystem* ps = object.GetComponent<ParticleSystem>(); ps != nullptr && ps->Enabled()) {
+            // Effects on a canvas live in canvas units: a particle of size 20 is 20 units across.
+            ps->Draw(batch, [&canvas](const Vec3& w) { return std::optional<glm::vec2>(canvas.WorldToScreenPoint(w)); },
+                     canvas.ScaleFactor(), alpha);
         }
         if (Mask* mask = object.GetComponent<Mask>(); mask != nullptr && mask->Enabled()) {
             if (auto box = rt->ScreenRect()) {
@@ -165,6 +171,12 @@ void Canvas::Layout(glm::ivec2 screenSize) {
 
 glm::mat3 Canvas::LocalToScreen(const GameObject& object) const {
     return m_canvasToScreen * To2D(m_worldToCanvas * object.transform().LocalToWorldMatrix());
+}
+
+ScreenPoint Canvas::WorldToScreenPoint(const Vec3& world) const {
+    const Vec4 c = m_worldToCanvas * Vec4(world, 1.0f);
+    const glm::vec3 p = m_canvasToScreen * glm::vec3(c.x, c.y, 1.0f);
+    return {p.x, p.y};
 }
 
 void Canvas::Draw(Batch2D& batch) {

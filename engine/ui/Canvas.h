@@ -89,6 +89,9 @@ public:
     /// Maps a point of `object`'s local space (it must be on this canvas) to screen pixels.
     glm::mat3 LocalToScreen(const GameObject& object) const;
 
+    /// A world point (of an object on this canvas) to screen pixels.
+    ScreenPoint WorldToScreenPoint(const Vec3& world) const;
+
     /// Draws this canvas and everything below it that belongs to it into the batch, with layer = sortOrder.
     void Draw(Batch2D& batch);
 
