@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -33,21 +34,16 @@ class BroadcastCallBack {
         std::memcpy(m_method.data(), &fn, sizeof fn);
     }
 
-    /// A member function taking the arguments: `BroadcastCallBack(this, &CurrencyPanel::OnGold)`.
-    template <class C>
-    BroadcastCallBack(C* target, void (C::*method)(const SendArgs&))
-        : m_call([target, method](const SendArgs& args) { (target->*method)(args); }), m_target(target),
-          m_methodType(typeid(method)) {
-        StoreMethod(method);
-    }
+    /// A member function taking the arguments: `BroadcastCallBack(this, &CurrencyPanel::OnGold)`. The method
+    /// may be inherited; the target is then taken as the class that declares it.
+    template <class T, class C>
+    requires std::is_base_of_v<C, T> BroadcastCallBack(T* object, void (C::*method)(const SendArgs&))
+        : BroadcastCallBack(static_cast<C*>(object), method, 0) {}
 
     /// A member function that ignores the arguments (messages without payload such as `SaveGame`).
-    template <class C>
-    BroadcastCallBack(C* target, void (C::*method)())
-        : m_call([target, method](const SendArgs&) { (target->*method)(); }), m_target(target),
-          m_methodType(typeid(method)) {
-        StoreMethod(method);
-    }
+    template <class T, class C>
+    requires std::is_base_of_v<C, T> BroadcastCallBack(T* object, void (C::*method)())
+        : BroadcastCallBack(static_cast<C*>(object), method, 0) {}
 
     /// Any callable, identified by (owner, id): registering the same pair twice keeps one entry.
     BroadcastCallBack(const void* owner, std::uintptr_t id, std::function<void(const SendArgs&)> fn)
@@ -64,6 +60,19 @@ class BroadcastCallBack {
     const void* Target() const { return m_target; }
 
   private:
+    template <class C>
+    BroadcastCallBack(C* target, void (C::*method)(const SendArgs&), int)
+        : m_call([target, method](const SendArgs& args) { (target->*method)(args); }), m_target(target),
+          m_methodType(typeid(method)) {
+        StoreMethod(method);
+    }
+    template <class C>
+    BroadcastCallBack(C* target, void (C::*method)(), int)
+        : m_call([target, method](const SendArgs&) { (target->*method)(); }), m_target(target),
+          m_methodType(typeid(method)) {
+        StoreMethod(method);
+    }
+
     template <class M> void StoreMethod(M method) {
         static_assert(sizeof(M) <= sizeof(m_method), "member function pointer larger than expected");
         std::memcpy(m_method.data(), &method, sizeof method);

@@ -44,6 +44,22 @@ TEST_F(SendTest, SameMethodOnSameObjectRegistersOnce) {
     EXPECT_EQ(Send::Instance().ListenerCount(SendType::GoldChange), 4u);
 }
 
+struct Panel : Listener {
+    void OnPanel(const SendArgs&) { g_calls.push_back(name + ".panel"); }
+};
+
+TEST_F(SendTest, AnInheritedMethodIsTheSameListenerThroughTheBaseOrTheDerivedClass) {
+    Panel panel;
+    panel.name = "panel";
+    Send::RegisterMsg(SendType::GoldChange, &panel, &Listener::On);
+    Send::RegisterMsg(SendType::GoldChange, static_cast<Listener*>(&panel), &Listener::On);
+    Send::RegisterMsg(SendType::GoldChange, &panel, &Panel::OnPanel);
+    Send::SendMsg(SendType::GoldChange);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"panel", "panel.panel"}));
+    Send::UnregisterMsg(SendType::GoldChange, static_cast<Listener*>(&panel), &Listener::On);
+    EXPECT_EQ(Send::Instance().ListenerCount(SendType::GoldChange), 1u);
+}
+
 TEST_F(SendTest, UnregisterRemovesOnlyThatListenerAndReRegisteringMovesToTheEnd) {
     Listener a{"a"}, b{"b"}, c{"c"};
     for (Listener* l : {&a, &b, &c})
