@@ -290,11 +290,13 @@ class Floor:
     def berth_anchor(self):
         return node("Floor_%d" % self.position, position=self.berth, rotation=[0, self.berth_yaw, 0])
 
-    def back_path(self, via):
+    def back_path(self, via, approach):
+        """From the end of the line through `via` to the berth, arriving from `approach` (a ground offset
+        from the berth)."""
         end, direction = self.at(self.length)
         ahead = add(end, mul(direction, 30.0))
         corners = [[end[0], 0.0, end[2]], [ahead[0], 0.0, ahead[2]]] + [[v[0], 0.0, v[1]] for v in via]
-        corners.append([self.berth[0], 0.0, self.berth[2] - 40.0])
+        corners.append([self.berth[0] + approach[0], 0.0, self.berth[2] + approach[1]])
         corners.append([self.berth[0], 0.0, self.berth[2]])
         n, _ = path_node("Floor_%d" % self.position, fillet_polyline(corners, 30.0))
         return n
@@ -320,7 +322,9 @@ def layout_two():
     floors.append(Floor(2, 1, [[-500, -40], [-130, -40], [-130, 185], [80, 185]], False, [-440.0, 0.0, 210.0], 90.0))
     floors.append(Floor(2, 2, [[-600, 70], [-200, 70], [-200, 200], [80, 200]], False, [-500.0, 0.0, 320.0], 90.0))
     # Floors 3 to 5: lanes from the far left above the basin, locks up the slope, the terrace to the right.
-    lanes = {3: (235.0, -90.0, 340.0), 4: (255.0, -120.0, 440.0), 5: (275.0, -150.0, 540.0)}
+    # The lanes lie far enough apart for the tractor tracks between them, and the climbs are nested so that
+    # no canal crosses another: the top lane turns up first.
+    lanes = {3: (235.0, -90.0, 420.0), 4: (280.0, -150.0, 510.0), 5: (350.0, -210.0, 600.0)}
     for f in (3, 4, 5):
         lane_z, turn_x, band_z = lanes[f]
         corners = [[-770, lane_z], [turn_x, lane_z], [turn_x, band_z], [80, band_z]]
@@ -346,19 +350,23 @@ def write_layout(index, floors, back_via):
     write("TowBoatPosData/TowBoatPosData_%d" % index,
           node("TowBoatPosData_%d" % index, children=[f.berth_anchor() for f in floors]))
     write("littleBoadGoBackLines/littleBoadGoBackLines_%d" % index,
-          node("littleBoadGoBackLines_%d" % index, children=[f.back_path(back_via(f)) for f in floors]))
+          node("littleBoadGoBackLines_%d" % index, children=[f.back_path(*back_via(f)) for f in floors]))
 
 
 def layout_one_back_via(floor):
-    # Out of the canal's end, along the gap above it back to the sea, then up the pier to the berth.
+    # Out of the canal's end and back along the gap above it: floors 1 and 2 berth in that gap, the others
+    # go on to the sea and up the pier.
     z = floor.at(0)[0][2] + 50.0
-    return [[floor.at(floor.length)[0][0] + 30.0, z], [-600.0, z]]
+    turn = [floor.at(floor.length)[0][0] + 30.0, z]
+    if floor.position <= 2:
+        return [turn], [40.0, 0.0]
+    return [turn, [-600.0, z]], [0.0, -40.0]
 
 
 def layout_two_back_via(floor):
     # Up the sea on the right, across the top and down the left side to the pier.
     end = floor.at(floor.length)[0]
-    return [[end[0] + 60.0, end[2]], [end[0] + 60.0, 620.0], [-820.0, 620.0], [-820.0, floor.berth[2] - 40.0]]
+    return [[end[0] + 60.0, end[2]], [end[0] + 60.0, 660.0], [-820.0, 660.0], [-820.0, floor.berth[2] - 40.0]], [0.0, -40.0]
 
 
 # ----------------------------------------------------------------------------------------------- fishing ground
@@ -367,7 +375,8 @@ SHIP_BERTH = [-330.0, 0.0, 205.0]  # where a visiting ship loads
 
 
 def fishing_ground():
-    machines = [[-415.0, 160.0], [-395.0, 232.0], [-285.0, 160.0], [-250.0, 225.0]]
+    # Four machines on the left shore of the basin, each with a short swim to the dock.
+    machines = [[-440.0, 115.0], [-445.0, 170.0], [-425.0, 215.0], [-390.0, 105.0]]
     fish = []
     for i, (x, z) in enumerate(machines):
         mid = [(x + DOCK[0]) / 2 + (8.0 if i % 2 else -8.0), (z + DOCK[2]) / 2]
@@ -376,7 +385,7 @@ def fishing_ground():
         fish.append(path_node("FishLine_%d" % i, dense, spacing=6.0)[0])
     come = fillet_polyline([[160, 0, 150], [-240, 0, 150]], 40.0)
     come2 = fillet_polyline([[-240, 0, 150], [-300, 0, 150], [-330, 0, 180], [SHIP_BERTH[0], 0, SHIP_BERTH[2]]], 30.0)
-    out = fillet_polyline([[SHIP_BERTH[0], 0, SHIP_BERTH[2]], [-330, 0, 295], [-820, 0, 295]], 40.0)
+    out = fillet_polyline([[SHIP_BERTH[0], 0, SHIP_BERTH[2]], [-330, 0, 385], [-820, 0, 385]], 40.0)
     to_ship = densify([[DOCK[0], 0.0, DOCK[2]], [SHIP_BERTH[0] - 6.0, 0.0, SHIP_BERTH[2]]], 3.0)
     tree = node("FishLineData", children=[
         node("FishLine", children=fish),
