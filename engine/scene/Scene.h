@@ -32,7 +32,8 @@ class Scene {
     /// Frees every object destroyed since the last call (OnDestroy runs first, children before parents).
     /// The frame driver calls it once at the end of every frame.
     void CollectDestroyed();
-    /// Destroys and frees every object under the root (world reset in tests, shutdown).
+    /// Destroys and frees every object under the root, the ones made at start-up included (the pool's
+    /// parking object, path data): for tests and shutdown, never for a world reset.
     void Clear();
 
   private:
