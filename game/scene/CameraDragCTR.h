@@ -30,8 +30,8 @@ public:
     /// Smoothing of position and size toward their targets, and the movement messages (through CameraMgr).
     void MainUpdate();
 
-    /// Glides so that `FocuseGoal` ends up at the screen point `ScenePosRate` (0..1 of the screen, from the
-    /// top-left); with BlockDrag drags are ignored until the camera has settled.
+    /// Glides so that `FocuseGoal` ends up at the screen point `ScenePosRate` (0..1 of the screen: x from the
+    /// left, y from the bottom); with BlockDrag drags are ignored until the camera has settled.
     void FocusMove(const engine::Vec3& FocuseGoal, engine::Vec2 ScenePosRate, bool BlockDrag);
     void FocusMove(const engine::Vec3& FocuseGoal, bool BlockDrag) { FocusMove(FocuseGoal, {0.5f, 0.5f}, BlockDrag); }
     void StopFocus();
@@ -92,7 +92,6 @@ protected:
     void Awake() override;
 
 private:
-    engine::Vec2 OutPoint(engine::Vec2 p) const;
     bool InQuad(engine::Vec2 p, bool outer) const;
     engine::Vec2 ClosestOnQuad(engine::Vec2 p, bool outer) const;
 };

@@ -11,6 +11,9 @@
 class ConveyorBeltMgr;
 class FactoryInfo;
 class FloorInfo;
+
+namespace SampleView {
+
 class FloorView;
 
 /// The view of one factory, kept per factory id across switches. While it is the one on show it holds the
@@ -64,3 +67,5 @@ private:
     void ClearFloorViews();
     void ReadStages();
 };
+
+} // namespace SampleView

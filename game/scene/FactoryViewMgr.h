@@ -10,8 +10,11 @@
 
 class FactoryInfo;
 class FactoryUI;
-class FactoryView;
 class ProductInfo;
+
+namespace SampleView {
+
+class FactoryView;
 
 /// Owns the view of the factory being shown and keeps one FactoryView per factory id. It builds the view of
 /// the current factory at start-up, rebuilds it when the factory changes, switches to the previous or next
@@ -66,3 +69,5 @@ private:
     void OnNextFactory();
     bool m_subscribed = false;
 };
+
+} // namespace SampleView

@@ -9,11 +9,14 @@
 
 class DoorView;
 class FloorInfo;
-class FloorUI;
 class ProductInfo;
-class ProductView;
 class TractorView;
 class WaterPlaneView;
+
+namespace SampleView {
+
+class FloorUI;
+class ProductView;
 
 /// The view of one floor of the factory on show, on the floor's line object "Lines/Line_{slot}" of the
 /// factory model and its decoration root "Environment/Decorates/Decorate_{slot}". It owns the views of its
@@ -83,3 +86,5 @@ private:
     void ClearTractorViews();
     void PlayLevelUp(const engine::Vec3& at);
 };
+
+} // namespace SampleView

@@ -8,6 +8,8 @@
 class FloorInfo;
 class ProductInfo;
 
+namespace SampleView {
+
 /// The boat model of one product ("Boat/Boat{model}", "Boat/BoatAD" for a negative model index), placed
 /// every frame along the floor's line at the product's progress and lifted to the water of its stage.
 /// "LinkPos" on the model is where the tractors tie their rope.
@@ -21,9 +23,12 @@ public:
     static std::string ModelName(int modelIndex);
 
     engine::GameObject* ItemGO = nullptr;
+    engine::GameObject* Parent = nullptr; ///< where the model is placed (the floor's line)
     const ::FloorInfo* FloorInfo = nullptr;
     const ::ProductInfo* ProductInfo = nullptr;
     engine::GameObject* LinkTr = nullptr;
     float YOffset = 0.0f;
     int ModelIndex = 0; ///< the model the view was built with
 };
+
+} // namespace SampleView

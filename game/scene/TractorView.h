@@ -5,10 +5,12 @@
 
 #include "engine/scene/GameObject.h"
 
-class FloorView;
 class ProductInfo;
-class ProductView;
 class TractorInfo;
+namespace SampleView {
+class FloorView;
+class ProductView;
+} // namespace SampleView
 
 /// Shows a tractor of the floor (template "Tractor"): the model follows the tractor's distance along its
 /// track; when the floor's current boat comes up to the tractors the rope is thrown from the tractor to the
@@ -19,7 +21,7 @@ class TractorInfo;
 /// rope's line "Line"; the three models.
 class TractorView {
 public:
-    void SetViewAndView(FloorView* floorView, const ::TractorInfo* tractorInfo);
+    void SetViewAndView(SampleView::FloorView* floorView, const ::TractorInfo* tractorInfo);
     void Update();
     void RefreshView();
     void SetTrackModel(int Stage);
@@ -28,7 +30,7 @@ public:
     const ::TractorInfo* GetTractorInfo() const { return TractorInfo; }
     bool RopeShown() const;
 
-    FloorView* floorView = nullptr;
+    SampleView::FloorView* floorView = nullptr;
     engine::GameObject* TractorObj = nullptr;
     const ::TractorInfo* TractorInfo = nullptr;
     engine::GameObject* LineAndTR = nullptr;
@@ -37,7 +39,7 @@ public:
     engine::GameObject* LineStartTROffset = nullptr;
     engine::GameObject* RopeLine = nullptr;
     std::array<engine::GameObject*, 3> TrackStepModel{};
-    ProductView* FoloweView = nullptr;
+    SampleView::ProductView* FoloweView = nullptr;
     const ProductInfo* LogProductInfo = nullptr;
     float logCurDistance = 0.0f;
 
