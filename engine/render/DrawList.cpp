@@ -36,13 +36,68 @@ bool OutsideFrustum(const Bounds& box, const glm::mat4& viewProj) {
     return false;
 }
 
+/// FNV-1a over raw bytes: a cheap fingerprint of what a static group holds.
+uint64_t Mix(uint64_t h, const void* data, size_t size) {
+    const auto* p = static_cast<const uint8_t*>(data);
+    for (size_t i = 0; i < size; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    return h;
+}
+
 } // namespace
+
+void DrawList::AddStaticGroups(uint32_t cullingMask, const glm::mat4& viewProj, const glm::vec3& eye,
+                               const glm::vec3& forward) {
+    for (auto it = m_static.begin(); it != m_static.end();) {
+        if (it->first.second != cullingMask) {
+            ++it;
+            continue;
+        }
+        StaticGroup& g = it->second;
+        if (g.parts.empty()) {
+            // Nothing of this group in this build; a merge nobody has drawn for a while is dropped.
+            if (++g.idleBuilds > 300) it = m_static.erase(it);
+            else ++it;
+            continue;
+        }
+        g.idleBuilds = 0;
+        uint64_t key = 14695981039346656037ull;
+        for (const StaticPart& p : g.parts) {
+            const uint32_t id = p.mesh->Id();
+            const uint64_t version = p.mesh->Version();
+            key = Mix(key, &id, sizeof id);
+            key = Mix(key, &version, sizeof version);
+            key = Mix(key, &p.model, sizeof p.model);
+            key = Mix(key, &p.tint, sizeof p.tint);
+        }
+        if (!g.merged || key != g.key) {
+            g.key = key;
+            g.merged = std::make_unique<Mesh>("static");
+            for (const StaticPart& p : g.parts) {
+                const size_t first = g.merged->vertices.size();
+                g.merged->Append(*p.mesh, p.model);
+                for (size_t v = first; v < g.merged->vertices.size(); ++v) g.merged->vertices[v].color *= p.tint;
+            }
+            g.merged->Changed();
+            ++m_staticRebuilds;
+        }
+        const Bounds& bounds = g.merged->GetBounds();
+        if (OutsideFrustum(bounds, viewProj)) {
+            m_culled += int(g.parts.size());
+        } else {
+            m_items.push_back(Item{g.merged.get(), it->first.first, DrawInstance{glm::mat4(1.0f), glm::vec4(1.0f)}, 0,
+                                   glm::dot(bounds.Center() - eye, forward), false, int(g.parts.size())});
+        }
+        g.parts.clear();
+        ++it;
+    }
+}
 
 void DrawList::Build(const Camera& camera) {
     m_items.clear();
     m_batches.clear();
     m_instances.clear();
     m_culled = 0;
+    m_drawn = 0;
     m_triangles = 0;
     const glm::mat4 viewProj = camera.ViewProjection();
     const glm::vec3 eye = camera.transform().Position();
@@ -51,16 +106,21 @@ void DrawList::Build(const Camera& camera) {
     for (MeshRenderer* r : MeshRenderer::Active()) {
         if (!r->mesh || r->mesh->indices.empty() || !camera.Sees(r->gameObject().Layer())) continue;
         const glm::mat4& model = r->transform().LocalToWorldMatrix();
+        const Material* material = r->material ? r->material.get() : Material::Default().get();
+        const bool transparent = material->transparent || r->color.a < 1.0f || material->color.a < 1.0f;
+        if (r->isStatic && !transparent) {
+            m_static[{material, camera.cullingMask}].parts.push_back(StaticPart{r->mesh.get(), model, r->color.ToVec4()});
+            continue;
+        }
         const Bounds world = r->mesh->GetBounds().Transformed(model);
         if (OutsideFrustum(world, viewProj)) {
             ++m_culled;
             continue;
         }
-        const Material* material = r->material ? r->material.get() : Material::Default().get();
-        const bool transparent = material->transparent || r->color.a < 1.0f || material->color.a < 1.0f;
         m_items.push_back(Item{r->mesh.get(), material, DrawInstance{model, r->color.ToVec4()}, r->sortingOrder,
-                               glm::dot(world.Center() - eye, forward), transparent});
+                               glm::dot(world.Center() - eye, forward), transparent, 1});
     }
+    AddStaticGroups(camera.cullingMask, viewProj, eye, forward);
     std::stable_sort(m_items.begin(), m_items.end(), [](const Item& a, const Item& b) {
         if (a.transparent != b.transparent) return !a.transparent;
         if (a.order != b.order) return a.order < b.order;
@@ -76,6 +136,7 @@ void DrawList::Build(const Camera& camera) {
         m_instances.push_back(item.instance);
         ++m_batches.back().instanceCount;
         m_triangles += item.mesh->TriangleCount();
+        m_drawn += item.renderers;
     }
 }
 

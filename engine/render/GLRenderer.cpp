@@ -255,6 +255,7 @@ void GLRenderer::RenderCamera(const Camera& camera) {
     if (!m_meshProgram.Handle()) return;
     m_list.Build(camera);
     m_frame.meshesCulled += m_list.Culled();
+    m_frame.meshesDrawn += m_list.Drawn();
     m_frame.triangles += m_list.Triangles();
 
     const RectF r = camera.PixelRect();
@@ -334,7 +335,6 @@ void GLRenderer::RenderCamera(const Camera& camera) {
         glDrawElementsInstanced(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(batch.instanceCount));
         ++m_frame.meshDrawCalls;
         ++m_frame.drawCalls;
-        m_frame.meshesDrawn += int(batch.instanceCount);
     }
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);

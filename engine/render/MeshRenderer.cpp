@@ -57,6 +57,10 @@ bool MeshRenderer::Load(const nlohmann::json& data) {
         if (it->is_number_integer()) sortingOrder = it->get<int>();
         else LogWarning("MeshRenderer: bad \"sortingOrder\"");
     }
+    if (auto it = data.find("static"); it != data.end()) {
+        if (it->is_boolean()) isStatic = it->get<bool>();
+        else LogWarning("MeshRenderer: bad \"static\"");
+    }
     return true;
 }
 

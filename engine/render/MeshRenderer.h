@@ -16,7 +16,7 @@ namespace engine {
 /// cameras see it; `sortingOrder` orders transparent renderers before their distance does.
 ///
 /// Template form: {"type": "MeshRenderer", "mesh": {<MeshBuilder description>}, "material": {<Material>},
-/// "color": "#rrggbbaa", "sortingOrder": 0}.
+/// "color": "#rrggbbaa", "sortingOrder": 0, "static": false}.
 class MeshRenderer : public Component {
 public:
     MeshRenderer() = default;
@@ -26,6 +26,10 @@ public:
     std::shared_ptr<Material> material;  ///< null draws with Material::Default()
     Color color = Color::White();
     int sortingOrder = 0;
+    /// A model that never moves (quays, canal walls, buildings): the renderer merges every static opaque
+    /// renderer of one material into one mesh, so even unique shapes cost one call per material. Moving a
+    /// static object still shows, at the price of merging again.
+    bool isStatic = false;
 
     /// The mesh's box in world space (empty without a mesh).
     Bounds WorldBounds() const;

@@ -15,7 +15,7 @@ void NullRenderer::RenderCamera(const Camera& camera) {
     m_list.Build(camera);
     m_frame.meshDrawCalls += int(m_list.Batches().size());
     m_frame.drawCalls += int(m_list.Batches().size());
-    m_frame.meshesDrawn += int(m_list.Instances().size());
+    m_frame.meshesDrawn += m_list.Drawn();
     m_frame.meshesCulled += m_list.Culled();
     m_frame.triangles += m_list.Triangles();
 }

@@ -213,6 +213,23 @@ TEST_F(Offscreen, EqualModelsShareOneDrawCall) {
     EXPECT_EQ(stats.meshDrawCalls, 2);
 }
 
+TEST_F(Offscreen, StaticModelsDrawMergedWhereTheyStand) {
+    auto material = std::make_shared<Material>();
+    material->lit = false;
+    for (int i = 0; i < 3; ++i) {
+        MeshRenderer* r = AddBox("Stone", {i * 2.0f - 2.0f, 0, 0}, {1.0f + 0.1f * i, 1, 1}, Color::White(), material);
+        r->isStatic = true;
+        r->color = i == 0 ? Color{1, 0, 0, 1} : Color{0, 1, 0, 1};
+    }
+    const Image image = Capture();
+    EXPECT_EQ(platform.GetRenderer().Stats().meshDrawCalls, 1);
+    EXPECT_EQ(platform.GetRenderer().Stats().meshesDrawn, 3);
+    for (int i = 0; i < 3; ++i) {
+        const glm::vec3 p = camera->WorldToScreenPoint({i * 2.0f - 2.0f, 0, 0});
+        EXPECT_TRUE(Near(image.At(int(p.x), int(p.y)), i == 0 ? Color{1, 0, 0, 1} : Color{0, 1, 0, 1})) << i;
+    }
+}
+
 TEST_F(Offscreen, ALostContextIsRebuiltWithTheSamePicture) {
     AddBox("Box", {0, 0, 0}, {3, 3, 3}, Color{1, 0.6f, 0, 1});
     platform.Callbacks().draw = [](Renderer& r, Batch2D& ui) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
@@ -101,6 +103,48 @@ TEST_F(Scenery, OnlyVisibleModelsOnTheCamerasLayersAreDrawn) {
     camera->cullingMask = ~0u;
     list.Build(*camera);
     EXPECT_EQ(list.Instances().size(), 2u);
+}
+
+TEST_F(Scenery, StaticModelsOfOneMaterialMergeIntoOneCall) {
+    // Fifty stones of fifty different sizes: no two share a mesh, so only merging can batch them.
+    std::vector<MeshRenderer*> stones;
+    for (int i = 0; i < 50; ++i) {
+        auto mesh = std::make_shared<Mesh>(MeshBuilder::Box({0.2f + i * 0.01f, 0.3f, 0.4f}, Color::White()));
+        MeshRenderer* r = Add(mesh, stone, {(i % 10) * 0.6f - 3, (i / 10) * 0.6f, 5});
+        r->isStatic = true;
+        stones.push_back(r);
+    }
+    stones[7]->color = Color{1, 0, 0, 1};
+    Add(box, stone, {0, 0, 6});  // a moving model of the same material stays on its own
+    DrawList list;
+    list.Build(*camera);
+    ASSERT_EQ(list.Batches().size(), 2u);
+    EXPECT_EQ(list.Drawn(), 51);
+    EXPECT_EQ(list.StaticRebuilds(), 1);
+    const Mesh* merged = nullptr;
+    for (const auto& b : list.Batches())
+        if (b.mesh->TriangleCount() == 50 * 12) merged = b.mesh;
+    ASSERT_NE(merged, nullptr);
+    // The tint of stone 7 is baked into its vertices: twelve red triangles.
+    EXPECT_EQ(std::count_if(merged->vertices.begin(), merged->vertices.end(),
+                            [](const MeshVertex& v) { return v.color == glm::vec4(1, 0, 0, 1); }),
+              36);
+
+    // A still scene merges once; moving, hiding or retinting a stone merges again.
+    list.Build(*camera);
+    EXPECT_EQ(list.StaticRebuilds(), 1);
+    stones[3]->transform().SetPosition({0, 3, 5});
+    list.Build(*camera);
+    EXPECT_EQ(list.StaticRebuilds(), 2);
+    stones[4]->gameObject().SetActive(false);
+    list.Build(*camera);
+    EXPECT_EQ(list.StaticRebuilds(), 3);
+    EXPECT_EQ(list.Drawn(), 50);
+
+    // Out of view as a whole: culled as a whole.
+    camera->transform().SetEulerAngles({0, 180, 0});
+    list.Build(*camera);
+    EXPECT_EQ(list.Culled(), 50);
 }
 
 TEST_F(Scenery, TheNullRendererCountsTheInterfaceToo) {
