@@ -354,13 +354,14 @@ def write_layout(index, floors, back_via):
 
 
 def layout_one_back_via(floor):
-    # Out of the canal's end and back along the gap above it: floors 1 and 2 berth in that gap, the others
-    # go on to the sea and up the pier.
+    # Out of the canal's end and back along the gap above it: floors 1 and 2 berth in that gap; the others
+    # turn up the shore short of the pier (so that no way home runs through another floor's berth) and come
+    # in from the land side like the first two.
     z = floor.at(0)[0][2] + 50.0
     turn = [floor.at(floor.length)[0][0] + 30.0, z]
     if floor.position <= 2:
         return [turn], [40.0, 0.0]
-    return [turn, [-600.0, z]], [0.0, -40.0]
+    return [turn, [-480.0, z], [-480.0, floor.berth[2]]], [40.0, 0.0]
 
 
 def layout_two_back_via(floor):
