@@ -53,14 +53,22 @@ TEST(SingletonMonoBehaviorTest, InstanceTakesTheOneAlreadyInTheScene) {
 class FrameTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        auto& hooks = GameStateMgr::Instance().windowHooks;
-        hooks.closeGroupWindow = [this](int group) { windows.push_back("close " + std::to_string(group)); };
-        hooks.openWindow = [this](const std::string& name) { windows.push_back("open " + name); };
+        RecordWindows();
         for (SendType type : {SendType::SaveGame, SendType::FocusOn, SendType::RefreshSecondTime}) {
             Send::RegisterMsg(type,
                               BroadcastCallBack(this, static_cast<std::uintptr_t>(type),
                                                 [this, type](const SendArgs&) { messages.push_back(type); }));
         }
+    }
+    /// Puts the recorder in the window manager's place (the entry component connects the real one).
+    void RecordWindows() {
+        auto& hooks = GameStateMgr::Instance().windowHooks;
+        hooks.closeGroupWindow = [this](int group) { windows.push_back("close " + std::to_string(group)); };
+        hooks.openWindow = [this](const std::string& name) { windows.push_back("open " + name); };
+    }
+    void CreateLaunch() {
+        engine::GameObject::Create("Launch")->AddComponent<Launch>();
+        RecordWindows();
     }
     void Frame(double dt = 0.1) {
         engine::GetFrameTime().BeginFrame(dt);
@@ -98,7 +106,7 @@ TEST_F(FrameTest, SwitchingStateClosesEveryGroupThenOpensTheStatesWindow) {
 
 TEST_F(FrameTest, StartUpLoadsThenPlaysHalfASecondLater) {
     engine::MemoryLogSink log;
-    engine::GameObject::Create("Launch")->AddComponent<Launch>();
+    CreateLaunch();
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, " Launch Awake Begin......"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, " Factory Version:1.3.5"));
     EXPECT_TRUE(CoDelegator::HasInstance());
@@ -108,6 +116,7 @@ TEST_F(FrameTest, StartUpLoadsThenPlaysHalfASecondLater) {
     EXPECT_TRUE(Launch::Instance().IsStarted());
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "RefDataMgr Init End!!!"));
     EXPECT_EQ(GameStateMgr::Instance().curState, GameState::Loading);
+    ASSERT_FALSE(windows.empty());
     EXPECT_EQ(windows.back(), "open LoadingWindow");
     EXPECT_EQ(BattleMgr::Instance().state, BattleState::Wait);
     EXPECT_EQ(messages, (std::vector<SendType>{SendType::RefreshSecondTime})); // the clock runs while loading
@@ -117,12 +126,13 @@ TEST_F(FrameTest, StartUpLoadsThenPlaysHalfASecondLater) {
     EXPECT_EQ(BattleMgr::Instance().state, BattleState::Wait);
     Frame();
     EXPECT_EQ(GameStateMgr::Instance().curState, GameState::Main);
+    ASSERT_FALSE(windows.empty());
     EXPECT_EQ(windows.back(), "open MainWindow");
     EXPECT_EQ(BattleMgr::Instance().state, BattleState::Game);
 }
 
 TEST_F(FrameTest, FocusAndQuitAskTheManagersToSave) {
-    engine::GameObject::Create("Launch")->AddComponent<Launch>();
+    CreateLaunch();
     Frame();
     messages.clear();
     Launch::Instance().OnApplicationFocus(false);
