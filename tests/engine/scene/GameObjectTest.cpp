@@ -61,9 +61,13 @@ TEST(GameObject, WorldPlacementFollowsParents) {
     ExpectNear(child->transform().Position(), {12, 0, 0});
     ExpectNear(child->transform().Forward(), {1, 0, 0});
 
-    // Moving the parent after the child's matrix was cached must move the child.
+    // Moving or turning the parent after the child's placement was cached must carry the child along.
     parent->transform().SetLocalPosition({0, 5, 0});
     ExpectNear(child->transform().Position(), {2, 5, 0});
+    parent->transform().SetLocalEulerAngles({0, 180, 0});
+    ExpectNear(child->transform().Forward(), {0, 0, -1});
+    ExpectNear(child->transform().Position(), {0, 5, -2});
+    parent->transform().SetLocalEulerAngles({0, 90, 0});
 
     child->transform().SetPosition({0, 5, 4});
     ExpectNear(child->transform().LocalPosition(), {-2, 0, 0}); // +X turns to -Z under the parent
