@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderComponents.h"
 
 namespace engine {
 
@@ -68,6 +69,8 @@ Platform::~Platform() { Shutdown(); }
 bool Platform::Init(const PlatformConfig& config) {
     Shutdown();
     m_config = config;
+    // Templates read from now on may carry meshes, cameras and lights.
+    RegisterRenderComponents();
     m_quit = false;
     m_background = false;
     m_frames = 0;

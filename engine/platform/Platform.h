@@ -76,8 +76,9 @@ public:
     Platform(const Platform&) = delete;
     Platform& operator=(const Platform&) = delete;
 
-    /// Opens the window (or the offscreen surface) and the GLES 3.0 context and makes the renderer. False,
-    /// with an error line saying why, when it cannot; nothing is left open then.
+    /// Opens the window (or the offscreen surface) and the GLES 3.0 context and makes the renderer, and
+    /// registers the render components with the template registry. False, with an error line saying why,
+    /// when it cannot; nothing is left open then.
     bool Init(const PlatformConfig& config);
     void Shutdown();
     bool IsOpen() const { return m_open; }

@@ -93,7 +93,8 @@ public:
     /// The size the text takes at the style's size; with maxWidth > 0 and style.wrap, lines break there.
     glm::vec2 Measure(std::string_view text, const TextStyle& style, float maxWidth = 0);
     /// Sets the text into a box of this size (alignment, wrapping and auto-size work against it). Layouts are
-    /// cached by text, style and box, so a label that does not change costs a lookup per frame.
+    /// cached by text, style and box, so a label that does not change costs a lookup per frame. The reference
+    /// stays valid until the next Layout, Draw, SetLanguage or ClearCache call; copy it to keep it longer.
     const TextLayout& Layout(std::string_view text, const TextStyle& style, glm::vec2 boxSize);
     /// Lays out and adds the glyph quads to the batch, with `box` in the batch's coordinates (its transform
     /// applies). `tint` multiplies every glyph's colour (group alpha).
