@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
 
 namespace engine {
 
@@ -27,6 +28,10 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
 
 GameObject* GameObject::Instantiate(const GameObject& original, GameObject* parent) {
     return CloneInto(original, parent, original.m_activeSelf);
+}
+
+GameObject* GameObject::Instantiate(const Template& original, GameObject* parent) {
+    return original.Instantiate(parent);
 }
 
 GameObject* GameObject::CloneInto(const GameObject& original, GameObject* parent, bool active) {

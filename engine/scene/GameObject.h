@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class Template;
+
 /// Every thing in the scene, from a boat model to a path anchor or a window, is a GameObject. An object
 /// has a name, its own active flag (it is active in the hierarchy only when it and all its ancestors are),
 /// a layer (0..31, used by cameras and ray-casters), one Transform, its components and an ordered list of
@@ -36,6 +38,8 @@ class GameObject {
     /// local placement and is named like it. Components whose kind is not registered are left out with a
     /// warning naming the object.
     static GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr);
+    /// A new instance of a template under `parent` (the scene root when null); see Template::Instantiate.
+    static GameObject* Instantiate(const Template& original, GameObject* parent = nullptr);
 
     const std::string& Name() const { return m_name; }
     void SetName(std::string name) { m_name = std::move(name); }

@@ -63,7 +63,7 @@ TEST_F(TemplateTest, InstancesAreIndependent) {
     GameObject* first = t->Instantiate();
     GameObject* parent = GameObject::Create("Dock");
     parent->transform().SetLocalPosition({100, 0, 0});
-    GameObject* second = t->Instantiate(parent);
+    GameObject* second = GameObject::Instantiate(*t, parent);
 
     first->GetComponent<Probe>()->value = 99;
     first->transform().SetLocalPosition({-5, 0, 0});
