@@ -16,7 +16,7 @@ namespace engine {
 
 namespace {
 
-Platform* g_current = nullptr;  ///< the open platform, for the console command
+Platform* g_current = nullptr; ///< the open platform, for the console command
 
 bool ParseInt(const std::string& s, int& out) {
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -40,18 +40,22 @@ PlatformConfig PlatformConfig::FromArgs(const std::vector<std::string>& args) {
             c.vsync = false;
         } else if (a == "--fps" && hasNext) {
             int fps = 0;
-            if (ParseInt(args[++i], fps) && fps >= 0) c.frameCap = fps;
-            else LogWarning("Platform: bad --fps value " + args[i]);
+            if (ParseInt(args[++i], fps) && fps >= 0)
+                c.frameCap = fps;
+            else
+                LogWarning("Platform: bad --fps value " + args[i]);
         } else if (a == "--msaa" && hasNext) {
             int samples = 0;
-            if (ParseInt(args[++i], samples) && samples >= 0 && samples <= 16) c.msaa = samples;
-            else LogWarning("Platform: bad --msaa value " + args[i]);
+            if (ParseInt(args[++i], samples) && samples >= 0 && samples <= 16)
+                c.msaa = samples;
+            else
+                LogWarning("Platform: bad --msaa value " + args[i]);
         } else if (a == "--size" && hasNext) {
             const std::string& v = args[++i];
             const size_t x = v.find('x');
             int w = 0, h = 0;
-            if (x != std::string::npos && ParseInt(v.substr(0, x), w) && ParseInt(v.substr(x + 1), h) && w > 0 &&
-                h > 0 && w <= 8192 && h <= 8192) {
+            if (x != std::string::npos && ParseInt(v.substr(0, x), w) && ParseInt(v.substr(x + 1), h) &&
+                w > 0 && h > 0 && w <= 8192 && h <= 8192) {
                 c.width = w;
                 c.height = h;
             } else {
@@ -64,7 +68,9 @@ PlatformConfig PlatformConfig::FromArgs(const std::vector<std::string>& args) {
 
 Platform::Platform() = default;
 
-Platform::~Platform() { Shutdown(); }
+Platform::~Platform() {
+    Shutdown();
+}
 
 bool Platform::Init(const PlatformConfig& config) {
     Shutdown();
@@ -140,8 +146,9 @@ bool Platform::Init(const PlatformConfig& config) {
     g_current = this;
     m_lastCounter = SDL_GetPerformanceCounter();
     RegisterConsole();
-    LogInfo("Platform: " + std::string(config.offscreen ? "offscreen " : "window ") + std::to_string(m_drawable.x) +
-            "x" + std::to_string(m_drawable.y) + " on " + SDL_GetCurrentVideoDriver());
+    LogInfo("Platform: " + std::string(config.offscreen ? "offscreen " : "window ") +
+            std::to_string(m_drawable.x) + "x" + std::to_string(m_drawable.y) + " on " +
+            SDL_GetCurrentVideoDriver());
     return true;
 }
 
@@ -158,7 +165,7 @@ bool Platform::CreateContext() {
 
 void Platform::Shutdown() {
     if (g_current == this) g_current = nullptr;
-    m_renderer.reset();  // GL objects go while the context is still current
+    m_renderer.reset(); // GL objects go while the context is still current
     if (m_sdlStarted) SDL_SetEventFilter(nullptr, nullptr);
     if (m_context) SDL_GL_DeleteContext(m_context);
     m_context = nullptr;
@@ -176,7 +183,8 @@ void Platform::RegisterConsole() {
                                    if (!g_current) return ConsoleError("no window is open");
                                    if (g_current->Config().headless)
                                        return ConsoleError("headless: there is no picture to save");
-                                   if (!g_current->Screenshot(args[0])) return ConsoleError("screenshot failed");
+                                   if (!g_current->Screenshot(args[0]))
+                                       return ConsoleError("screenshot failed");
                                    return {{"file", args[0]},
                                            {"width", g_current->DrawableSize().x},
                                            {"height", g_current->DrawableSize().y}};
@@ -287,7 +295,8 @@ bool Platform::RunFrame() {
     Input::Get().BeginFrame();
     if (m_sdlStarted) {
         SDL_Event event;
-        while (SDL_PollEvent(&event)) HandleEvent(event);
+        while (SDL_PollEvent(&event))
+            HandleEvent(event);
     }
     if (m_quit) return false;
 
@@ -327,8 +336,10 @@ int Platform::Run() {
 void Platform::Draw() {
     m_renderer->BeginFrame(m_drawable, Color::Black());
     m_batch.Begin(glm::vec2(m_drawable));
-    if (m_callbacks.draw) m_callbacks.draw(*m_renderer, m_batch);
-    else m_renderer->RenderScene();
+    if (m_callbacks.draw)
+        m_callbacks.draw(*m_renderer, m_batch);
+    else
+        m_renderer->RenderScene();
     m_renderer->RenderBatch(m_batch);
     m_renderer->EndFrame();
 }
@@ -352,18 +363,25 @@ void Platform::SetVsync(bool on) {
     m_config.vsync = on;
     if (m_context) {
         // Adaptive vsync first where the driver has it, then plain.
-        if (!on) SDL_GL_SetSwapInterval(0);
-        else if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+        if (!on)
+            SDL_GL_SetSwapInterval(0);
+        else if (SDL_GL_SetSwapInterval(-1) != 0)
+            SDL_GL_SetSwapInterval(1);
     }
 }
 
-void Platform::SetFrameCap(int fps) { m_config.frameCap = std::max(fps, 0); }
+void Platform::SetFrameCap(int fps) {
+    m_config.frameCap = std::max(fps, 0);
+}
 
-void Platform::SetBatterySaver(bool on) { m_config.batterySaver = on; }
+void Platform::SetBatterySaver(bool on) {
+    m_config.batterySaver = on;
+}
 
 int Platform::EffectiveFrameCap() const {
     if (m_config.batterySaver)
-        return m_config.frameCap > 0 ? std::min(m_config.frameCap, m_config.batterySaverCap) : m_config.batterySaverCap;
+        return m_config.frameCap > 0 ? std::min(m_config.frameCap, m_config.batterySaverCap)
+                                     : m_config.batterySaverCap;
     return m_config.frameCap;
 }
 

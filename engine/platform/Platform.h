@@ -32,9 +32,9 @@ struct PlatformConfig {
     /// No window and no context at all: the null renderer counts the draw calls.
     bool headless = false;
     bool vsync = true;
-    int msaa = 4;                 ///< multisample count of the surface; 0 for none
-    int frameCap = 60;            ///< frames a second at most; 0 for no cap
-    bool batterySaver = false;    ///< caps at batterySaverCap instead
+    int msaa = 4;              ///< multisample count of the surface; 0 for none
+    int frameCap = 60;         ///< frames a second at most; 0 for no cap
+    bool batterySaver = false; ///< caps at batterySaverCap instead
     int batterySaverCap = 30;
 
     /// Reads the shell's options from the command line: --offscreen, --headless, --size WxH, --fps N,
@@ -70,7 +70,7 @@ struct PlatformCallbacks {
 /// GL resources survive a lost context: LoseContext (what Android does to a backgrounded app, and what
 /// tests use) destroys the context, makes a new one and has the renderer rebuild everything it needs.
 class Platform {
-public:
+  public:
     Platform();
     ~Platform();
     Platform(const Platform&) = delete;
@@ -119,7 +119,7 @@ public:
     /// Hands one event to the shell as if SDL had delivered it (tests, the console).
     void HandleEvent(const SDL_Event& event);
 
-private:
+  private:
     static int EventFilter(void* self, SDL_Event* event);
     bool CreateContext();
     void UpdateSizes();

@@ -29,19 +29,27 @@ std::optional<RectF> Batch2D::Clip() const {
     return m_clips[m_clipStack.back()];
 }
 
-void Batch2D::PushTransform(const glm::mat3& m) { m_transforms.push_back(m_transforms.back() * m); }
+void Batch2D::PushTransform(const glm::mat3& m) {
+    m_transforms.push_back(m_transforms.back() * m);
+}
 
 void Batch2D::PopTransform() {
     if (m_transforms.size() > 1) m_transforms.pop_back();
 }
 
-const glm::mat3& Batch2D::Transform() const { return m_transforms.back(); }
+const glm::mat3& Batch2D::Transform() const {
+    return m_transforms.back();
+}
 
-void Batch2D::DrawRect(const RectF& dst, Color color) { DrawQuad(nullptr, dst, RectF::Unit(), color); }
+void Batch2D::DrawRect(const RectF& dst, Color color) {
+    DrawQuad(nullptr, dst, RectF::Unit(), color);
+}
 
 void Batch2D::DrawQuad(const Texture* texture, const RectF& dst, const RectF& uv, Color color) {
-    AddQuad(texture, {glm::vec2{dst.x, dst.y}, {dst.Right(), dst.y}, {dst.Right(), dst.Bottom()}, {dst.x, dst.Bottom()}},
-            uv, color);
+    AddQuad(
+        texture,
+        {glm::vec2{dst.x, dst.y}, {dst.Right(), dst.y}, {dst.Right(), dst.Bottom()}, {dst.x, dst.Bottom()}},
+        uv, color);
 }
 
 void Batch2D::DrawQuad(const Texture* texture, const std::array<glm::vec2, 4>& corners, const RectF& uv,
@@ -53,8 +61,8 @@ void Batch2D::DrawSprite(const Sprite& sprite, const RectF& dst, Color color) {
     DrawQuad(sprite.texture.get(), dst, sprite.uv, color);
 }
 
-void Batch2D::DrawNineSlice(const Texture* texture, const RectF& dst, const RectF& uv, const SliceBorder& border,
-                            Color color, float borderScale) {
+void Batch2D::DrawNineSlice(const Texture* texture, const RectF& dst, const RectF& uv,
+                            const SliceBorder& border, Color color, float borderScale) {
     if (!texture || !border.Any() || dst.Empty()) {
         DrawQuad(texture, dst, uv, color);
         return;
@@ -81,7 +89,8 @@ void Batch2D::DrawNineSlice(const Texture* texture, const RectF& dst, const Rect
         for (int col = 0; col < 3; ++col) {
             RectF d{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
             if (d.Empty()) continue;
-            DrawQuad(texture, d, RectF{us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]}, color);
+            DrawQuad(texture, d, RectF{us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]},
+                     color);
         }
     }
 }
@@ -95,7 +104,8 @@ void Batch2D::AddQuad(const Texture* texture, const std::array<glm::vec2, 4>& co
     if (color.a <= 0.0f) return;
     if (!texture) texture = Texture::White().get();
     const glm::mat3& m = m_transforms.back();
-    const glm::vec2 uvs[4] = {{uv.x, uv.y}, {uv.Right(), uv.y}, {uv.Right(), uv.Bottom()}, {uv.x, uv.Bottom()}};
+    const glm::vec2 uvs[4] = {
+        {uv.x, uv.y}, {uv.Right(), uv.y}, {uv.Right(), uv.Bottom()}, {uv.x, uv.Bottom()}};
     Quad q{m_layer, uint32_t(m_quads.size()), texture, m_clipStack.empty() ? -1 : m_clipStack.back(), {}};
     const glm::vec4 c = color.ToVec4();
     for (int i = 0; i < 4; ++i) {
@@ -110,7 +120,8 @@ void Batch2D::AddQuad(const Texture* texture, const std::array<glm::vec2, 4>& co
             lo = glm::min(lo, v.pos);
             hi = glm::max(hi, v.pos);
         }
-        if (clip.Empty() || hi.x <= clip.x || hi.y <= clip.y || lo.x >= clip.Right() || lo.y >= clip.Bottom()) return;
+        if (clip.Empty() || hi.x <= clip.x || hi.y <= clip.y || lo.x >= clip.Right() || lo.y >= clip.Bottom())
+            return;
     }
     m_quads.push_back(q);
     m_finished = false;
@@ -119,7 +130,8 @@ void Batch2D::AddQuad(const Texture* texture, const std::array<glm::vec2, 4>& co
 void Batch2D::Finish() {
     if (m_finished) return;
     m_finished = true;
-    std::stable_sort(m_quads.begin(), m_quads.end(), [](const Quad& a, const Quad& b) { return a.layer < b.layer; });
+    std::stable_sort(m_quads.begin(), m_quads.end(),
+                     [](const Quad& a, const Quad& b) { return a.layer < b.layer; });
     m_vertices.clear();
     m_indices.clear();
     m_commands.clear();
@@ -130,8 +142,8 @@ void Batch2D::Finish() {
         const uint32_t base = uint32_t(m_vertices.size());
         m_vertices.insert(m_vertices.end(), q.v.begin(), q.v.end());
         // Two clip entries with the same rectangle draw the same; compare rectangles, not indices.
-        bool sameClip = q.clip == lastClip ||
-                        (q.clip >= 0 && lastClip >= 0 && m_clips[q.clip] == m_clips[lastClip]);
+        bool sameClip =
+            q.clip == lastClip || (q.clip >= 0 && lastClip >= 0 && m_clips[q.clip] == m_clips[lastClip]);
         if (m_commands.empty() || m_commands.back().texture != q.texture || !sameClip) {
             Batch2DCommand cmd;
             cmd.texture = q.texture;
@@ -140,7 +152,8 @@ void Batch2D::Finish() {
             m_commands.push_back(cmd);
         }
         lastClip = q.clip;
-        for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) m_indices.push_back(base + i);
+        for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u})
+            m_indices.push_back(base + i);
         m_commands.back().indexCount += 6;
     }
 }

@@ -26,10 +26,10 @@ struct Vertex2D {
 
 /// One draw call: a run of quads that share a texture and a clip rectangle.
 struct Batch2DCommand {
-    const Texture* texture = nullptr;  ///< never null: solid quads use Texture::White()
-    std::optional<RectF> clip;         ///< scissor in screen pixels; none draws everywhere
-    uint32_t firstIndex = 0;           ///< into Indices()
-    uint32_t indexCount = 0;           ///< six per quad
+    const Texture* texture = nullptr; ///< never null: solid quads use Texture::White()
+    std::optional<RectF> clip;        ///< scissor in screen pixels; none draws everywhere
+    uint32_t firstIndex = 0;          ///< into Indices()
+    uint32_t indexCount = 0;          ///< six per quad
 };
 
 /// Batch2D collects what the interface draws in one frame. Positions are screen pixels with the origin at
@@ -40,13 +40,13 @@ struct Batch2DCommand {
 /// atlas and draw text runs together.
 ///
 /// State that applies to the quads added after it is set: the layer, the clip rectangle stack (each push is
-/// intersected with the one below) and the transform stack (an affine 2D transform, local -> screen, each push
-/// multiplied onto the one below; use it for rotated or scaled widgets). Clip rectangles are in screen
+/// intersected with the one below) and the transform stack (an affine 2D transform, local -> screen, each
+/// push multiplied onto the one below; use it for rotated or scaled widgets). Clip rectangles are in screen
 /// pixels and are not transformed.
 ///
 /// Textures are referenced, not owned: a texture must live until the frame has been drawn.
 class Batch2D {
-public:
+  public:
     /// Starts a frame for a target of this size in pixels; drops all quads and resets the state.
     void Begin(glm::vec2 targetSize);
     glm::vec2 TargetSize() const { return m_targetSize; }
@@ -69,7 +69,8 @@ public:
     /// A textured rectangle; `uv` is the part of the texture to show (0..1). A null texture draws solid.
     void DrawQuad(const Texture* texture, const RectF& dst, const RectF& uv, Color color);
     /// A textured quad with free corners, in the order top-left, top-right, bottom-right, bottom-left.
-    void DrawQuad(const Texture* texture, const std::array<glm::vec2, 4>& corners, const RectF& uv, Color color);
+    void DrawQuad(const Texture* texture, const std::array<glm::vec2, 4>& corners, const RectF& uv,
+                  Color color);
     /// The sprite stretched over `dst`.
     void DrawSprite(const Sprite& sprite, const RectF& dst, Color color = Color::White());
     /// Nine-slice: the corners keep their size (`border`, in texture pixels, times `borderScale`), the edges
@@ -89,21 +90,22 @@ public:
     const std::vector<uint32_t>& Indices();
     const std::vector<Batch2DCommand>& Commands();
 
-private:
+  private:
     struct Quad {
         int layer;
         uint32_t order;
         const Texture* texture;
-        int clip;  ///< index into m_clips, -1 for none
+        int clip; ///< index into m_clips, -1 for none
         std::array<Vertex2D, 4> v;
     };
 
-    void AddQuad(const Texture* texture, const std::array<glm::vec2, 4>& corners, const RectF& uv, Color color);
+    void AddQuad(const Texture* texture, const std::array<glm::vec2, 4>& corners, const RectF& uv,
+                 Color color);
 
     glm::vec2 m_targetSize{0, 0};
     int m_layer = 0;
-    std::vector<RectF> m_clips;     ///< every clip rectangle used this frame
-    std::vector<int> m_clipStack;   ///< indices into m_clips
+    std::vector<RectF> m_clips;   ///< every clip rectangle used this frame
+    std::vector<int> m_clipStack; ///< indices into m_clips
     std::vector<glm::mat3> m_transforms{glm::mat3(1.0f)};
     std::vector<Quad> m_quads;
     bool m_finished = false;

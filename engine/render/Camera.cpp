@@ -22,15 +22,24 @@ std::vector<Camera*>& ActiveCameras() {
 
 } // namespace
 
-void Camera::SetScreenSize(glm::ivec2 size) { g_screen = glm::max(size, glm::ivec2(1)); }
-glm::ivec2 Camera::ScreenSize() { return g_screen; }
+void Camera::SetScreenSize(glm::ivec2 size) {
+    g_screen = glm::max(size, glm::ivec2(1));
+}
+glm::ivec2 Camera::ScreenSize() {
+    return g_screen;
+}
 
-void Camera::OnEnable() { ActiveCameras().push_back(this); }
-void Camera::OnDisable() { std::erase(ActiveCameras(), this); }
+void Camera::OnEnable() {
+    ActiveCameras().push_back(this);
+}
+void Camera::OnDisable() {
+    std::erase(ActiveCameras(), this);
+}
 
 std::vector<Camera*> Camera::AllActive() {
     std::vector<Camera*> out = ActiveCameras();
-    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     return out;
 }
 
@@ -42,7 +51,8 @@ Camera* Camera::Main() {
 }
 
 RectF Camera::PixelRect() const {
-    return {viewport.x * g_screen.x, viewport.y * g_screen.y, viewport.w * g_screen.x, viewport.h * g_screen.y};
+    return {viewport.x * g_screen.x, viewport.y * g_screen.y, viewport.w * g_screen.x,
+            viewport.h * g_screen.y};
 }
 
 float Camera::Aspect() const {
@@ -87,7 +97,7 @@ glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
     if (projection == Projection::Orthographic) {
         viewPoint = {nearView.x, nearView.y, -screen.z};
     } else {
-        const glm::vec3 dir = glm::vec3(nearView) / -nearView.z;  // z = -1
+        const glm::vec3 dir = glm::vec3(nearView) / -nearView.z; // z = -1
         viewPoint = dir * screen.z;
     }
     return glm::vec3(glm::inverse(ViewMatrix()) * glm::vec4(viewPoint, 1.0f));
@@ -103,15 +113,20 @@ bool Camera::Load(const nlohmann::json& data) {
     auto warn = [](const std::string& what) { LogWarning("Camera: bad \"" + what + "\""); };
     auto number = [&](const char* key, float& out) {
         if (auto it = data.find(key); it != data.end()) {
-            if (it->is_number()) out = it->get<float>();
-            else warn(key);
+            if (it->is_number())
+                out = it->get<float>();
+            else
+                warn(key);
         }
     };
     if (auto it = data.find("projection"); it != data.end()) {
         const std::string p = it->is_string() ? it->get<std::string>() : "";
-        if (p == "perspective") projection = Projection::Perspective;
-        else if (p == "orthographic") projection = Projection::Orthographic;
-        else warn("projection");
+        if (p == "perspective")
+            projection = Projection::Perspective;
+        else if (p == "orthographic")
+            projection = Projection::Orthographic;
+        else
+            warn("projection");
     }
     number("fieldOfView", fieldOfView);
     number("orthographicSize", orthographicSize);
@@ -123,20 +138,28 @@ bool Camera::Load(const nlohmann::json& data) {
         farClip = 1000.0f;
     }
     if (auto it = data.find("depth"); it != data.end()) {
-        if (it->is_number_integer()) depth = it->get<int>();
-        else warn("depth");
+        if (it->is_number_integer())
+            depth = it->get<int>();
+        else
+            warn("depth");
     }
     if (auto it = data.find("clear"); it != data.end()) {
         const std::string c = it->is_string() ? it->get<std::string>() : "";
-        if (c == "color") clear = Clear::Color;
-        else if (c == "depth") clear = Clear::Depth;
-        else if (c == "none") clear = Clear::None;
-        else warn("clear");
+        if (c == "color")
+            clear = Clear::Color;
+        else if (c == "depth")
+            clear = Clear::Depth;
+        else if (c == "none")
+            clear = Clear::None;
+        else
+            warn("clear");
     }
     if (auto it = data.find("background"); it != data.end()) {
         auto c = it->is_string() ? Color::Parse(it->get<std::string>()) : std::nullopt;
-        if (c) background = *c;
-        else warn("background");
+        if (c)
+            background = *c;
+        else
+            warn("background");
     }
     if (auto it = data.find("cullingMask"); it != data.end()) {
         if (it->is_number_unsigned() || it->is_number_integer()) {
@@ -146,15 +169,19 @@ bool Camera::Load(const nlohmann::json& data) {
             for (const auto& layer : *it)
                 if (layer.is_number_integer() && layer.get<int>() >= 0 && layer.get<int>() < 32)
                     cullingMask |= 1u << layer.get<int>();
-                else warn("cullingMask");
+                else
+                    warn("cullingMask");
         } else {
             warn("cullingMask");
         }
     }
     if (auto it = data.find("viewport"); it != data.end()) {
-        if (it->is_array() && it->size() == 4 && std::all_of(it->begin(), it->end(), [](auto& v) { return v.is_number(); }))
-            viewport = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(), (*it)[3].get<float>()};
-        else warn("viewport");
+        if (it->is_array() && it->size() == 4 &&
+            std::all_of(it->begin(), it->end(), [](auto& v) { return v.is_number(); }))
+            viewport = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(),
+                        (*it)[3].get<float>()};
+        else
+            warn("viewport");
     }
     if (auto it = data.find("main"); it != data.end() && it->is_boolean()) isMain = it->get<bool>();
     return true;

@@ -23,9 +23,10 @@ namespace engine {
 ///
 /// Template form: {"type": "Camera", "projection": "perspective" | "orthographic", "fieldOfView": 40,
 /// "orthographicSize": 5, "near": 0.3, "far": 500, "depth": 0, "clear": "color" | "depth" | "none",
-/// "background": "#rrggbb", "cullingMask": [0, 5] (layers) or a bit mask, "viewport": [x, y, w, h], "main": true}.
+/// "background": "#rrggbb", "cullingMask": [0, 5] (layers) or a bit mask, "viewport": [x, y, w, h], "main":
+/// true}.
 class Camera : public Component {
-public:
+  public:
     enum class Projection { Perspective, Orthographic };
     enum class Clear { Color, Depth, None };
 
@@ -33,8 +34,8 @@ public:
     Camera(const Camera& other) = default;
 
     Projection projection = Projection::Perspective;
-    float fieldOfView = 60.0f;      ///< vertical, degrees
-    float orthographicSize = 5.0f;  ///< half the view's height in world units
+    float fieldOfView = 60.0f;     ///< vertical, degrees
+    float orthographicSize = 5.0f; ///< half the view's height in world units
     float nearClip = 0.3f;
     float farClip = 1000.0f;
     int depth = 0;
@@ -68,7 +69,7 @@ public:
 
     bool Load(const nlohmann::json& data) override;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 };

@@ -18,7 +18,8 @@ namespace {
 bool OutsideFrustum(const Bounds& box, const glm::mat4& viewProj) {
     glm::vec4 corners[8];
     for (int i = 0; i < 8; ++i) {
-        glm::vec3 c{(i & 1) ? box.max.x : box.min.x, (i & 2) ? box.max.y : box.min.y, (i & 4) ? box.max.z : box.min.z};
+        glm::vec3 c{(i & 1) ? box.max.x : box.min.x, (i & 2) ? box.max.y : box.min.y,
+                    (i & 4) ? box.max.z : box.min.z};
         corners[i] = viewProj * glm::vec4(c, 1.0f);
     }
     for (int axis = 0; axis < 3; ++axis) {
@@ -39,7 +40,8 @@ bool OutsideFrustum(const Bounds& box, const glm::mat4& viewProj) {
 /// FNV-1a over raw bytes: a cheap fingerprint of what a static group holds.
 uint64_t Mix(uint64_t h, const void* data, size_t size) {
     const auto* p = static_cast<const uint8_t*>(data);
-    for (size_t i = 0; i < size; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    for (size_t i = 0; i < size; ++i)
+        h = (h ^ p[i]) * 1099511628211ull;
     return h;
 }
 
@@ -55,8 +57,10 @@ void DrawList::AddStaticGroups(uint32_t cullingMask, const glm::mat4& viewProj, 
         StaticGroup& g = it->second;
         if (g.parts.empty()) {
             // Nothing of this group in this build; a merge nobody has drawn for a while is dropped.
-            if (++g.idleBuilds > 300) it = m_static.erase(it);
-            else ++it;
+            if (++g.idleBuilds > 300)
+                it = m_static.erase(it);
+            else
+                ++it;
             continue;
         }
         g.idleBuilds = 0;
@@ -75,7 +79,8 @@ void DrawList::AddStaticGroups(uint32_t cullingMask, const glm::mat4& viewProj, 
             for (const StaticPart& p : g.parts) {
                 const size_t first = g.merged->vertices.size();
                 g.merged->Append(*p.mesh, p.model);
-                for (size_t v = first; v < g.merged->vertices.size(); ++v) g.merged->vertices[v].color *= p.tint;
+                for (size_t v = first; v < g.merged->vertices.size(); ++v)
+                    g.merged->vertices[v].color *= p.tint;
             }
             g.merged->Changed();
             ++m_staticRebuilds;
@@ -84,7 +89,8 @@ void DrawList::AddStaticGroups(uint32_t cullingMask, const glm::mat4& viewProj, 
         if (OutsideFrustum(bounds, viewProj)) {
             m_culled += int(g.parts.size());
         } else {
-            m_items.push_back(Item{g.merged.get(), it->first.first, DrawInstance{glm::mat4(1.0f), glm::vec4(1.0f)}, 0,
+            m_items.push_back(Item{g.merged.get(), it->first.first,
+                                   DrawInstance{glm::mat4(1.0f), glm::vec4(1.0f)}, 0,
                                    glm::dot(bounds.Center() - eye, forward), false, int(g.parts.size())});
         }
         g.parts.clear();
@@ -109,7 +115,8 @@ void DrawList::Build(const Camera& camera) {
         const Material* material = r->material ? r->material.get() : Material::Default().get();
         const bool transparent = material->transparent || r->color.a < 1.0f || material->color.a < 1.0f;
         if (r->isStatic && !transparent) {
-            m_static[{material, camera.cullingMask}].parts.push_back(StaticPart{r->mesh.get(), model, r->color.ToVec4()});
+            m_static[{material, camera.cullingMask}].parts.push_back(
+                StaticPart{r->mesh.get(), model, r->color.ToVec4()});
             continue;
         }
         const Bounds world = r->mesh->GetBounds().Transformed(model);
@@ -117,21 +124,22 @@ void DrawList::Build(const Camera& camera) {
             ++m_culled;
             continue;
         }
-        m_items.push_back(Item{r->mesh.get(), material, DrawInstance{model, r->color.ToVec4()}, r->sortingOrder,
-                               glm::dot(world.Center() - eye, forward), transparent, 1});
+        m_items.push_back(Item{r->mesh.get(), material, DrawInstance{model, r->color.ToVec4()},
+                               r->sortingOrder, glm::dot(world.Center() - eye, forward), transparent, 1});
     }
     AddStaticGroups(camera.cullingMask, viewProj, eye, forward);
     std::stable_sort(m_items.begin(), m_items.end(), [](const Item& a, const Item& b) {
         if (a.transparent != b.transparent) return !a.transparent;
         if (a.order != b.order) return a.order < b.order;
-        if (a.transparent) return a.distance > b.distance;  // back to front
+        if (a.transparent) return a.distance > b.distance; // back to front
         if (a.material != b.material) return a.material->Id() < b.material->Id();
         return a.mesh->Id() < b.mesh->Id();
     });
     for (const Item& item : m_items) {
-        if (m_batches.empty() || m_batches.back().mesh != item.mesh || m_batches.back().material != item.material ||
-            m_batches.back().transparent != item.transparent) {
-            m_batches.push_back(DrawBatch{item.mesh, item.material, uint32_t(m_instances.size()), 0, item.transparent});
+        if (m_batches.empty() || m_batches.back().mesh != item.mesh ||
+            m_batches.back().material != item.material || m_batches.back().transparent != item.transparent) {
+            m_batches.push_back(
+                DrawBatch{item.mesh, item.material, uint32_t(m_instances.size()), 0, item.transparent});
         }
         m_instances.push_back(item.instance);
         ++m_batches.back().instanceCount;

@@ -30,7 +30,7 @@ struct DrawBatch {
     const Material* material = nullptr;
     uint32_t firstInstance = 0;
     uint32_t instanceCount = 0;
-    bool transparent = false;  ///< drawn blended, without writing depth
+    bool transparent = false; ///< drawn blended, without writing depth
 };
 
 /// The draw list is the same for every renderer (the null one counts what the GPU one draws). Opaque
@@ -42,7 +42,7 @@ struct DrawBatch {
 /// again only when one of them moves, changes or comes and goes), so a quay of fifty unique stones is one
 /// call. The merged mesh is culled as a whole.
 class DrawList {
-public:
+  public:
     void Build(const Camera& camera);
 
     const std::vector<DrawBatch>& Batches() const { return m_batches; }
@@ -54,7 +54,7 @@ public:
     /// Times a static merge was made again (for tests: a still scene merges once).
     int StaticRebuilds() const { return m_staticRebuilds; }
 
-private:
+  private:
     struct Item {
         const Mesh* mesh;
         const Material* material;
@@ -73,7 +73,7 @@ private:
         std::vector<StaticPart> parts;
         uint64_t key = 0;
         std::unique_ptr<Mesh> merged;
-        int idleBuilds = 0;  ///< builds in a row that had no renderer for this group
+        int idleBuilds = 0; ///< builds in a row that had no renderer for this group
     };
     void AddStaticGroups(uint32_t cullingMask, const glm::mat4& viewProj, const glm::vec3& eye,
                          const glm::vec3& forward);

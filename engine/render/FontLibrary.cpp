@@ -76,7 +76,8 @@ std::filesystem::path FontLibrary::Locate(const std::string& file) {
                      dir, std::filesystem::directory_options::skip_permission_denied, ec);
                  it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
                 if (ec) break;
-                if (it->is_regular_file(ec)) m_fileIndex.emplace_back(it->path().filename().string(), it->path());
+                if (it->is_regular_file(ec))
+                    m_fileIndex.emplace_back(it->path().filename().string(), it->path());
             }
         }
     }
@@ -150,13 +151,15 @@ std::vector<FontLibrary::Slot>& FontLibrary::Chain(FontWeight weight) {
         auto add = [&](std::string file, std::string family = {}) {
             Slot slot{{std::move(file), std::move(family)}};
             for (const auto& o : old)
-                if (o.candidate.file == slot.candidate.file && o.candidate.family == slot.candidate.family) slot = o;
+                if (o.candidate.file == slot.candidate.file && o.candidate.family == slot.candidate.family)
+                    slot = o;
             chain.push_back(std::move(slot));
         };
         const bool bold = w == 1;
         add(bold ? "NotoSans-Bold.ttf" : "NotoSans-Regular.ttf");
         add(bold ? "NotoSansThai-Bold.ttf" : "NotoSansThai-Regular.ttf");
-        for (const char* han : HanOrder(m_language)) add(bold ? "NotoSansCJK-Bold.ttc" : "NotoSansCJK-Regular.ttc", han);
+        for (const char* han : HanOrder(m_language))
+            add(bold ? "NotoSansCJK-Bold.ttc" : "NotoSansCJK-Regular.ttc", han);
         add(bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
         if (bold) add("NotoSans-Regular.ttf"); // a missing bold font falls back to the regular one
     }
@@ -178,7 +181,9 @@ FontFace* FontLibrary::MainFace(FontWeight weight) {
     return nullptr;
 }
 
-bool FontLibrary::HasFonts() { return MainFace(FontWeight::Regular) != nullptr; }
+bool FontLibrary::HasFonts() {
+    return MainFace(FontWeight::Regular) != nullptr;
+}
 
 bool FontLibrary::Rasterise(FontFace& face, uint32_t glyph, int pixelSize, GlyphBitmap& out) {
     pixelSize = std::clamp(pixelSize, 1, 512);
@@ -188,7 +193,8 @@ bool FontLibrary::Rasterise(FontFace& face, uint32_t glyph, int pixelSize, Glyph
     }
     if (FT_Load_Glyph(face.ftFace, glyph, FT_LOAD_DEFAULT | FT_LOAD_TARGET_LIGHT) != 0) return false;
     FT_GlyphSlot slot = face.ftFace->glyph;
-    if (slot->format != FT_GLYPH_FORMAT_BITMAP && FT_Render_Glyph(slot, FT_RENDER_MODE_LIGHT) != 0) return false;
+    if (slot->format != FT_GLYPH_FORMAT_BITMAP && FT_Render_Glyph(slot, FT_RENDER_MODE_LIGHT) != 0)
+        return false;
     const FT_Bitmap& bm = slot->bitmap;
     out.width = int(bm.width);
     out.height = int(bm.rows);
@@ -198,7 +204,8 @@ bool FontLibrary::Rasterise(FontFace& face, uint32_t glyph, int pixelSize, Glyph
     for (int y = 0; y < out.height; ++y) {
         const uint8_t* row = bm.buffer + std::ptrdiff_t(y) * bm.pitch;
         for (int x = 0; x < out.width; ++x) {
-            uint8_t v = bm.pixel_mode == FT_PIXEL_MODE_MONO ? ((row[x >> 3] >> (7 - (x & 7))) & 1) * 255 : row[x];
+            uint8_t v =
+                bm.pixel_mode == FT_PIXEL_MODE_MONO ? ((row[x >> 3] >> (7 - (x & 7))) & 1) * 255 : row[x];
             out.coverage[size_t(y) * out.width + x] = v;
         }
     }

@@ -18,17 +18,17 @@ enum class FontWeight;
 
 /// One loaded face of a font file: HarfBuzz shapes with it (in font units), FreeType rasterises its glyphs.
 struct FontFace {
-    int id = 0;                   ///< unique within the library; the glyph cache keys by it
-    std::string family;           ///< "Noto Sans CJK SC"
+    int id = 0;         ///< unique within the library; the glyph cache keys by it
+    std::string family; ///< "Noto Sans CJK SC"
     std::filesystem::path path;
-    int index = 0;                ///< face index inside a collection (.ttc)
-    hb_font_t* hbFont = nullptr;  ///< scaled to units per em
+    int index = 0;               ///< face index inside a collection (.ttc)
+    hb_font_t* hbFont = nullptr; ///< scaled to units per em
     FT_FaceRec_* ftFace = nullptr;
     int unitsPerEm = 1000;
-    float ascender = 0.8f;        ///< per em, positive up
-    float descender = -0.2f;      ///< per em, negative
-    float lineGap = 0.0f;         ///< per em
-    int ftPixelSize = 0;          ///< the pixel size FreeType is set to now
+    float ascender = 0.8f;   ///< per em, positive up
+    float descender = -0.2f; ///< per em, negative
+    float lineGap = 0.0f;    ///< per em
+    int ftPixelSize = 0;     ///< the pixel size FreeType is set to now
 
     /// True when the face has a glyph for the code point; `glyph` receives it.
     bool Covers(uint32_t codepoint, uint32_t* glyph = nullptr) const;
@@ -40,7 +40,7 @@ struct FontFace {
 /// the four Han faces of Noto Sans CJK with the current language's first, then DejaVu Sans for stray
 /// symbols. Faces load on first use, so a game in English never opens the 20 MB CJK collection.
 class FontLibrary {
-public:
+  public:
     FontLibrary();
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
@@ -61,12 +61,12 @@ public:
     /// Rasterises a glyph at a pixel size into an 8-bit coverage bitmap. False when FreeType cannot.
     struct GlyphBitmap {
         int width = 0, height = 0;
-        int left = 0, top = 0;  ///< offset of the bitmap from the pen position, top positive up
+        int left = 0, top = 0; ///< offset of the bitmap from the pen position, top positive up
         std::vector<uint8_t> coverage;
     };
     bool Rasterise(FontFace& face, uint32_t glyph, int pixelSize, GlyphBitmap& out);
 
-private:
+  private:
     struct Candidate {
         std::string file;   ///< file name searched for
         std::string family; ///< for collections: the family name of the wanted face, else empty

@@ -65,7 +65,9 @@ bool GLProgram::Ensure() {
     return true;
 }
 
-void GLProgram::Use() const { glUseProgram(m_program); }
+void GLProgram::Use() const {
+    glUseProgram(m_program);
+}
 
 int GLProgram::Uniform(const char* name) {
     auto it = m_uniforms.find(name);

@@ -9,7 +9,7 @@ namespace engine {
 /// A program owns one GL program object. It is built on first use (Ensure); after a lost context Forget
 /// drops the dead handle without calling GL, and the next Ensure builds it anew from its sources.
 class GLProgram {
-public:
+  public:
     GLProgram(std::string name, std::string vertexSource, std::string fragmentSource);
     ~GLProgram();
     GLProgram(const GLProgram&) = delete;
@@ -26,7 +26,7 @@ public:
     void Destroy();
     unsigned Handle() const { return m_program; }
 
-private:
+  private:
     std::string m_name, m_vs, m_fs;
     unsigned m_program = 0;
     std::unordered_map<std::string, int> m_uniforms;

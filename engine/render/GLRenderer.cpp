@@ -105,7 +105,9 @@ std::unique_ptr<Renderer> CreateGLRenderer() {
 
 GLRenderer::GLRenderer() : m_meshProgram("mesh", kMeshVs, kMeshFs), m_uiProgram("ui", kUiVs, kUiFs) {}
 
-GLRenderer::~GLRenderer() { DestroyAll(); }
+GLRenderer::~GLRenderer() {
+    DestroyAll();
+}
 
 bool GLRenderer::Init() {
     const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
@@ -123,7 +125,8 @@ void GLRenderer::ForgetAll() {
 }
 
 void GLRenderer::DestroyAll() {
-    for (auto& [id, t] : m_textures) glDeleteTextures(1, &t.handle);
+    for (auto& [id, t] : m_textures)
+        glDeleteTextures(1, &t.handle);
     for (auto& [id, m] : m_meshes) {
         glDeleteVertexArrays(1, &m.vao);
         glDeleteBuffers(1, &m.vbo);
@@ -145,7 +148,8 @@ void GLRenderer::ContextLost() {
 
 void GLRenderer::ContextRestored() {
     ForgetAll();
-    if (!m_meshProgram.Ensure() || !m_uiProgram.Ensure()) LogError("Renderer: shaders failed after a context loss");
+    if (!m_meshProgram.Ensure() || !m_uiProgram.Ensure())
+        LogError("Renderer: shaders failed after a context loss");
 }
 
 unsigned GLRenderer::Bind(const Texture& texture, int unit) {
@@ -158,12 +162,13 @@ unsigned GLRenderer::Bind(const Texture& texture, int unit) {
         const Texture::DirtyRows& dirty = texture.Dirty();
         if (gpu.version != 0 && dirty.sinceVersion == gpu.version && dirty.end > dirty.first) {
             // Only the rows written since the last upload (new glyphs on a page).
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, dirty.first, texture.Width(), dirty.end - dirty.first, GL_RGBA,
-                            GL_UNSIGNED_BYTE, texture.Pixels().data() + size_t(dirty.first) * texture.Width() * 4);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, dirty.first, texture.Width(), dirty.end - dirty.first,
+                            GL_RGBA, GL_UNSIGNED_BYTE,
+                            texture.Pixels().data() + size_t(dirty.first) * texture.Width() * 4);
             ++m_partialUploads;
         } else {
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                         texture.Pixels().data());
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA,
+                         GL_UNSIGNED_BYTE, texture.Pixels().data());
             const GLint filter = texture.GetFilter() == Texture::Filter::Linear ? GL_LINEAR : GL_NEAREST;
             const GLint wrap = texture.GetWrap() == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
@@ -189,13 +194,17 @@ GLRenderer::GpuMesh* GLRenderer::Upload(const Mesh& mesh) {
         glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
         const GLsizei stride = sizeof(MeshVertex);
         glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(MeshVertex, position)));
         glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
         glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, color)));
+        glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(MeshVertex, color)));
         glEnableVertexAttribArray(3);
-        glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+        glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
         for (GLuint a = 4; a <= 8; ++a) {
             glEnableVertexAttribArray(a);
             glVertexAttribDivisor(a, 1);
@@ -207,10 +216,10 @@ GLRenderer::GpuMesh* GLRenderer::Upload(const Mesh& mesh) {
     if (gpu.version != mesh.Version()) {
         gpu.version = mesh.Version();
         glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh.vertices.size() * sizeof(MeshVertex)), mesh.vertices.data(),
-                     GL_STATIC_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.indices.size() * sizeof(uint32_t)), mesh.indices.data(),
-                     GL_STATIC_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh.vertices.size() * sizeof(MeshVertex)),
+                     mesh.vertices.data(), GL_STATIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.indices.size() * sizeof(uint32_t)),
+                     mesh.indices.data(), GL_STATIC_DRAW);
         gpu.indexCount = int(mesh.indices.size());
     }
     gpu.lastUsed = m_frameIndex;
@@ -277,7 +286,7 @@ void GLRenderer::RenderCamera(const Camera& camera) {
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    glFrontFace(GL_CW);  // see Camera::ViewMatrix: the view mirrors the world's winding
+    glFrontFace(GL_CW); // see Camera::ViewMatrix: the view mirrors the world's winding
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
@@ -288,7 +297,8 @@ void GLRenderer::RenderCamera(const Camera& camera) {
                  GL_STREAM_DRAW);
 
     m_meshProgram.Use();
-    glUniformMatrix4fv(m_meshProgram.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(camera.ViewProjection()));
+    glUniformMatrix4fv(m_meshProgram.Uniform("uViewProj"), 1, GL_FALSE,
+                       glm::value_ptr(camera.ViewProjection()));
     const Light* light = Light::Main();
     glm::vec3 dir = light ? light->Direction() : glm::normalize(glm::vec3(-0.4f, -1.0f, 0.3f));
     Color lightColor = light ? light->color * Color{light->intensity, light->intensity, light->intensity, 1}
@@ -315,8 +325,10 @@ void GLRenderer::RenderCamera(const Camera& camera) {
             glUniform2f(m_meshProgram.Uniform("uUvScale"), m.uvScale.x, m.uvScale.y);
             glUniform1f(m_meshProgram.Uniform("uTextured"), m.texture ? 1.0f : 0.0f);
             if (m.texture) Bind(*m.texture);
-            if (m.doubleSided) glDisable(GL_CULL_FACE);
-            else glEnable(GL_CULL_FACE);
+            if (m.doubleSided)
+                glDisable(GL_CULL_FACE);
+            else
+                glEnable(GL_CULL_FACE);
         }
         // Transparent batches come last in the list; from the first one on, depth is read but not written.
         const bool transparent = batch.transparent;
@@ -332,7 +344,8 @@ void GLRenderer::RenderCamera(const Camera& camera) {
                                   reinterpret_cast<void*>(base + col * sizeof(glm::vec4)));
         glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, sizeof(DrawInstance),
                               reinterpret_cast<void*>(base + offsetof(DrawInstance, tint)));
-        glDrawElementsInstanced(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(batch.instanceCount));
+        glDrawElementsInstanced(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr,
+                                GLsizei(batch.instanceCount));
         ++m_frame.meshDrawCalls;
         ++m_frame.drawCalls;
     }
@@ -362,9 +375,11 @@ void GLRenderer::RenderBatch(Batch2D& batch) {
         glBindVertexArray(m_uiVao);
         glBindBuffer(GL_ARRAY_BUFFER, m_uiVbo);
         glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), reinterpret_cast<void*>(offsetof(Vertex2D, pos)));
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D),
+                              reinterpret_cast<void*>(offsetof(Vertex2D, pos)));
         glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), reinterpret_cast<void*>(offsetof(Vertex2D, uv)));
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D),
+                              reinterpret_cast<void*>(offsetof(Vertex2D, uv)));
         glEnableVertexAttribArray(2);
         glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex2D),
                               reinterpret_cast<void*>(offsetof(Vertex2D, color)));
@@ -374,7 +389,8 @@ void GLRenderer::RenderBatch(Batch2D& batch) {
     glBindBuffer(GL_ARRAY_BUFFER, m_uiVbo);
     const auto& vertices = batch.Vertices();
     const auto& indices = batch.Indices();
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(Vertex2D)), vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(Vertex2D)), vertices.data(),
+                 GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(),
                  GL_STREAM_DRAW);
 

@@ -20,7 +20,7 @@ class Texture;
 /// context ContextLost forgets them all and they are made again as the next frame needs them. Copies not
 /// used for a while are freed.
 class GLRenderer : public Renderer {
-public:
+  public:
     GLRenderer();
     ~GLRenderer() override;
 
@@ -43,7 +43,7 @@ public:
     uint64_t FullUploads() const { return m_fullUploads; }
     uint64_t PartialUploads() const { return m_partialUploads; }
 
-private:
+  private:
     struct GpuTexture {
         unsigned handle = 0;
         uint64_t version = 0;

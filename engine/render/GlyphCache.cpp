@@ -9,11 +9,13 @@ namespace engine {
 
 namespace {
 uint64_t Key(int faceId, uint32_t glyph, int pixelSize) {
-    return (uint64_t(uint32_t(faceId) & 0xffff) << 48) | (uint64_t(uint32_t(pixelSize) & 0xffff) << 32) | glyph;
+    return (uint64_t(uint32_t(faceId) & 0xffff) << 48) | (uint64_t(uint32_t(pixelSize) & 0xffff) << 32) |
+           glyph;
 }
 std::shared_ptr<Texture> NewPage(int index) {
     std::vector<uint8_t> pixels(size_t(GlyphCache::kPageSize) * GlyphCache::kPageSize * 4, 255);
-    for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 0;  // white, transparent
+    for (size_t i = 3; i < pixels.size(); i += 4)
+        pixels[i] = 0; // white, transparent
     return std::make_shared<Texture>(GlyphCache::kPageSize, GlyphCache::kPageSize, std::move(pixels),
                                      "glyphs" + std::to_string(index));
 }
@@ -24,7 +26,8 @@ void GlyphCache::Clear() {
     m_glyphs.clear();
     // Pages are kept (and wiped), never freed: quads of this frame may still point at them, and the
     // renderer reuses their GPU copies.
-    for (auto& page : m_pages) page->Fill(Color{1, 1, 1, 0});
+    for (auto& page : m_pages)
+        page->Fill(Color{1, 1, 1, 0});
     m_current = 0;
     m_shelfX = m_shelfY = m_shelfH = 0;
     ++m_generation;
@@ -33,12 +36,12 @@ void GlyphCache::Clear() {
 bool GlyphCache::Place(int w, int h, int& x, int& y, Texture*& page) {
     if (w > kPageSize || h > kPageSize) return false;
     if (m_pages.empty()) m_pages.push_back(NewPage(0));
-    if (m_shelfX + w > kPageSize) {  // next row
+    if (m_shelfX + w > kPageSize) { // next row
         m_shelfX = 0;
         m_shelfY += m_shelfH;
         m_shelfH = 0;
     }
-    if (m_shelfY + h > kPageSize) {  // next page
+    if (m_shelfY + h > kPageSize) { // next page
         if (m_current + 1 >= kMaxPages) return false;
         ++m_current;
         if (m_current >= int(m_pages.size())) m_pages.push_back(NewPage(m_current));

@@ -16,10 +16,10 @@ struct FontFace;
 
 /// A glyph as the text layout places it: its picture on a page and where that sits from the pen.
 struct CachedGlyph {
-    const Texture* page = nullptr;  ///< null for a glyph with no picture (a space)
+    const Texture* page = nullptr; ///< null for a glyph with no picture (a space)
     RectF uv;
-    float left = 0, top = 0;        ///< bitmap offset from the pen, pixels, top positive up
-    float width = 0, height = 0;    ///< bitmap size in pixels
+    float left = 0, top = 0;     ///< bitmap offset from the pen, pixels, top positive up
+    float width = 0, height = 0; ///< bitmap size in pixels
 };
 
 /// Glyphs are packed in rows onto pages of kPageSize x kPageSize white pixels whose alpha is the glyph's
@@ -27,7 +27,7 @@ struct CachedGlyph {
 /// page. Pages are added as they fill, up to kMaxPages; when the last one is full the cache starts again
 /// (every glyph is rasterised anew as it is next asked for) and the reset counter rises.
 class GlyphCache {
-public:
+  public:
     static constexpr int kPageSize = 1024;
     static constexpr int kMaxPages = 4;
     static constexpr int kPadding = 1;
@@ -45,7 +45,7 @@ public:
     uint64_t Generation() const { return m_generation; }
     void Clear();
 
-private:
+  private:
     bool Place(int w, int h, int& x, int& y, Texture*& page);
 
     FontLibrary& m_fonts;

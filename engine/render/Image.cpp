@@ -16,12 +16,15 @@ uint32_t Image::RGBA8At(int x, int y) const {
     return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
 }
 
-Color Image::At(int x, int y) const { return Color::FromRGBA8(RGBA8At(x, y)); }
+Color Image::At(int x, int y) const {
+    return Color::FromRGBA8(RGBA8At(x, y));
+}
 
 int Image::CountDifferent(const RectF& rect, Color background, float tolerance) const {
     int count = 0;
     const int x0 = std::max(0, int(rect.x)), y0 = std::max(0, int(rect.y));
-    const int x1 = std::min(width, int(std::ceil(rect.Right()))), y1 = std::min(height, int(std::ceil(rect.Bottom())));
+    const int x1 = std::min(width, int(std::ceil(rect.Right()))),
+              y1 = std::min(height, int(std::ceil(rect.Bottom())));
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
             Color c = At(x, y);
@@ -38,9 +41,9 @@ bool SavePng(const Image& image, const std::string& path) {
         LogError("Screenshot: nothing to save to " + path);
         return false;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgba.data()), image.width,
-                                                              image.height, 32, image.width * 4,
-                                                              SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgba.data()), image.width, image.height,
+                                           32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         LogError(std::string("Screenshot: ") + SDL_GetError());
         return false;

@@ -13,7 +13,7 @@ namespace engine {
 ///
 /// Template form: {"type": "Light", "color": "#fff4e0", "intensity": 1.0, "ambient": "#6b7a8f"}.
 class Light : public Component {
-public:
+  public:
     Light() = default;
     Light(const Light& other) = default;
 
@@ -28,7 +28,7 @@ public:
 
     bool Load(const nlohmann::json& data) override;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 };

@@ -43,7 +43,8 @@ const std::shared_ptr<Material>& Material::Default() {
 }
 
 std::shared_ptr<Material> Material::FromJson(const nlohmann::json* description, std::string_view owner) {
-    if (!description || description->is_null() || (description->is_object() && description->empty())) return Default();
+    if (!description || description->is_null() || (description->is_object() && description->empty()))
+        return Default();
     const std::string where = "Material of " + std::string(owner) + ": ";
     if (!description->is_object()) {
         LogWarning(where + "not an object; the default material is used");
@@ -57,14 +58,18 @@ std::shared_ptr<Material> Material::FromJson(const nlohmann::json* description, 
     auto m = std::make_shared<Material>();
     if (auto it = d.find("color"); it != d.end()) {
         auto c = it->is_string() ? Color::Parse(it->get<std::string>()) : std::nullopt;
-        if (c) m->color = *c;
-        else LogWarning(where + "bad \"color\"");
+        if (c)
+            m->color = *c;
+        else
+            LogWarning(where + "bad \"color\"");
     }
     auto flag = [&](const char* name, bool& out) {
         auto it = d.find(name);
         if (it == d.end()) return;
-        if (it->is_boolean()) out = it->get<bool>();
-        else LogWarning(where + "\"" + name + "\" is not true or false");
+        if (it->is_boolean())
+            out = it->get<bool>();
+        else
+            LogWarning(where + "\"" + name + "\" is not true or false");
     };
     flag("vertexColor", m->vertexColor);
     flag("transparent", m->transparent);
@@ -78,8 +83,10 @@ std::shared_ptr<Material> Material::FromJson(const nlohmann::json* description, 
         auto found = textures.find(name);
         if (found == textures.end()) {
             std::shared_ptr<Texture> tex;
-            if (auto path = ResolvePath(name, AssetKind::Image)) tex = Texture::LoadFile(path->string());
-            else LogError(where + "texture not found: " + name);
+            if (auto path = ResolvePath(name, AssetKind::Image))
+                tex = Texture::LoadFile(path->string());
+            else
+                LogError(where + "texture not found: " + name);
             // A scrolling texture must repeat, or the water would smear at its edges.
             if (tex) tex->SetWrap(Texture::Wrap::Repeat);
             found = textures.emplace(name, tex).first;

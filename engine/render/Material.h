@@ -23,7 +23,7 @@ namespace engine {
 /// "vertexColor": true, "transparent": false, "lit": true, "doubleSided": false, "uvScroll": [u, v],
 /// "uvScale": [u, v]}. The texture is an Image resource; a missing one logs an error and draws untextured.
 class Material {
-public:
+  public:
     Material();
 
     Color color = Color::White();
@@ -45,7 +45,7 @@ public:
     static const std::shared_ptr<Material>& Default();
     static void ClearCache();
 
-private:
+  private:
     uint32_t m_id;
 };
 

@@ -51,7 +51,8 @@ Mesh& Mesh::operator=(const Mesh& other) {
 
 void Mesh::Changed() {
     m_bounds = Bounds{};
-    for (const auto& v : vertices) m_bounds.Encapsulate(v.position);
+    for (const auto& v : vertices)
+        m_bounds.Encapsulate(v.position);
     ++m_version;
 }
 
@@ -63,7 +64,8 @@ void Mesh::Append(const Mesh& other, const glm::mat4& transform) {
         v.normal = glm::normalize(normalMatrix * v.normal);
         vertices.push_back(v);
     }
-    for (uint32_t i : other.indices) indices.push_back(base + i);
+    for (uint32_t i : other.indices)
+        indices.push_back(base + i);
     Changed();
 }
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
-#include <glm/mat4x4.hpp>
 
 namespace engine {
 
@@ -39,7 +39,7 @@ struct MeshVertex {
 /// normal. The data stays in memory (the GPU copy can be rebuilt at any time); a mesh that is changed bumps
 /// its version so the renderer uploads it again.
 class Mesh {
-public:
+  public:
     Mesh();
     explicit Mesh(std::string name);
     /// A copy is a new mesh to the renderer (its own id), so changing it never shows on the original.
@@ -63,7 +63,7 @@ public:
     /// Appends another mesh moved by a transform (normals turned with it).
     void Append(const Mesh& other, const glm::mat4& transform);
 
-private:
+  private:
     Bounds m_bounds;
     uint32_t m_id;
     uint64_t m_version = 1;

@@ -26,7 +26,7 @@ struct Builder {
              glm::vec2 ub = {}, glm::vec2 uc = {}) {
         glm::vec3 n = glm::cross(b - a, c - a);
         const float len = glm::length(n);
-        if (len < 1e-9f) return;  // degenerate (a pointed bow, a zero-height wall)
+        if (len < 1e-9f) return; // degenerate (a pointed bow, a zero-height wall)
         n /= len;
         if (glm::dot(n, (a + b + c) / 3.0f - inside) < 0) {
             std::swap(b, c);
@@ -59,11 +59,10 @@ float Num(const nlohmann::json& j, const char* key, float fallback) {
     return it != j.end() && it->is_number() ? it->get<float>() : fallback;
 }
 
-template <int N>
-bool Vec(const nlohmann::json& j, const char* key, glm::vec<N, float>& out) {
+template <int N> bool Vec(const nlohmann::json& j, const char* key, glm::vec<N, float>& out) {
     auto it = j.find(key);
     if (it == j.end()) return true;
-    if (it->is_number()) {  // one number for every component ("scale": 2)
+    if (it->is_number()) { // one number for every component ("scale": 2)
         out = glm::vec<N, float>(it->get<float>());
         return true;
     }
@@ -75,8 +74,7 @@ bool Vec(const nlohmann::json& j, const char* key, glm::vec<N, float>& out) {
     return true;
 }
 
-template <int N>
-bool Points(const nlohmann::json& j, const char* key, std::vector<glm::vec<N, float>>& out) {
+template <int N> bool Points(const nlohmann::json& j, const char* key, std::vector<glm::vec<N, float>>& out) {
     auto it = j.find(key);
     if (it == j.end() || !it->is_array()) return false;
     for (const auto& p : *it) {
@@ -103,7 +101,8 @@ std::optional<Mesh> BuildShape(const nlohmann::json& d, std::string_view owner, 
     const Color color = ColorField(d, "color").value_or(Color::White());
     if (shape == "box") {
         glm::vec3 size{1.0f};
-        if (!Vec<3>(d, "size", size) || size.x <= 0 || size.y <= 0 || size.z <= 0) return fail("bad box size");
+        if (!Vec<3>(d, "size", size) || size.x <= 0 || size.y <= 0 || size.z <= 0)
+            return fail("bad box size");
         return MeshBuilder::Box(size, color, ColorField(d, "topColor").value_or(color));
     }
     if (shape == "cylinder") {
@@ -114,17 +113,19 @@ std::optional<Mesh> BuildShape(const nlohmann::json& d, std::string_view owner, 
     }
     if (shape == "plane") {
         glm::vec2 size{1.0f}, tiling{1.0f}, div{1.0f};
-        if (!Vec<2>(d, "size", size) || !Vec<2>(d, "tiling", tiling) || !Vec<2>(d, "divisions", div) || size.x <= 0 ||
-            size.y <= 0 || div.x < 1 || div.y < 1 || div.x > 256 || div.y > 256)
+        if (!Vec<2>(d, "size", size) || !Vec<2>(d, "tiling", tiling) || !Vec<2>(d, "divisions", div) ||
+            size.x <= 0 || size.y <= 0 || div.x < 1 || div.y < 1 || div.x > 256 || div.y > 256)
             return fail("bad plane parameters");
         return MeshBuilder::Plane(size, glm::ivec2(div), tiling, color);
     }
     if (shape == "hull") {
         const float length = Num(d, "length", 2.0f), beam = Num(d, "beam", 0.8f), dep = Num(d, "depth", 0.4f);
         const int stations = int(Num(d, "stations", 6));
-        if (length <= 0 || beam <= 0 || dep <= 0 || stations < 2 || stations > 64) return fail("bad hull parameters");
-        return MeshBuilder::Hull(length, beam, dep, std::clamp(Num(d, "bow", 0.35f), 0.0f, 1.0f), Num(d, "sheer", 0.1f),
-                                 stations, color, ColorField(d, "deckColor").value_or(color));
+        if (length <= 0 || beam <= 0 || dep <= 0 || stations < 2 || stations > 64)
+            return fail("bad hull parameters");
+        return MeshBuilder::Hull(length, beam, dep, std::clamp(Num(d, "bow", 0.35f), 0.0f, 1.0f),
+                                 Num(d, "sheer", 0.1f), stations, color,
+                                 ColorField(d, "deckColor").value_or(color));
     }
     if (shape == "extrude") {
         std::vector<glm::vec2> profile;
@@ -141,7 +142,8 @@ std::optional<Mesh> BuildShape(const nlohmann::json& d, std::string_view owner, 
             auto built = Build(part, owner, depth + 1);
             if (!built) continue;
             glm::vec3 pos{0.0f}, rot{0.0f}, scale{1.0f};
-            if (!Vec<3>(part, "position", pos) || !Vec<3>(part, "rotation", rot) || !Vec<3>(part, "scale", scale))
+            if (!Vec<3>(part, "position", pos) || !Vec<3>(part, "rotation", rot) ||
+                !Vec<3>(part, "scale", scale))
                 LogWarning("Mesh of " + std::string(owner) + ": bad part placement; placed at the origin");
             glm::mat4 m = glm::translate(glm::mat4(1.0f), pos) * glm::mat4_cast(QuatFromEulerDegrees(rot)) *
                           glm::scale(glm::mat4(1.0f), scale);
@@ -175,12 +177,12 @@ Mesh MeshBuilder::Box(glm::vec3 size, Color color, Color topColor) {
     const glm::vec3 c[8] = {{-h.x, -h.y, -h.z}, {h.x, -h.y, -h.z}, {h.x, h.y, -h.z}, {-h.x, h.y, -h.z},
                             {-h.x, -h.y, h.z},  {h.x, -h.y, h.z},  {h.x, h.y, h.z},  {-h.x, h.y, h.z}};
     const glm::vec3 in{0.0f};
-    b.Quad(c[0], c[1], c[2], c[3], color, in);     // back (-Z)
-    b.Quad(c[5], c[4], c[7], c[6], color, in);     // front (+Z)
-    b.Quad(c[4], c[0], c[3], c[7], color, in);     // left
-    b.Quad(c[1], c[5], c[6], c[2], color, in);     // right
-    b.Quad(c[3], c[2], c[6], c[7], topColor, in);  // top
-    b.Quad(c[4], c[5], c[1], c[0], color, in);     // bottom
+    b.Quad(c[0], c[1], c[2], c[3], color, in);    // back (-Z)
+    b.Quad(c[5], c[4], c[7], c[6], color, in);    // front (+Z)
+    b.Quad(c[4], c[0], c[3], c[7], color, in);    // left
+    b.Quad(c[1], c[5], c[6], c[2], color, in);    // right
+    b.Quad(c[3], c[2], c[6], c[7], topColor, in); // top
+    b.Quad(c[4], c[5], c[1], c[0], color, in);    // bottom
     mesh.Changed();
     return mesh;
 }
@@ -196,7 +198,8 @@ Mesh MeshBuilder::Cylinder(float radius, float radiusTop, float height, int segm
         const glm::vec3 p0 = d0 * radius + glm::vec3(0, y0, 0), p1 = d1 * radius + glm::vec3(0, y0, 0);
         const glm::vec3 q0 = d0 * radiusTop + glm::vec3(0, y1, 0), q1 = d1 * radiusTop + glm::vec3(0, y1, 0);
         const float u0 = float(i) / segments, u1 = float(i + 1) / segments;
-        b.Quad(p0, p1, q1, q0, color, glm::vec3(0, (p0.y + q0.y) * 0.5f, 0), {u0, 1}, {u1, 1}, {u1, 0}, {u0, 0});
+        b.Quad(p0, p1, q1, q0, color, glm::vec3(0, (p0.y + q0.y) * 0.5f, 0), {u0, 1}, {u1, 1}, {u1, 0},
+               {u0, 0});
         b.Tri(glm::vec3(0, y1, 0), q0, q1, color, in);
         b.Tri(glm::vec3(0, y0, 0), p1, p0, color, in);
     }
@@ -211,22 +214,25 @@ Mesh MeshBuilder::Plane(glm::vec2 size, glm::ivec2 divisions, glm::vec2 tiling, 
         for (int x = 0; x < divisions.x; ++x) {
             const float fx0 = float(x) / divisions.x, fx1 = float(x + 1) / divisions.x;
             const float fz0 = float(z) / divisions.y, fz1 = float(z + 1) / divisions.y;
-            auto at = [&](float fx, float fz) { return glm::vec3((fx - 0.5f) * size.x, 0, (fz - 0.5f) * size.y); };
+            auto at = [&](float fx, float fz) {
+                return glm::vec3((fx - 0.5f) * size.x, 0, (fz - 0.5f) * size.y);
+            };
             auto uv = [&](float fx, float fz) { return glm::vec2(fx * tiling.x, fz * tiling.y); };
-            b.Quad(at(fx0, fz0), at(fx1, fz0), at(fx1, fz1), at(fx0, fz1), color, at(fx0, fz0) - glm::vec3(0, 1, 0),
-                   uv(fx0, fz0), uv(fx1, fz0), uv(fx1, fz1), uv(fx0, fz1));
+            b.Quad(at(fx0, fz0), at(fx1, fz0), at(fx1, fz1), at(fx0, fz1), color,
+                   at(fx0, fz0) - glm::vec3(0, 1, 0), uv(fx0, fz0), uv(fx1, fz0), uv(fx1, fz1), uv(fx0, fz1));
         }
     }
     mesh.Changed();
     return mesh;
 }
 
-Mesh MeshBuilder::Hull(float length, float beam, float depth, float bow, float sheer, int stations, Color color,
-                       Color deckColor) {
+Mesh MeshBuilder::Hull(float length, float beam, float depth, float bow, float sheer, int stations,
+                       Color color, Color deckColor) {
     Mesh mesh("hull");
     Builder b{mesh};
-    // Stations from the stern (z = -length/2) to the bow (+length/2). Aft of the bow section the hull keeps its
-    // full beam; through the bow it narrows on a quarter circle to a point, and the deck line rises by `sheer`.
+    // Stations from the stern (z = -length/2) to the bow (+length/2). Aft of the bow section the hull keeps
+    // its full beam; through the bow it narrows on a quarter circle to a point, and the deck line rises by
+    // `sheer`.
     struct Section {
         float z, half, bottomHalf, deckY;
     };
@@ -234,7 +240,8 @@ Mesh MeshBuilder::Hull(float length, float beam, float depth, float bow, float s
     for (int i = 0; i <= stations; ++i) {
         const float f = float(i) / stations;
         const float z = (f - 0.5f) * length;
-        const float intoBow = bow > 0 ? std::clamp((f - (1.0f - bow)) / bow, 0.0f, 1.0f) : (i == stations ? 1.0f : 0.0f);
+        const float intoBow =
+            bow > 0 ? std::clamp((f - (1.0f - bow)) / bow, 0.0f, 1.0f) : (i == stations ? 1.0f : 0.0f);
         const float half = 0.5f * beam * std::sqrt(std::max(0.0f, 1.0f - intoBow * intoBow));
         s.push_back({z, half, half * 0.55f, depth + sheer * intoBow * intoBow});
     }
@@ -243,29 +250,30 @@ Mesh MeshBuilder::Hull(float length, float beam, float depth, float bow, float s
         const Section& c = s[i + 1];
         const glm::vec3 in{0, depth * 0.5f, (a.z + c.z) * 0.5f};
         for (float side : {-1.0f, 1.0f}) {
-            b.Quad({side * a.half, a.deckY, a.z}, {side * c.half, c.deckY, c.z}, {side * c.bottomHalf, 0, c.z},
-                   {side * a.bottomHalf, 0, a.z}, color, in);
+            b.Quad({side * a.half, a.deckY, a.z}, {side * c.half, c.deckY, c.z},
+                   {side * c.bottomHalf, 0, c.z}, {side * a.bottomHalf, 0, a.z}, color, in);
         }
-        b.Quad({-a.bottomHalf, 0, a.z}, {-c.bottomHalf, 0, c.z}, {c.bottomHalf, 0, c.z}, {a.bottomHalf, 0, a.z}, color,
-               in);
-        b.Quad({-a.half, a.deckY, a.z}, {-c.half, c.deckY, c.z}, {c.half, c.deckY, c.z}, {a.half, a.deckY, a.z},
-               deckColor, in);
+        b.Quad({-a.bottomHalf, 0, a.z}, {-c.bottomHalf, 0, c.z}, {c.bottomHalf, 0, c.z},
+               {a.bottomHalf, 0, a.z}, color, in);
+        b.Quad({-a.half, a.deckY, a.z}, {-c.half, c.deckY, c.z}, {c.half, c.deckY, c.z},
+               {a.half, a.deckY, a.z}, deckColor, in);
     }
     // The transom closes the stern.
     const Section& t = s.front();
-    b.Quad({-t.half, t.deckY, t.z}, {t.half, t.deckY, t.z}, {t.bottomHalf, 0, t.z}, {-t.bottomHalf, 0, t.z}, color,
-           {0, depth * 0.5f, t.z + 0.1f * length});
+    b.Quad({-t.half, t.deckY, t.z}, {t.half, t.deckY, t.z}, {t.bottomHalf, 0, t.z}, {-t.bottomHalf, 0, t.z},
+           color, {0, depth * 0.5f, t.z + 0.1f * length});
     mesh.Changed();
     return mesh;
 }
 
-Mesh MeshBuilder::Extrude(const std::vector<glm::vec2>& profile, const std::vector<glm::vec3>& path, bool closed,
-                          bool caps, Color color) {
+Mesh MeshBuilder::Extrude(const std::vector<glm::vec2>& profile, const std::vector<glm::vec3>& path,
+                          bool closed, bool caps, Color color) {
     Mesh mesh("extrude");
     Builder b{mesh};
     if (profile.size() < 2 || path.size() < 2) return mesh;
     glm::vec2 centroid{0.0f};
-    for (const auto& p : profile) centroid += p;
+    for (const auto& p : profile)
+        centroid += p;
     centroid /= float(profile.size());
 
     // One ring of the profile at every path point, turned to the path's direction there.
@@ -276,11 +284,12 @@ Mesh MeshBuilder::Extrude(const std::vector<glm::vec2>& profile, const std::vect
         if (glm::length(forward) < 1e-6f) forward = kVec3Forward;
         forward = glm::normalize(forward);
         glm::vec3 side = glm::cross(kVec3Up, forward);
-        if (glm::length(side) < 1e-4f) side = kVec3Right;  // a vertical path
+        if (glm::length(side) < 1e-4f) side = kVec3Right; // a vertical path
         side = glm::normalize(side);
         const glm::vec3 up = glm::normalize(glm::cross(forward, side));
         std::vector<glm::vec3> ring;
-        for (const auto& p : profile) ring.push_back(path[i] + side * p.x + up * p.y);
+        for (const auto& p : profile)
+            ring.push_back(path[i] + side * p.x + up * p.y);
         rings.push_back(std::move(ring));
         centres.push_back(path[i] + side * centroid.x + up * centroid.y);
     }
@@ -298,7 +307,8 @@ Mesh MeshBuilder::Extrude(const std::vector<glm::vec2>& profile, const std::vect
             const glm::vec3 other = centres[end == 0 ? 1 : end - 1];
             // Fan from the centre, oriented away from the neighbouring ring.
             const glm::vec3 in = centres[end] + (other - centres[end]) * 0.5f;
-            for (size_t k = 0; k < n; ++k) b.Tri(centres[end], rings[end][k], rings[end][(k + 1) % n], color, in);
+            for (size_t k = 0; k < n; ++k)
+                b.Tri(centres[end], rings[end][k], rings[end][(k + 1) % n], color, in);
         }
     }
     mesh.Changed();
@@ -318,6 +328,8 @@ std::shared_ptr<const Mesh> MeshBuilder::FromJson(const nlohmann::json& descript
     return mesh;
 }
 
-void MeshBuilder::ClearCache() { Cache().clear(); }
+void MeshBuilder::ClearCache() {
+    Cache().clear();
+}
 
 } // namespace engine

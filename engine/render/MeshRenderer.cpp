@@ -15,7 +15,9 @@ std::vector<MeshRenderer*>& ActiveList() {
 }
 } // namespace
 
-const std::vector<MeshRenderer*>& MeshRenderer::Active() { return ActiveList(); }
+const std::vector<MeshRenderer*>& MeshRenderer::Active() {
+    return ActiveList();
+}
 
 void MeshRenderer::OnEnable() {
     auto& list = ActiveList();
@@ -50,16 +52,22 @@ bool MeshRenderer::Load(const nlohmann::json& data) {
     material = Material::FromJson(m == data.end() ? nullptr : &*m, owner);
     if (auto it = data.find("color"); it != data.end()) {
         auto c = it->is_string() ? Color::Parse(it->get<std::string>()) : std::nullopt;
-        if (c) color = *c;
-        else LogWarning("MeshRenderer: bad \"color\"");
+        if (c)
+            color = *c;
+        else
+            LogWarning("MeshRenderer: bad \"color\"");
     }
     if (auto it = data.find("sortingOrder"); it != data.end()) {
-        if (it->is_number_integer()) sortingOrder = it->get<int>();
-        else LogWarning("MeshRenderer: bad \"sortingOrder\"");
+        if (it->is_number_integer())
+            sortingOrder = it->get<int>();
+        else
+            LogWarning("MeshRenderer: bad \"sortingOrder\"");
     }
     if (auto it = data.find("static"); it != data.end()) {
-        if (it->is_boolean()) isStatic = it->get<bool>();
-        else LogWarning("MeshRenderer: bad \"static\"");
+        if (it->is_boolean())
+            isStatic = it->get<bool>();
+        else
+            LogWarning("MeshRenderer: bad \"static\"");
     }
     return true;
 }

@@ -18,12 +18,12 @@ namespace engine {
 /// Template form: {"type": "MeshRenderer", "mesh": {<MeshBuilder description>}, "material": {<Material>},
 /// "color": "#rrggbbaa", "sortingOrder": 0, "static": false}.
 class MeshRenderer : public Component {
-public:
+  public:
     MeshRenderer() = default;
     MeshRenderer(const MeshRenderer& other) = default;
 
     std::shared_ptr<const Mesh> mesh;
-    std::shared_ptr<Material> material;  ///< null draws with Material::Default()
+    std::shared_ptr<Material> material; ///< null draws with Material::Default()
     Color color = Color::White();
     int sortingOrder = 0;
     /// A model that never moves (quays, canal walls, buildings): the renderer merges every static opaque
@@ -39,11 +39,11 @@ public:
     /// Every renderer that is enabled on an active object, in the order they became so.
     static const std::vector<MeshRenderer*>& Active();
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     size_t m_activeIndex = size_t(-1);
 };
 

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-std::unique_ptr<Renderer> CreateNullRenderer() { return std::make_unique<NullRenderer>(); }
+std::unique_ptr<Renderer> CreateNullRenderer() {
+    return std::make_unique<NullRenderer>();
+}
 
 void NullRenderer::BeginFrame(glm::ivec2 drawableSize, Color) {
     Camera::SetScreenSize(drawableSize);
@@ -27,6 +29,8 @@ void NullRenderer::RenderBatch(Batch2D& batch) {
     m_frame.triangles += batch.QuadCount() * 2;
 }
 
-void NullRenderer::EndFrame() { m_last = m_frame; }
+void NullRenderer::EndFrame() {
+    m_last = m_frame;
+}
 
 } // namespace engine

@@ -9,14 +9,14 @@ namespace engine {
 /// The null renderer walks the same cameras, draw lists and 2D batches as the GL renderer and counts the
 /// calls they would cost, but needs no context and touches no pixels.
 class NullRenderer : public Renderer {
-public:
+  public:
     std::string Name() const override { return "null"; }
     void BeginFrame(glm::ivec2 drawableSize, Color clear) override;
     void RenderCamera(const Camera& camera) override;
     void RenderBatch(Batch2D& batch) override;
     void EndFrame() override;
 
-private:
+  private:
     DrawList m_list;
 };
 

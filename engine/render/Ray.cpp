@@ -31,11 +31,12 @@ std::optional<float> IntersectBounds(const Ray& ray, const Bounds& box) {
 
 std::optional<float> IntersectBounds(const Ray& ray, const Bounds& localBox, const glm::mat4& localToWorld) {
     const glm::mat4 toLocal = glm::inverse(localToWorld);
-    Ray local{glm::vec3(toLocal * glm::vec4(ray.origin, 1.0f)), glm::vec3(toLocal * glm::vec4(ray.direction, 0.0f))};
+    Ray local{glm::vec3(toLocal * glm::vec4(ray.origin, 1.0f)),
+              glm::vec3(toLocal * glm::vec4(ray.direction, 0.0f))};
     // The local direction is not unit length under scale; the parameter t is then the same along both rays.
     auto t = IntersectBounds(local, localBox);
     if (!t) return std::nullopt;
-    return *t;  // world distance, since the world direction is unit length
+    return *t; // world distance, since the world direction is unit length
 }
 
 std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, uint32_t layerMask) {
@@ -48,7 +49,8 @@ std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, uint32_t l
         if (!t || *t > maxDistance) continue;
         hits.push_back(RaycastHit{r, &r->gameObject(), *t, ray.GetPoint(*t)});
     }
-    std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    std::sort(hits.begin(), hits.end(),
+              [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     return hits;
 }
 

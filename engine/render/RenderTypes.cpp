@@ -14,7 +14,9 @@ int HexDigit(char c) {
     return -1;
 }
 
-uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+uint8_t ToByte(float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
 } // namespace
 
@@ -33,9 +35,11 @@ std::optional<Color> Color::Parse(std::string_view text) {
     }
     float ch[4] = {1, 1, 1, 1};
     if (text.size() <= 4) {
-        for (size_t i = 0; i < text.size(); ++i) ch[i] = digits[i] * 17 / 255.0f;
+        for (size_t i = 0; i < text.size(); ++i)
+            ch[i] = digits[i] * 17 / 255.0f;
     } else {
-        for (size_t i = 0; i < text.size() / 2; ++i) ch[i] = (digits[2 * i] * 16 + digits[2 * i + 1]) / 255.0f;
+        for (size_t i = 0; i < text.size() / 2; ++i)
+            ch[i] = (digits[2 * i] * 16 + digits[2 * i + 1]) / 255.0f;
     }
     return Color{ch[0], ch[1], ch[2], ch[3]};
 }

@@ -29,8 +29,8 @@ struct Color {
     uint32_t ToRGBA8() const;
 };
 
-/// An axis-aligned rectangle: x, y is the top-left corner in screen pixels (y grows downwards) or, for texture
-/// coordinates, the corner at u, v (0..1).
+/// An axis-aligned rectangle: x, y is the top-left corner in screen pixels (y grows downwards) or, for
+/// texture coordinates, the corner at u, v (0..1).
 struct RectF {
     float x = 0, y = 0, w = 0, h = 0;
 
@@ -46,7 +46,9 @@ struct RectF {
     RectF Intersect(const RectF& o) const;
     bool operator==(const RectF&) const = default;
 
-    static RectF FromMinMax(glm::vec2 min, glm::vec2 max) { return {min.x, min.y, max.x - min.x, max.y - min.y}; }
+    static RectF FromMinMax(glm::vec2 min, glm::vec2 max) {
+        return {min.x, min.y, max.x - min.x, max.y - min.y};
+    }
     /// The whole texture: u, v from 0 to 1.
     static constexpr RectF Unit() { return {0, 0, 1, 1}; }
 };

@@ -5,9 +5,12 @@
 namespace engine {
 
 void Renderer::RenderScene() {
-    for (Camera* camera : Camera::AllActive()) RenderCamera(*camera);
+    for (Camera* camera : Camera::AllActive())
+        RenderCamera(*camera);
 }
 
-bool Renderer::ReadPixels(Image&) { return false; }
+bool Renderer::ReadPixels(Image&) {
+    return false;
+}
 
 } // namespace engine

@@ -17,10 +17,10 @@ class Camera;
 
 /// What one frame cost; the frame-rate display and the benchmarks show it.
 struct RenderStats {
-    int drawCalls = 0;      ///< every draw call issued (meshes and 2D)
+    int drawCalls = 0; ///< every draw call issued (meshes and 2D)
     int meshDrawCalls = 0;
     int uiDrawCalls = 0;
-    int meshesDrawn = 0;    ///< mesh renderers drawn (after culling)
+    int meshesDrawn = 0; ///< mesh renderers drawn (after culling)
     int meshesCulled = 0;
     int uiQuads = 0;
     uint64_t triangles = 0;
@@ -33,7 +33,7 @@ struct RenderStats {
 /// Both renderers build the same draw lists, so the null renderer's statistics are what the GPU would be
 /// asked to do: tests and the headless game count draw calls without a GPU.
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
 
     virtual std::string Name() const = 0;
@@ -58,8 +58,8 @@ public:
     /// A new context is current: GPU objects are made again as they are next needed.
     virtual void ContextRestored() {}
 
-protected:
-    RenderStats m_frame;  ///< being counted
+  protected:
+    RenderStats m_frame; ///< being counted
     RenderStats m_last;
 };
 

@@ -13,13 +13,14 @@ struct NamedColor {
 };
 
 constexpr NamedColor kNamedColors[] = {
-    {"white", 0xffffffff}, {"black", 0x000000ff}, {"red", 0xff0000ff},    {"green", 0x00ff00ff},
-    {"blue", 0x0000ffff},  {"yellow", 0xffff00ff}, {"orange", 0xffa500ff}, {"grey", 0x808080ff},
-    {"gray", 0x808080ff},
+    {"white", 0xffffffff},  {"black", 0x000000ff}, {"red", 0xff0000ff},
+    {"green", 0x00ff00ff},  {"blue", 0x0000ffff},  {"yellow", 0xffff00ff},
+    {"orange", 0xffa500ff}, {"grey", 0x808080ff},  {"gray", 0x808080ff},
 };
 
 std::optional<Color> ParseColorValue(std::string_view v) {
-    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) v = v.substr(1, v.size() - 2);
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        v = v.substr(1, v.size() - 2);
     if (!v.empty() && v.front() == '#') return Color::Parse(v);
     for (const auto& c : kNamedColors)
         if (c.name == v) return Color::FromRGBA8(c.rgba);
@@ -160,7 +161,8 @@ std::vector<RichSpan> ParseRichText(std::string_view text, float baseSize) {
 
 std::string StripRichText(std::string_view text) {
     std::string out;
-    for (const auto& span : ParseRichText(text, 1.0f)) out += span.text;
+    for (const auto& span : ParseRichText(text, 1.0f))
+        out += span.text;
     return out;
 }
 

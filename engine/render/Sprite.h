@@ -24,10 +24,10 @@ struct SliceBorder {
 struct Sprite {
     std::string name;
     std::shared_ptr<Texture> texture;
-    RectF uv = RectF::Unit();       ///< where the picture lies on the page, 0..1
-    glm::vec2 size{0, 0};           ///< its size in source pixels (the "native size" of an image)
-    SliceBorder border;             ///< nine-slice borders in source pixels; none for a plain sprite
-    glm::vec2 pivot{0.5f, 0.5f};    ///< 0,0 top-left .. 1,1 bottom-right
+    RectF uv = RectF::Unit();    ///< where the picture lies on the page, 0..1
+    glm::vec2 size{0, 0};        ///< its size in source pixels (the "native size" of an image)
+    SliceBorder border;          ///< nine-slice borders in source pixels; none for a plain sprite
+    glm::vec2 pivot{0.5f, 0.5f}; ///< 0,0 top-left .. 1,1 bottom-right
 
     bool Valid() const { return texture != nullptr; }
 };

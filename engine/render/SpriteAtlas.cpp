@@ -38,10 +38,11 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::FromJson(std::string_view name, const 
     }
     for (const auto& [spriteName, entry] : sprites->items()) {
         float rect[4], border[4] = {0, 0, 0, 0}, pivot[2] = {0.5f, 0.5f};
-        if (!entry.is_object() || !ReadFloats(entry.value("rect", nlohmann::json()), rect, 4) || rect[2] <= 0 ||
-            rect[3] <= 0 || rect[0] < 0 || rect[1] < 0 || rect[0] + rect[2] > atlas->m_page->Width() ||
-            rect[1] + rect[3] > atlas->m_page->Height()) {
-            LogWarning("Atlas " + atlas->m_name + ": sprite " + spriteName + " has no valid \"rect\"; skipped");
+        if (!entry.is_object() || !ReadFloats(entry.value("rect", nlohmann::json()), rect, 4) ||
+            rect[2] <= 0 || rect[3] <= 0 || rect[0] < 0 || rect[1] < 0 ||
+            rect[0] + rect[2] > atlas->m_page->Width() || rect[1] + rect[3] > atlas->m_page->Height()) {
+            LogWarning("Atlas " + atlas->m_name + ": sprite " + spriteName +
+                       " has no valid \"rect\"; skipped");
             continue;
         }
         if (entry.contains("border") && !ReadFloats(entry["border"], border, 4))
@@ -80,7 +81,8 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Get(std::string_view name) {
     }
     std::string image = json.value("image", std::string(name) + ".png");
     std::shared_ptr<Texture> page;
-    if (auto imagePath = ResolvePath("Atlas/" + image, AssetKind::Exact)) page = Texture::LoadFile(imagePath->string());
+    if (auto imagePath = ResolvePath("Atlas/" + image, AssetKind::Exact))
+        page = Texture::LoadFile(imagePath->string());
     if (!page) {
         LogError("Atlas " + resource + ": page image " + image + " not found");
         cache.emplace(std::string(name), nullptr);
@@ -99,7 +101,9 @@ const Sprite* SpriteAtlas::Find(std::string_view atlas, std::string_view sprite)
     return s;
 }
 
-void SpriteAtlas::ClearCache() { Cache().clear(); }
+void SpriteAtlas::ClearCache() {
+    Cache().clear();
+}
 
 const Sprite* SpriteAtlas::GetSprite(std::string_view name) const {
     auto it = m_sprites.find(name);

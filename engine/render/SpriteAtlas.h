@@ -21,10 +21,12 @@ namespace engine {
 /// "border" (nine-slice) and "pivot" are optional. A bad entry logs a warning naming the atlas and the
 /// sprite and is skipped.
 class SpriteAtlas {
-public:
-    /// The atlas "Atlas/NAME", loaded on first use and kept; null (with an error line) when it cannot be read.
+  public:
+    /// The atlas "Atlas/NAME", loaded on first use and kept; null (with an error line) when it cannot be
+    /// read.
     static std::shared_ptr<SpriteAtlas> Get(std::string_view name);
-    /// A sprite by atlas and sprite name ("UI", "btnGreen"); null with an error line naming both when missing.
+    /// A sprite by atlas and sprite name ("UI", "btnGreen"); null with an error line naming both when
+    /// missing.
     static const Sprite* Find(std::string_view atlas, std::string_view sprite);
     /// Forgets every loaded atlas.
     static void ClearCache();
@@ -39,7 +41,7 @@ public:
     const std::map<std::string, Sprite, std::less<>>& Sprites() const { return m_sprites; }
     const std::shared_ptr<Texture>& Page() const { return m_page; }
 
-private:
+  private:
     std::string m_name;
     std::shared_ptr<Texture> m_page;
     std::map<std::string, Sprite, std::less<>> m_sprites;

@@ -43,34 +43,39 @@ std::vector<uint32_t> DecodeUtf8(std::string_view s) {
     return out;
 }
 
-bool IsSpaceCp(uint32_t cp) { return cp == ' ' || cp == '\t' || cp == 0x3000 || cp == 0xa0; }
+bool IsSpaceCp(uint32_t cp) {
+    return cp == ' ' || cp == '\t' || cp == 0x3000 || cp == 0xa0;
+}
 
 /// Scripts written without spaces between words, where a line may break between any two characters.
 bool BreaksAnywhere(uint32_t cp) {
-    return (cp >= 0x2e80 && cp <= 0x2fff) || (cp >= 0x3040 && cp <= 0x30ff) || (cp >= 0x3400 && cp <= 0x4dbf) ||
-           (cp >= 0x4e00 && cp <= 0x9fff) || (cp >= 0xf900 && cp <= 0xfaff) || (cp >= 0x3000 && cp <= 0x303f) ||
-           (cp >= 0xff00 && cp <= 0xffef) || (cp >= 0x0e00 && cp <= 0x0e7f) || (cp >= 0x20000 && cp <= 0x2ffff);
+    return (cp >= 0x2e80 && cp <= 0x2fff) || (cp >= 0x3040 && cp <= 0x30ff) ||
+           (cp >= 0x3400 && cp <= 0x4dbf) || (cp >= 0x4e00 && cp <= 0x9fff) ||
+           (cp >= 0xf900 && cp <= 0xfaff) || (cp >= 0x3000 && cp <= 0x303f) ||
+           (cp >= 0xff00 && cp <= 0xffef) || (cp >= 0x0e00 && cp <= 0x0e7f) ||
+           (cp >= 0x20000 && cp <= 0x2ffff);
 }
 
 /// Punctuation that must not start a line (it closes what stands before it).
 bool NoBreakBefore(uint32_t cp) {
-    static constexpr uint32_t kClosing[] = {0x3001, 0x3002, 0xff0c, 0xff0e, 0xff01, 0xff1f, 0xff09, 0x300d,
-                                            0x300f, 0x3011, 0x3009, 0x300b, 0x30fc, 0x3005, 0x2026, 0xff1a,
-                                            0xff1b, 0x201d, 0x2019, '!', '?', ',', '.', ':', ';', ')', ']', '%'};
+    static constexpr uint32_t kClosing[] = {0x3001, 0x3002, 0xff0c, 0xff0e, 0xff01, 0xff1f, 0xff09,
+                                            0x300d, 0x300f, 0x3011, 0x3009, 0x300b, 0x30fc, 0x3005,
+                                            0x2026, 0xff1a, 0xff1b, 0x201d, 0x2019, '!',    '?',
+                                            ',',    '.',    ':',    ';',    ')',    ']',    '%'};
     return std::find(std::begin(kClosing), std::end(kClosing), cp) != std::end(kClosing);
 }
 
 /// Punctuation that must not end a line (it opens what follows it).
 bool NoBreakAfter(uint32_t cp) {
-    static constexpr uint32_t kOpening[] = {0xff08, 0x300c, 0x300e, 0x3010, 0x3008, 0x300a, 0x201c, 0x2018,
-                                            '(', '['};
+    static constexpr uint32_t kOpening[] = {0xff08, 0x300c, 0x300e, 0x3010, 0x3008,
+                                            0x300a, 0x201c, 0x2018, '(',    '['};
     return std::find(std::begin(kOpening), std::end(kOpening), cp) != std::end(kOpening);
 }
 
 struct GlyphPiece {
     FontFace* face;
     uint32_t glyph;
-    float x, y;  ///< offset from the cluster's pen position, pixels (y up)
+    float x, y; ///< offset from the cluster's pen position, pixels (y up)
     float size;
     Color color;
 };
@@ -79,7 +84,7 @@ struct GlyphPiece {
 struct Cluster {
     float width = 0;
     float size = 0;
-    uint32_t cp = 0;  ///< its first code point
+    uint32_t cp = 0; ///< its first code point
     bool space = false;
     bool newline = false;
     bool breakBefore = false;
@@ -87,9 +92,9 @@ struct Cluster {
 };
 
 struct Line {
-    size_t begin, end;  ///< clusters
+    size_t begin, end; ///< clusters
     float width = 0;
-    float size = 0;     ///< largest font size on the line
+    float size = 0; ///< largest font size on the line
 };
 
 } // namespace
@@ -123,9 +128,13 @@ void TextRenderer::SetLanguage(std::string_view tag) {
     m_impl->layouts.clear();
 }
 
-const std::string& TextRenderer::Language() const { return m_impl->language; }
+const std::string& TextRenderer::Language() const {
+    return m_impl->language;
+}
 
-bool TextRenderer::HasFonts() const { return m_fonts->HasFonts(); }
+bool TextRenderer::HasFonts() const {
+    return m_fonts->HasFonts();
+}
 
 float TextRenderer::LineHeight(float size) const {
     FontFace* main = m_fonts->MainFace(FontWeight::Regular);
@@ -241,12 +250,14 @@ std::vector<Cluster> Shape(FontLibrary& fonts, hb_buffer_t* buffer, std::string_
     return clusters;
 }
 
-std::vector<Line> BreakLines(const std::vector<Cluster>& clusters, float maxWidth, bool wrap, float baseSize) {
+std::vector<Line> BreakLines(const std::vector<Cluster>& clusters, float maxWidth, bool wrap,
+                             float baseSize) {
     std::vector<Line> lines;
     auto close = [&](size_t begin, size_t end) {
         Line line{begin, end, 0, 0};
         size_t trimmed = end;
-        while (trimmed > begin && clusters[trimmed - 1].space) --trimmed;
+        while (trimmed > begin && clusters[trimmed - 1].space)
+            --trimmed;
         for (size_t k = begin; k < end; ++k) {
             if (k < trimmed) line.width += clusters[k].width;
             line.size = std::max(line.size, clusters[k].size);
@@ -273,7 +284,8 @@ std::vector<Line> BreakLines(const std::vector<Cluster>& clusters, float maxWidt
             close(start, at);
             start = at;
             width = 0;
-            for (size_t j = start; j < k; ++j) width += clusters[j].width;
+            for (size_t j = start; j < k; ++j)
+                width += clusters[j].width;
         }
         if (c.breakBefore && k > start) lastBreak = k;
         width += c.width;
@@ -311,8 +323,9 @@ TextLayout LayoutAt(LayoutContext& ctx, std::string_view text, const TextStyle& 
         width = std::max(width, line.width);
     }
     // The last line needs no gap below it.
-    if (!lines.empty()) height -= (gap * lines.back().size + (style.lineSpacing - 1.0f) *
-                                   (ascender - descender + gap) * lines.back().size);
+    if (!lines.empty())
+        height -= (gap * lines.back().size +
+                   (style.lineSpacing - 1.0f) * (ascender - descender + gap) * lines.back().size);
     height = std::max(height, 0.0f);
     out.size = {width, height};
     out.lineCount = int(lines.size());
@@ -322,17 +335,29 @@ TextLayout LayoutAt(LayoutContext& ctx, std::string_view text, const TextStyle& 
 
     float y = 0;
     switch (style.valign) {
-    case TextVAlign::Top: y = 0; break;
-    case TextVAlign::Middle: y = (boxH - height) * 0.5f; break;
-    case TextVAlign::Bottom: y = boxH - height; break;
+    case TextVAlign::Top:
+        y = 0;
+        break;
+    case TextVAlign::Middle:
+        y = (boxH - height) * 0.5f;
+        break;
+    case TextVAlign::Bottom:
+        y = boxH - height;
+        break;
     }
     float minX = boxW;
     for (const Line& line : lines) {
         float x = 0;
         switch (style.align) {
-        case TextAlign::Left: x = 0; break;
-        case TextAlign::Center: x = (boxW - line.width) * 0.5f; break;
-        case TextAlign::Right: x = boxW - line.width; break;
+        case TextAlign::Left:
+            x = 0;
+            break;
+        case TextAlign::Center:
+            x = (boxW - line.width) * 0.5f;
+            break;
+        case TextAlign::Right:
+            x = boxW - line.width;
+            break;
         }
         minX = std::min(minX, x);
         const float baseline = y + ascender * line.size;
@@ -342,16 +367,17 @@ TextLayout LayoutAt(LayoutContext& ctx, std::string_view text, const TextStyle& 
             for (const GlyphPiece& g : c.glyphs) {
                 const CachedGlyph cached = ctx.glyphs.Get(*g.face, g.glyph, int(std::lround(g.size)));
                 if (!cached.page) continue;
-                RectF dst{std::round(pen + g.x + cached.left), std::round(baseline - g.y - cached.top), cached.width,
-                          cached.height};
+                RectF dst{std::round(pen + g.x + cached.left), std::round(baseline - g.y - cached.top),
+                          cached.width, cached.height};
                 out.glyphs.push_back(PlacedGlyph{cached.page, dst, cached.uv, g.color});
             }
             pen += c.width;
         }
         y += (ascender - descender + gap) * line.size * style.lineSpacing;
     }
-    float top = style.valign == TextVAlign::Top ? 0 : style.valign == TextVAlign::Middle ? (boxH - height) * 0.5f
-                                                                                          : boxH - height;
+    float top = style.valign == TextVAlign::Top      ? 0
+                : style.valign == TextVAlign::Middle ? (boxH - height) * 0.5f
+                                                     : boxH - height;
     out.bounds = RectF{lines.empty() ? 0 : minX, top, width, height};
     return out;
 }
@@ -359,9 +385,11 @@ TextLayout LayoutAt(LayoutContext& ctx, std::string_view text, const TextStyle& 
 std::string CacheKey(std::string_view text, const TextStyle& s, glm::vec2 box) {
     std::string key(text);
     key.push_back('\x1f');
-    const float fields[] = {s.size, s.color.r, s.color.g, s.color.b, s.color.a, s.minSize, s.lineSpacing, box.x, box.y};
+    const float fields[] = {s.size,    s.color.r,     s.color.g, s.color.b, s.color.a,
+                            s.minSize, s.lineSpacing, box.x,     box.y};
     key.append(reinterpret_cast<const char*>(fields), sizeof(fields));
-    const char flags[] = {char(s.weight), char(s.align), char(s.valign), char(s.wrap), char(s.rich), char(s.autoSize)};
+    const char flags[] = {char(s.weight), char(s.align), char(s.valign),
+                          char(s.wrap),   char(s.rich),  char(s.autoSize)};
     key.append(flags, sizeof(flags));
     return key;
 }
@@ -377,7 +405,7 @@ glm::vec2 TextRenderer::Measure(std::string_view text, const TextStyle& style, f
 const TextLayout& TextRenderer::Layout(std::string_view text, const TextStyle& style, glm::vec2 boxSize) {
     Impl& im = *m_impl;
     if (im.generation != m_glyphs->Generation()) {
-        im.layouts.clear();  // the glyph pages were wiped; every cached layout points at old pictures
+        im.layouts.clear(); // the glyph pages were wiped; every cached layout points at old pictures
         im.generation = m_glyphs->Generation();
     }
     std::string key = CacheKey(text, style, boxSize);
@@ -419,7 +447,8 @@ const TextLayout& TextRenderer::Layout(std::string_view text, const TextStyle& s
     return im.layouts.emplace(std::move(key), std::move(layout)).first->second;
 }
 
-void TextRenderer::Draw(Batch2D& batch, std::string_view text, const TextStyle& style, const RectF& box, Color tint) {
+void TextRenderer::Draw(Batch2D& batch, std::string_view text, const TextStyle& style, const RectF& box,
+                        Color tint) {
     const TextLayout& layout = Layout(text, style, box.Size());
     Draw(batch, layout, box.Min(), tint);
 }

@@ -29,17 +29,17 @@ struct TextStyle {
     FontWeight weight = FontWeight::Regular;
     TextAlign align = TextAlign::Left;
     TextVAlign valign = TextVAlign::Top;
-    bool wrap = false;         ///< break lines to fit the box width (at spaces; anywhere in CJK and Thai)
-    bool rich = false;         ///< read <color=#rrggbb>, <size=30>, <b> tags (see RichText.h)
-    bool autoSize = false;     ///< shrink (down to minSize) until the text fits the box
+    bool wrap = false;     ///< break lines to fit the box width (at spaces; anywhere in CJK and Thai)
+    bool rich = false;     ///< read <color=#rrggbb>, <size=30>, <b> tags (see RichText.h)
+    bool autoSize = false; ///< shrink (down to minSize) until the text fits the box
     float minSize = 8.0f;
-    float lineSpacing = 1.0f;  ///< times the font's line height
+    float lineSpacing = 1.0f; ///< times the font's line height
 };
 
 /// One glyph placed by a layout, relative to the layout's box (top-left corner at 0, 0).
 struct PlacedGlyph {
-    const Texture* texture = nullptr;  ///< a glyph cache page
-    RectF dst;                         ///< pixels, relative to the box
+    const Texture* texture = nullptr; ///< a glyph cache page
+    RectF dst;                        ///< pixels, relative to the box
     RectF uv;
     Color color;
 };
@@ -47,21 +47,21 @@ struct PlacedGlyph {
 /// The result of setting a text into a box: glyphs ready to draw, and the size the text takes.
 struct TextLayout {
     std::vector<PlacedGlyph> glyphs;
-    glm::vec2 size{0, 0};   ///< width of the widest line, height of all lines
-    RectF bounds;           ///< where the lines lie inside the box after alignment
-    float fontSize = 0;     ///< the size used (smaller than asked when auto-size shrank it)
+    glm::vec2 size{0, 0}; ///< width of the widest line, height of all lines
+    RectF bounds;         ///< where the lines lie inside the box after alignment
+    float fontSize = 0;   ///< the size used (smaller than asked when auto-size shrank it)
     int lineCount = 0;
-    bool fits = true;       ///< false when the text is taller or wider than the box
+    bool fits = true; ///< false when the text is taller or wider than the box
 };
 
 /// Counters of the glyph cache, for the benchmarks and the frame-rate display.
 struct TextStats {
-    uint64_t glyphsRasterised = 0;  ///< glyph images made (each glyph at each size once)
-    uint64_t glyphHits = 0;         ///< glyphs found already in the cache
-    uint64_t layouts = 0;           ///< layouts computed (not taken from the layout cache)
+    uint64_t glyphsRasterised = 0; ///< glyph images made (each glyph at each size once)
+    uint64_t glyphHits = 0;        ///< glyphs found already in the cache
+    uint64_t layouts = 0;          ///< layouts computed (not taken from the layout cache)
     uint64_t layoutHits = 0;
-    int pages = 0;                  ///< glyph cache pages in use
-    int resets = 0;                 ///< times the cache was full and started again
+    int pages = 0;  ///< glyph cache pages in use
+    int resets = 0; ///< times the cache was full and started again
 };
 
 /// The text renderer sets every text of the game. Fonts are Debian's Noto fonts, looked up under the system
@@ -74,7 +74,7 @@ struct TextStats {
 /// When no font can be found the renderer still measures and lays out (with a fixed advance) and logs one
 /// error; nothing crashes on a missing font.
 class TextRenderer {
-public:
+  public:
     /// The process-wide renderer (fonts load on first use).
     static TextRenderer& Get();
 
@@ -110,7 +110,7 @@ public:
     /// Forgets every glyph and layout (the next draws rasterise again).
     void ClearCache();
 
-private:
+  private:
     std::unique_ptr<FontLibrary> m_fonts;
     std::unique_ptr<GlyphCache> m_glyphs;
     struct Impl;

@@ -36,8 +36,8 @@ std::shared_ptr<Texture> Texture::LoadFile(const std::string& path) {
     std::vector<uint8_t> pixels(size_t(rgba->w) * size_t(rgba->h) * 4);
     SDL_LockSurface(rgba);
     for (int row = 0; row < rgba->h; ++row)
-        std::memcpy(pixels.data() + size_t(row) * rgba->w * 4, static_cast<uint8_t*>(rgba->pixels) + row * rgba->pitch,
-                    size_t(rgba->w) * 4);
+        std::memcpy(pixels.data() + size_t(row) * rgba->w * 4,
+                    static_cast<uint8_t*>(rgba->pixels) + row * rgba->pitch, size_t(rgba->w) * 4);
     SDL_UnlockSurface(rgba);
     auto texture = std::make_shared<Texture>(rgba->w, rgba->h, std::move(pixels), path);
     SDL_FreeSurface(rgba);
@@ -71,7 +71,8 @@ void Texture::Write(int x, int y, int width, int height, const uint8_t* rgba) {
 void Texture::Fill(Color color) {
     uint32_t c = color.ToRGBA8();
     uint8_t px[4] = {uint8_t(c >> 24), uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c)};
-    for (size_t i = 0; i < m_pixels.size(); i += 4) std::memcpy(&m_pixels[i], px, 4);
+    for (size_t i = 0; i < m_pixels.size(); i += 4)
+        std::memcpy(&m_pixels[i], px, 4);
     m_dirty = DirtyRows{0, m_height, m_dirty.sinceVersion};
     ++m_version;
 }

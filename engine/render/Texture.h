@@ -17,11 +17,12 @@ namespace engine {
 /// renderer needs no GPU at all. A texture that changes (the glyph cache) bumps its version; the renderer
 /// uploads the new pixels before its next draw.
 class Texture {
-public:
+  public:
     enum class Filter { Linear, Nearest };
     enum class Wrap { Clamp, Repeat };
 
-    /// `rgba` holds width x height x 4 bytes, rows from the top; a short or empty buffer is filled transparent.
+    /// `rgba` holds width x height x 4 bytes, rows from the top; a short or empty buffer is filled
+    /// transparent.
     Texture(int width, int height, std::vector<uint8_t> rgba = {}, std::string name = {});
 
     /// Loads a PNG (or any format SDL_image reads). Logs an error and returns null when it cannot.
@@ -43,7 +44,7 @@ public:
     Filter GetFilter() const { return m_filter; }
     void SetFilter(Filter f) {
         m_filter = f;
-        m_dirty.sinceVersion = 0;  // sampler state changed: a whole new upload
+        m_dirty.sinceVersion = 0; // sampler state changed: a whole new upload
         ++m_version;
     }
     Wrap GetWrap() const { return m_wrap; }
@@ -66,14 +67,14 @@ public:
     /// rows. `sinceVersion` is the version the renderer had uploaded when it took them last; a renderer whose
     /// copy is older (or a texture filled or refiltered since) uploads the whole texture.
     struct DirtyRows {
-        int first = 0, end = 0;  ///< [first, end)
+        int first = 0, end = 0; ///< [first, end)
         uint64_t sinceVersion = 0;
     };
     const DirtyRows& Dirty() const { return m_dirty; }
     /// The renderer has uploaded the current version.
     void MarkUploaded() const { m_dirty = DirtyRows{0, 0, m_version}; }
 
-private:
+  private:
     int m_width = 0;
     int m_height = 0;
     std::string m_name;

@@ -11,7 +11,8 @@ using namespace engine;
 namespace {
 
 struct Counts {
-    int focusLost = 0, focusGained = 0, willBackground = 0, background = 0, foreground = 0, quit = 0, lowMemory = 0;
+    int focusLost = 0, focusGained = 0, willBackground = 0, background = 0, foreground = 0, quit = 0,
+        lowMemory = 0;
     int frames = 0;
 };
 
@@ -63,7 +64,7 @@ TEST(Platform, TheBackgroundSavePointRunsAtOnceInsideTheEventFilter) {
     SDL_PushEvent(&e);
     EXPECT_EQ(c.lowMemory, 1);
     p.RunFrame();
-    EXPECT_EQ(c.willBackground, 1);  // not a second time from the queue
+    EXPECT_EQ(c.willBackground, 1); // not a second time from the queue
 }
 
 TEST(Platform, LifecycleEventsBecomeCallbacks) {
@@ -87,8 +88,8 @@ TEST(Platform, LifecycleEventsBecomeCallbacks) {
     SDL_PushEvent(&quit);
     EXPECT_FALSE(p.RunFrame());
     EXPECT_EQ(c.quit, 1);
-    EXPECT_EQ(c.frames, 1);  // no game step after quitting
-    EXPECT_EQ(p.Run(), 0);   // the loop ends at once
+    EXPECT_EQ(c.frames, 1); // no game step after quitting
+    EXPECT_EQ(p.Run(), 0);  // the loop ends at once
 }
 
 TEST(Platform, NothingIsDrawnInTheBackground) {
@@ -118,7 +119,8 @@ TEST(Platform, HeadlessRunsTheLoopWithTheNullRenderer) {
     Counts c;
     Hook(p, c);
     p.Callbacks().draw = [](Renderer&, Batch2D& ui) { ui.DrawRect({0, 0, 10, 10}, Color::White()); };
-    for (int i = 0; i < 3; ++i) EXPECT_TRUE(p.RunFrame());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(p.RunFrame());
     EXPECT_EQ(c.frames, 3);
     EXPECT_EQ(p.GetRenderer().Stats().uiDrawCalls, 1);
     const auto render = DevConsole::Get().State()["render"];

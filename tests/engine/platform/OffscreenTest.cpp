@@ -6,7 +6,6 @@
 
 #include "engine/core/FrameTime.h"
 #include "engine/core/Log.h"
-#include <nlohmann/json.hpp>
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GLRenderer.h"
@@ -19,6 +18,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include <nlohmann/json.hpp>
 
 using namespace engine;
 
@@ -29,12 +29,13 @@ constexpr int kHeight = 320;
 const Color kSky{0.2f, 0.4f, 0.8f, 1.0f};
 
 bool Near(Color a, Color b, float tolerance = 0.03f) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
 }
 
 /// An offscreen platform with a camera at (0, 0, -10) looking along +Z at a sky-blue background.
 class Offscreen : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         RegisterRenderComponents();
         PlatformConfig config;
@@ -42,7 +43,8 @@ protected:
         config.width = kWidth;
         config.height = kHeight;
         config.frameCap = 0;
-        // This machine and CI have no display: the offscreen context must work, or every picture test is void.
+        // This machine and CI have no display: the offscreen context must work, or every picture test is
+        // void.
         ASSERT_TRUE(platform.Init(config)) << "no offscreen OpenGL ES 3.0 context could be made";
         ASSERT_EQ(platform.DrawableSize(), glm::ivec2(kWidth, kHeight));
         GameObject* camObject = GameObject::Create("Camera");
@@ -82,7 +84,7 @@ protected:
 
 TEST_F(Offscreen, DrawsALitBoxOverTheBackground) {
     GameObject* sun = GameObject::Create("Sun");
-    sun->transform().SetEulerAngles({40, 30, 0});  // shines down and forward, onto the faces the camera sees
+    sun->transform().SetEulerAngles({40, 30, 0}); // shines down and forward, onto the faces the camera sees
     auto* light = sun->AddComponent<Light>();
     light->color = Color::White();
     light->ambient = Color{0.3f, 0.3f, 0.3f, 1};
@@ -112,7 +114,8 @@ TEST_F(Offscreen, ObjectsAppearWhereWorldToScreenPutsThem) {
         // +X is right and +Y up for a camera looking along +Z.
         EXPECT_GT(screen.x, kWidth / 2.0f) << (ortho ? "ortho" : "perspective");
         EXPECT_LT(screen.y, kHeight / 2.0f) << (ortho ? "ortho" : "perspective");
-        EXPECT_TRUE(Near(image.At(int(screen.x), int(screen.y)), Color::White())) << (ortho ? "ortho" : "perspective");
+        EXPECT_TRUE(Near(image.At(int(screen.x), int(screen.y)), Color::White()))
+            << (ortho ? "ortho" : "perspective");
         // Mirrored places are empty: a flipped axis would show the marker there.
         EXPECT_TRUE(Near(image.At(kWidth - int(screen.x), int(screen.y)), kSky));
         EXPECT_TRUE(Near(image.At(int(screen.x), kHeight - int(screen.y)), kSky));
@@ -175,18 +178,19 @@ TEST_F(Offscreen, ALabelLeavesInkInsideItsRectOnly) {
 }
 
 TEST_F(Offscreen, NewGlyphsUploadOnlyTheirRows) {
-    TextRenderer text;  // a fresh glyph cache
+    TextRenderer text; // a fresh glyph cache
     std::vector<std::string> labels{"Coins"};
     platform.Callbacks().draw = [&](Renderer& r, Batch2D& ui) {
         r.RenderScene();
         TextStyle style;
         style.size = 24;
-        for (size_t i = 0; i < labels.size(); ++i) text.Draw(ui, labels[i], style, {10, 10 + 50.0f * i, 220, 40});
+        for (size_t i = 0; i < labels.size(); ++i)
+            text.Draw(ui, labels[i], style, {10, 10 + 50.0f * i, 220, 40});
     };
     Capture();
     auto& gl = static_cast<GLRenderer&>(platform.GetRenderer());
     const uint64_t full = gl.FullUploads();
-    labels.push_back("Diamonds 42");  // new glyphs on the same page
+    labels.push_back("Diamonds 42"); // new glyphs on the same page
     const Image image = Capture();
     EXPECT_EQ(gl.FullUploads(), full);
     EXPECT_GE(gl.PartialUploads(), 1u);
@@ -205,7 +209,7 @@ TEST_F(Offscreen, EqualModelsShareOneDrawCall) {
         auto* r = o->AddComponent<MeshRenderer>();
         r->mesh = mesh;
         r->material = (i % 2) ? blue : nullptr;
-        r->color = (i % 3) ? Color::White() : Color{1, 0.5f, 0.5f, 1};  // tints do not split a call
+        r->color = (i % 3) ? Color::White() : Color{1, 0.5f, 0.5f, 1}; // tints do not split a call
     }
     Capture();
     const RenderStats& stats = platform.GetRenderer().Stats();
@@ -217,7 +221,8 @@ TEST_F(Offscreen, StaticModelsDrawMergedWhereTheyStand) {
     auto material = std::make_shared<Material>();
     material->lit = false;
     for (int i = 0; i < 3; ++i) {
-        MeshRenderer* r = AddBox("Stone", {i * 2.0f - 2.0f, 0, 0}, {1.0f + 0.1f * i, 1, 1}, Color::White(), material);
+        MeshRenderer* r =
+            AddBox("Stone", {i * 2.0f - 2.0f, 0, 0}, {1.0f + 0.1f * i, 1, 1}, Color::White(), material);
         r->isStatic = true;
         r->color = i == 0 ? Color{1, 0, 0, 1} : Color{0, 1, 0, 1};
     }
@@ -249,14 +254,15 @@ TEST_F(Offscreen, ALostContextIsRebuiltWithTheSamePicture) {
 
 TEST_F(Offscreen, ScreenshotWritesAPng) {
     AddBox("Box", {0, 0, 0}, {3, 3, 3}, Color{1, 1, 0, 1});
-    const auto file = std::filesystem::temp_directory_path() / ("harbour_shot_" + std::to_string(::getpid()) + ".png");
+    const auto file =
+        std::filesystem::temp_directory_path() / ("harbour_shot_" + std::to_string(::getpid()) + ".png");
     ASSERT_TRUE(platform.Screenshot(file.string()));
     auto back = Texture::LoadFile(file.string());
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->Size(), glm::ivec2(kWidth, kHeight));
     // Top-left of the file is top-left of the screen: sky there, box in the middle.
     const uint8_t* px = back->Pixels().data();
-    EXPECT_NEAR(px[2], 204, 3);  // blue of the sky
+    EXPECT_NEAR(px[2], 204, 3); // blue of the sky
     const size_t mid = (size_t(kHeight / 2) * kWidth + kWidth / 2) * 4;
     EXPECT_GT(px[mid], 100);
     EXPECT_LT(px[mid + 2], 20);
@@ -274,8 +280,9 @@ TEST_F(Offscreen, TheDemoHarbourDrawsInAFewCalls) {
     EXPECT_GE(stats.meshesDrawn, 30);
     EXPECT_LE(stats.meshDrawCalls, 12);
     // Water, quays and walls fill the picture: nothing is left at the camera's background colour.
-    EXPECT_EQ(image.CountDifferent({0, 0, float(kWidth), float(kHeight)}, Color::FromRGBA8(0x9fd3eeff), 0.02f),
-              kWidth * kHeight);
+    EXPECT_EQ(
+        image.CountDifferent({0, 0, float(kWidth), float(kHeight)}, Color::FromRGBA8(0x9fd3eeff), 0.02f),
+        kWidth * kHeight);
 }
 
 TEST_F(Offscreen, WaterScrollsItsTextureWithGameTime) {
@@ -284,10 +291,10 @@ TEST_F(Offscreen, WaterScrollsItsTextureWithGameTime) {
     const nlohmann::json flowing =
         nlohmann::json::parse(R"({"texture": "Textures/Water", "lit": false, "uvScroll": [0.25, 0.1]})");
     GameObject* o = GameObject::Create("Water");
-    o->transform().SetEulerAngles({-90, 0, 0});  // the plane's face turned to the camera
+    o->transform().SetEulerAngles({-90, 0, 0}); // the plane's face turned to the camera
     auto* r = o->AddComponent<MeshRenderer>();
-    r->mesh = MeshBuilder::FromJson(nlohmann::json::parse(R"({"shape": "plane", "size": [12, 12], "tiling": [3, 3]})"),
-                                    "Water");
+    r->mesh = MeshBuilder::FromJson(
+        nlohmann::json::parse(R"({"shape": "plane", "size": [12, 12], "tiling": [3, 3]})"), "Water");
     ASSERT_NE(r->mesh, nullptr);
     for (const auto* json : {&still, &flowing}) {
         r->material = Material::FromJson(json, "Water");

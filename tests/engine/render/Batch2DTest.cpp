@@ -30,13 +30,13 @@ TEST(Batch2D, DrawsByLayerThenInOrderAndMergesWhatItCan) {
     Batch2D b;
     b.Begin({540, 960});
     b.SetLayer(2);
-    b.DrawQuad(&atlas, {0, 0, 10, 10}, RectF::Unit(), Color::White());  // A
+    b.DrawQuad(&atlas, {0, 0, 10, 10}, RectF::Unit(), Color::White()); // A
     b.SetLayer(0);
-    b.DrawQuad(&atlas, {10, 0, 10, 10}, RectF::Unit(), Color::White());  // B
-    b.DrawQuad(&other, {20, 0, 10, 10}, RectF::Unit(), Color::White());  // C
-    b.DrawQuad(&other, {30, 0, 10, 10}, RectF::Unit(), Color::White());  // D
+    b.DrawQuad(&atlas, {10, 0, 10, 10}, RectF::Unit(), Color::White()); // B
+    b.DrawQuad(&other, {20, 0, 10, 10}, RectF::Unit(), Color::White()); // C
+    b.DrawQuad(&other, {30, 0, 10, 10}, RectF::Unit(), Color::White()); // D
     b.SetLayer(2);
-    b.DrawQuad(&atlas, {40, 0, 10, 10}, RectF::Unit(), Color::White());  // E
+    b.DrawQuad(&atlas, {40, 0, 10, 10}, RectF::Unit(), Color::White()); // E
 
     // Order B, C, D, A, E: three runs of one texture each.
     const auto& cmds = b.Commands();
@@ -65,12 +65,12 @@ TEST(Batch2D, ClipRectanglesNestSplitCallsAndDropHiddenQuads) {
     ASSERT_TRUE(b.Clip().has_value());
     EXPECT_EQ(*b.Clip(), (RectF{50, 50, 50, 50}));
     b.DrawRect({60, 60, 10, 10}, Color::White());
-    b.DrawRect({0, 0, 20, 20}, Color::White());  // wholly outside: dropped
+    b.DrawRect({0, 0, 20, 20}, Color::White()); // wholly outside: dropped
     b.PopClip();
     b.DrawRect({10, 10, 10, 10}, Color::White());
     b.PopClip();
     b.DrawRect({10, 10, 10, 10}, Color::White());
-    b.PopClip();  // one pop too many is harmless
+    b.PopClip(); // one pop too many is harmless
     EXPECT_EQ(b.QuadCount(), 3u);
     const auto& cmds = b.Commands();
     ASSERT_EQ(cmds.size(), 3u);
@@ -83,12 +83,12 @@ TEST(Batch2D, NineSliceKeepsCornersAndStretchesTheMiddle) {
     Texture t(40, 40);
     Batch2D b;
     b.Begin({540, 960});
-    const RectF uv{0.5f, 0.0f, 0.5f, 0.5f};  // a 20x20 sprite in the top-right quarter of the page
+    const RectF uv{0.5f, 0.0f, 0.5f, 0.5f}; // a 20x20 sprite in the top-right quarter of the page
     b.DrawNineSlice(&t, {100, 100, 200, 60}, uv, SliceBorder{4, 4, 4, 4}, Color::White());
     ASSERT_EQ(b.QuadCount(), 9u);
-    EXPECT_EQ(QuadRect(b, 0), (RectF{100, 100, 4, 4}));     // top-left corner, unstretched
-    EXPECT_EQ(QuadRect(b, 4), (RectF{104, 104, 192, 52}));  // middle
-    EXPECT_EQ(QuadRect(b, 8), (RectF{296, 156, 4, 4}));     // bottom-right corner
+    EXPECT_EQ(QuadRect(b, 0), (RectF{100, 100, 4, 4}));    // top-left corner, unstretched
+    EXPECT_EQ(QuadRect(b, 4), (RectF{104, 104, 192, 52})); // middle
+    EXPECT_EQ(QuadRect(b, 8), (RectF{296, 156, 4, 4}));    // bottom-right corner
     // The corner shows the corner texels of the sprite: 4 of the page's 40 pixels.
     const auto& v = b.Vertices();
     EXPECT_FLOAT_EQ(v[0].uv.x, 0.5f);
@@ -113,7 +113,7 @@ TEST(Batch2D, TransformsMoveQuadsAndInvisibleOnesCostNothing) {
     b.PushTransform(m);
     b.DrawRect({10, 10, 5, 5}, Color::White());
     b.PopTransform();
-    b.DrawRect({10, 10, 5, 5}, Color::White().WithAlpha(0));  // fully transparent: dropped
+    b.DrawRect({10, 10, 5, 5}, Color::White().WithAlpha(0)); // fully transparent: dropped
     ASSERT_EQ(b.QuadCount(), 1u);
     EXPECT_EQ(QuadRect(b, 0), (RectF{120, 70, 10, 10}));
 }

@@ -37,7 +37,8 @@ MeshRenderer* MakeBox(const char* name, glm::vec3 position, glm::vec3 size, int 
 TEST(Camera, WorldAndScreenConvertBothWays) {
     for (auto projection : {Camera::Projection::Perspective, Camera::Projection::Orthographic}) {
         Camera* cam = MakeCamera(projection);
-        for (glm::vec3 p : {glm::vec3(0, 0, 0), glm::vec3(2, 1, 3), glm::vec3(-4, 0.5f, -2), glm::vec3(1, 5, 8)}) {
+        for (glm::vec3 p :
+             {glm::vec3(0, 0, 0), glm::vec3(2, 1, 3), glm::vec3(-4, 0.5f, -2), glm::vec3(1, 5, 8)}) {
             const glm::vec3 screen = cam->WorldToScreenPoint(p);
             const glm::vec3 back = cam->ScreenToWorldPoint(screen);
             EXPECT_NEAR(glm::distance(back, p), 0.0f, 1e-3f) << int(projection) << " " << p.x << "," << p.y;
@@ -84,11 +85,12 @@ TEST(Raycast, PicksTheNearestBoxOnTheAskedLayers) {
     EXPECT_NEAR(hit.point.z, -3.5f, 1e-4f);
     ASSERT_TRUE(Raycast(ray, hit, 100.0f, ~(1u << 5)));
     EXPECT_EQ(hit.renderer, farBox);
-    EXPECT_FALSE(Raycast(ray, hit, 5.0f));  // too short to reach
+    EXPECT_FALSE(Raycast(ray, hit, 5.0f)); // too short to reach
     EXPECT_EQ(RaycastAll(ray).size(), 2u);
 
     // Through the screen: the box under the camera's centre is found.
-    ASSERT_TRUE(Raycast(cam->ScreenPointToRay(glm::vec2(cam->WorldToScreenPoint({0, 0, 0}))), hit, 1000.0f, 1u));
+    ASSERT_TRUE(
+        Raycast(cam->ScreenPointToRay(glm::vec2(cam->WorldToScreenPoint({0, 0, 0}))), hit, 1000.0f, 1u));
     EXPECT_EQ(hit.renderer, farBox);
 
     // Inactive objects cannot be tapped.
@@ -107,10 +109,10 @@ TEST(Raycast, TurnedAndScaledObjectsAreHitOnTheirOwnBox) {
     const bool first = Raycast(Ray{{1.3f, 10, 1.3f}, {0, -1, 0}}, hit);
     const bool second = Raycast(Ray{{1.3f, 10, -1.3f}, {0, -1, 0}}, hit);
     EXPECT_NE(first, second);
-    EXPECT_NEAR(hit.distance, 9.9f, 1e-3f);  // its top face is 0.1 above the centre
+    EXPECT_NEAR(hit.distance, 9.9f, 1e-3f); // its top face is 0.1 above the centre
 
     plank->transform().SetEulerAngles({0, 0, 0});
-    plank->transform().SetLocalScale({1, 10, 1});  // now 2 units tall
+    plank->transform().SetLocalScale({1, 10, 1}); // now 2 units tall
     EXPECT_TRUE(Raycast(Ray{{0, 0.9f, -10}, {0, 0, 1}}, hit));
     EXPECT_NEAR(hit.distance, 9.9f, 1e-3f);
 }

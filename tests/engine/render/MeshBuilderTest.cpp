@@ -41,7 +41,8 @@ TEST(MeshBuilder, ShapesAreClosedFlatShadedAndFaceOutwards) {
     EXPECT_EQ(box.TriangleCount(), 12u);
     EXPECT_EQ(box.GetBounds().Size(), glm::vec3(2, 1, 4));
     // The top face alone takes the top colour.
-    for (const auto& v : box.vertices) EXPECT_EQ(v.color.g == 1.0f && v.color.r == 0.0f, v.normal.y > 0.5f);
+    for (const auto& v : box.vertices)
+        EXPECT_EQ(v.color.g == 1.0f && v.color.r == 0.0f, v.normal.y > 0.5f);
 
     ExpectOutwardFaces(MeshBuilder::Cylinder(0.5f, 0.5f, 2, 10, Color::White()), "cylinder", true);
     ExpectOutwardFaces(MeshBuilder::Cylinder(0.5f, 0.0f, 2, 10, Color::White()), "cone", true);
@@ -54,7 +55,8 @@ TEST(MeshBuilder, ShapesAreClosedFlatShadedAndFaceOutwards) {
     const Mesh plane = MeshBuilder::Plane({4, 2}, {4, 2}, {2, 1}, Color::White());
     ExpectOutwardFaces(plane, "plane", false);
     EXPECT_EQ(plane.TriangleCount(), 16u);
-    for (const auto& v : plane.vertices) EXPECT_GT(v.normal.y, 0.999f);
+    for (const auto& v : plane.vertices)
+        EXPECT_GT(v.normal.y, 0.999f);
 }
 
 TEST(MeshBuilder, ExtrusionFollowsItsPath) {
@@ -66,12 +68,13 @@ TEST(MeshBuilder, ExtrusionFollowsItsPath) {
     EXPECT_NEAR(tube.GetBounds().Size().x, 1.0f, 1e-4f);
     EXPECT_EQ(tube.TriangleCount(), 4u * 2 + 2 * 4);
 
-    const Mesh bent = MeshBuilder::Extrude(square, {{0, 0, 0}, {0, 0, 10}, {10, 0, 10}}, true, false, Color::White());
+    const Mesh bent =
+        MeshBuilder::Extrude(square, {{0, 0, 0}, {0, 0, 10}, {10, 0, 10}}, true, false, Color::White());
     EXPECT_NEAR(bent.GetBounds().max.x, 10.0f, 0.01f);
     EXPECT_EQ(bent.TriangleCount(), 2u * 4 * 2);
     // An open profile (a canal's U) has no faces between its last and first points.
-    const Mesh channel =
-        MeshBuilder::Extrude({{-1, 1}, {-1, 0}, {1, 0}, {1, 1}}, {{0, 0, 0}, {0, 0, 5}}, false, true, Color::White());
+    const Mesh channel = MeshBuilder::Extrude({{-1, 1}, {-1, 0}, {1, 0}, {1, 1}}, {{0, 0, 0}, {0, 0, 5}},
+                                              false, true, Color::White());
     EXPECT_EQ(channel.TriangleCount(), 3u * 2);
 }
 
@@ -86,7 +89,11 @@ TEST(MeshBuilder, DescriptionsBuildSharedMeshesAndReportBadOnes) {
     const json group = {{"shape", "group"},
                         {"parts",
                          {{{"shape", "cylinder"}, {"radius", 0.3}, {"height", 2}},
-                          {{"shape", "cylinder"}, {"radius", 0.4}, {"radiusTop", 0}, {"height", 1}, {"position", {0, 1.5, 0}}},
+                          {{"shape", "cylinder"},
+                           {"radius", 0.4},
+                           {"radiusTop", 0},
+                           {"height", 1},
+                           {"position", {0, 1.5, 0}}},
                           {{"shape", "nonsense"}}}}};
     MemoryLogSink log;
     auto tower = MeshBuilder::FromJson(group, "Tower");
@@ -126,7 +133,7 @@ TEST(MeshRenderer, TemplatesCarryMeshesAndMaterials) {
     ASSERT_NE(r1, nullptr);
     ASSERT_NE(r2, nullptr);
     EXPECT_NE(r1, r2);
-    EXPECT_EQ(r1->mesh, r2->mesh);  // one mesh for every boat: they draw instanced
+    EXPECT_EQ(r1->mesh, r2->mesh); // one mesh for every boat: they draw instanced
     EXPECT_EQ(r1->material, r2->material);
     EXPECT_EQ(r1->color, (Color{1, 136 / 255.0f, 0, 1}));
     EXPECT_EQ(r1->sortingOrder, 3);

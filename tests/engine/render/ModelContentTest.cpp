@@ -48,7 +48,8 @@ TEST(ModelContent, TheDemoHarbourHasACameraASunAndFewDistinctModels) {
     ASSERT_NE(Light::Main(), nullptr);
     // Copies of one model share its mesh, so the whole harbour is a handful of instanced draws.
     std::set<const Mesh*> meshes;
-    for (auto* r : harbour->GetComponentsInChildren<MeshRenderer>()) meshes.insert(r->mesh.get());
+    for (auto* r : harbour->GetComponentsInChildren<MeshRenderer>())
+        meshes.insert(r->mesh.get());
     EXPECT_LE(meshes.size(), 10u);
     EXPECT_GE(harbour->GetComponentsInChildren<MeshRenderer>().size(), 30u);
 }

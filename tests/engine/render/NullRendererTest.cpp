@@ -17,14 +17,15 @@ namespace {
 
 /// A camera at (0, 2, -10) looking along +Z, and a few shared meshes and materials.
 class Scenery : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Camera::SetScreenSize({540, 960});
         GameObject* o = GameObject::Create("Camera");
         o->transform().SetPosition({0, 2, -10});
         camera = o->AddComponent<Camera>();
         box = std::make_shared<Mesh>(MeshBuilder::Box({0.5f, 0.5f, 0.5f}, Color::White()));
-        hull = std::make_shared<Mesh>(MeshBuilder::Hull(2, 0.8f, 0.4f, 0.35f, 0.1f, 6, Color::White(), Color::White()));
+        hull = std::make_shared<Mesh>(
+            MeshBuilder::Hull(2, 0.8f, 0.4f, 0.35f, 0.1f, 6, Color::White(), Color::White()));
         stone = std::make_shared<Material>();
         glass = std::make_shared<Material>();
         glass->transparent = true;
@@ -48,9 +49,12 @@ protected:
 } // namespace
 
 TEST_F(Scenery, ModelsOfOneMeshAndMaterialDrawInOneCall) {
-    for (int i = 0; i < 100; ++i) Add(box, stone, {(i % 10) * 0.6f - 3, (i / 10) * 0.6f, 5});
-    for (int i = 0; i < 50; ++i) Add(hull, stone, {(i % 10) * 0.6f - 3, 0, 8 + i / 10});
-    for (int i = 0; i < 50; ++i) Add(box, nullptr, {(i % 10) * 0.6f - 3, -1, 6});
+    for (int i = 0; i < 100; ++i)
+        Add(box, stone, {(i % 10) * 0.6f - 3, (i / 10) * 0.6f, 5});
+    for (int i = 0; i < 50; ++i)
+        Add(hull, stone, {(i % 10) * 0.6f - 3, 0, 8 + i / 10});
+    for (int i = 0; i < 50; ++i)
+        Add(box, nullptr, {(i % 10) * 0.6f - 3, -1, 6});
     auto renderer = CreateNullRenderer();
     renderer->BeginFrame({540, 960}, Color::Black());
     renderer->RenderScene();
@@ -65,14 +69,15 @@ TEST_F(Scenery, TransparentModelsDrawLastFromBackToFront) {
     MeshRenderer* farGlass = Add(box, glass, {0, 2, 20});
     Add(box, stone, {0, 2, 10});
     MeshRenderer* tinted = Add(box, stone, {0, 2, 5});
-    tinted->color = Color{1, 1, 1, 0.5f};  // a see-through tint makes an opaque material blend
+    tinted->color = Color{1, 1, 1, 0.5f}; // a see-through tint makes an opaque material blend
 
     DrawList list;
     list.Build(*camera);
     const auto& batches = list.Batches();
     ASSERT_EQ(batches.size(), 4u);
     EXPECT_FALSE(batches[0].transparent);
-    for (size_t i = 1; i < 4; ++i) EXPECT_TRUE(batches[i].transparent);
+    for (size_t i = 1; i < 4; ++i)
+        EXPECT_TRUE(batches[i].transparent);
     // Farthest first: the far glass (z 20), the tinted box (z 5), the near glass (z 0).
     EXPECT_EQ(list.Instances()[batches[1].firstInstance].model[3].z, 20.0f);
     EXPECT_EQ(list.Instances()[batches[2].firstInstance].model[3].z, 5.0f);
@@ -87,13 +92,13 @@ TEST_F(Scenery, TransparentModelsDrawLastFromBackToFront) {
 
 TEST_F(Scenery, OnlyVisibleModelsOnTheCamerasLayersAreDrawn) {
     Add(box, stone, {0, 2, 5});
-    Add(box, stone, {0, 2, -20});         // behind the camera
-    Add(box, stone, {200, 2, 5});         // far to the side
+    Add(box, stone, {0, 2, -20}); // behind the camera
+    Add(box, stone, {200, 2, 5}); // far to the side
     MeshRenderer* ui = Add(box, stone, {0, 2, 6});
     ui->gameObject().SetLayer(5);
     MeshRenderer* hidden = Add(box, stone, {0, 2, 7});
     hidden->gameObject().SetActive(false);
-    Add(nullptr, stone, {0, 2, 5});       // no mesh: nothing to draw
+    Add(nullptr, stone, {0, 2, 5}); // no mesh: nothing to draw
 
     camera->cullingMask = ~(1u << 5);
     DrawList list;
@@ -115,7 +120,7 @@ TEST_F(Scenery, StaticModelsOfOneMaterialMergeIntoOneCall) {
         stones.push_back(r);
     }
     stones[7]->color = Color{1, 0, 0, 1};
-    Add(box, stone, {0, 0, 6});  // a moving model of the same material stays on its own
+    Add(box, stone, {0, 0, 6}); // a moving model of the same material stays on its own
     DrawList list;
     list.Build(*camera);
     ASSERT_EQ(list.Batches().size(), 2u);
@@ -151,13 +156,14 @@ TEST_F(Scenery, TheNullRendererCountsTheInterfaceToo) {
     auto renderer = CreateNullRenderer();
     Batch2D ui;
     ui.Begin({540, 960});
-    for (int i = 0; i < 300; ++i) ui.DrawRect({float(i % 20) * 20, float(i / 20) * 20, 18, 18}, Color::White());
+    for (int i = 0; i < 300; ++i)
+        ui.DrawRect({float(i % 20) * 20, float(i / 20) * 20, 18, 18}, Color::White());
     TextStyle style;
     TextRenderer::Get().Draw(ui, "Level 12", style, {0, 400, 300, 40});
     renderer->BeginFrame({540, 960}, Color::Black());
     renderer->RenderBatch(ui);
     renderer->EndFrame();
-    EXPECT_EQ(renderer->Stats().uiDrawCalls, 2);  // the quads, then the glyph page
+    EXPECT_EQ(renderer->Stats().uiDrawCalls, 2); // the quads, then the glyph page
     EXPECT_EQ(renderer->Stats().uiQuads, 300 + 7);
     EXPECT_EQ(renderer->Stats().drawCalls, 2);
     Image image;

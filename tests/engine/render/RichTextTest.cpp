@@ -22,11 +22,14 @@ const Color kRed{1, 0, 0, 1};
 TEST(RichText, ParsesTagsAndKeepsEverythingElseAsText) {
     const Case cases[] = {
         {"plain", "Collect 500", {{"Collect 500", {}, {}, false}}},
-        {"short hex colour", "a<color=#ff0>b</color>c",
+        {"short hex colour",
+         "a<color=#ff0>b</color>c",
          {{"a", {}, {}, false}, {"b", kYellow, {}, false}, {"c", {}, {}, false}}},
-        {"named colour and size", "<color=red>x</color><size=30>y</size>",
+        {"named colour and size",
+         "<color=red>x</color><size=30>y</size>",
          {{"x", kRed, {}, false}, {"y", {}, 30.0f, false}}},
-        {"nested tags", "<color=#ff0000><b>hot <size=+4>deal</size></b></color>",
+        {"nested tags",
+         "<color=#ff0000><b>hot <size=+4>deal</size></b></color>",
          {{"hot ", kRed, {}, true}, {"deal", kRed, 24.0f, true}}},
         {"relative size in percent", "<size=50%>half</size>", {{"half", {}, 10.0f, false}}},
         {"unknown tag stays", "<i>x</i>", {{"<i>x</i>", {}, {}, false}}},

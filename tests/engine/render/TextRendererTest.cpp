@@ -20,7 +20,9 @@ TextStyle Style(float size = 24) {
 } // namespace
 
 // The CI machine has Debian's Noto fonts; without them every other test here would prove nothing.
-TEST(TextRenderer, FindsTheGameFonts) { ASSERT_TRUE(TextRenderer::Get().HasFonts()); }
+TEST(TextRenderer, FindsTheGameFonts) {
+    ASSERT_TRUE(TextRenderer::Get().HasFonts());
+}
 
 TEST(TextRenderer, LaysOutEveryScriptOfTheGame) {
     struct Case {
@@ -28,7 +30,7 @@ TEST(TextRenderer, LaysOutEveryScriptOfTheGame) {
         const char* text;
     };
     const Case cases[] = {
-        {"en", "Collect"}, {"ru", "Собрать"}, {"vi", "Thu thập tiền"}, {"th", "เก็บเงิน"},
+        {"en", "Collect"},       {"ru", "Собрать"},       {"vi", "Thu thập tiền"},  {"th", "เก็บเงิน"},
         {"zh-Hans", "收集金币"}, {"zh-Hant", "收集金幣"}, {"ja", "コインを集める"}, {"ko", "코인 수집"},
     };
     TextRenderer text;
@@ -38,7 +40,8 @@ TEST(TextRenderer, LaysOutEveryScriptOfTheGame) {
         EXPECT_GE(layout.glyphs.size(), 3u) << c.language;
         EXPECT_GT(layout.size.x, 24.0f) << c.language;
         EXPECT_EQ(layout.lineCount, 1) << c.language;
-        for (const auto& g : layout.glyphs) EXPECT_NE(g.texture, nullptr) << c.language;
+        for (const auto& g : layout.glyphs)
+            EXPECT_NE(g.texture, nullptr) << c.language;
     }
 }
 
@@ -64,7 +67,8 @@ TEST(TextRenderer, AlignsInsideTheBox) {
     TextRenderer text;
     TextStyle s = Style();
     const float width = text.Layout("42", s, {300, 60}).size.x;
-    for (auto [align, expectedX] : {std::pair{TextAlign::Left, 0.0f}, {TextAlign::Center, (300 - width) / 2},
+    for (auto [align, expectedX] : {std::pair{TextAlign::Left, 0.0f},
+                                    {TextAlign::Center, (300 - width) / 2},
                                     {TextAlign::Right, 300 - width}}) {
         s.align = align;
         EXPECT_NEAR(text.Layout("42", s, {300, 60}).bounds.x, expectedX, 0.5f);
@@ -145,18 +149,21 @@ TEST(FontLibrary, ShippedFontsComeFirstAndCjkLoadsOnlyWhenNeeded) {
     ASSERT_NE(latin, nullptr);
     EXPECT_EQ(latin->path.parent_path(), engine::AssetsRoot() / "fonts");
     EXPECT_EQ(fonts.FaceFor('A', engine::FontWeight::Regular), latin);
-    EXPECT_EQ(fonts.FaceFor(0x0e01, engine::FontWeight::Bold)->family, "Noto Sans Thai");  // ก
+    EXPECT_EQ(fonts.FaceFor(0x0e01, engine::FontWeight::Bold)->family, "Noto Sans Thai"); // ก
 
     // One Han character, drawn by the face of the language that is set.
-    for (auto [tag, family] : {std::pair{"zh-Hans", "Noto Sans CJK SC"}, {"zh-TW", "Noto Sans CJK TC"},
-                               {"ja", "Noto Sans CJK JP"}, {"ko", "Noto Sans CJK KR"}}) {
+    for (auto [tag, family] : {std::pair{"zh-Hans", "Noto Sans CJK SC"},
+                               {"zh-TW", "Noto Sans CJK TC"},
+                               {"ja", "Noto Sans CJK JP"},
+                               {"ko", "Noto Sans CJK KR"}}) {
         fonts.SetLanguage(tag);
-        engine::FontFace* han = fonts.FaceFor(0x9aa8, engine::FontWeight::Regular);  // 骨
+        engine::FontFace* han = fonts.FaceFor(0x9aa8, engine::FontWeight::Regular); // 骨
         ASSERT_NE(han, nullptr) << tag;
         EXPECT_EQ(han->family, family) << tag;
     }
     // A space between Han characters stays in the Han run; a Latin letter does not.
     engine::FontFace* han = fonts.FaceFor(0x9aa8, engine::FontWeight::Regular);
     EXPECT_EQ(fonts.FaceFor(' ', engine::FontWeight::Regular, han), han);
-    EXPECT_EQ(fonts.FaceFor(0x10FFFD /* private use: no font has it */, engine::FontWeight::Regular), nullptr);
+    EXPECT_EQ(fonts.FaceFor(0x10FFFD /* private use: no font has it */, engine::FontWeight::Regular),
+              nullptr);
 }
