@@ -33,6 +33,9 @@ OVER_AFTER_TOP = 50.0  # first pass ends this far past the wait before the top g
 GATE_AHEAD = 15.0      # a gate stands this far ahead of the point where boats wait for it
 TRACK_SIDE = 22.0      # tractor tracks run this far either side of the canal
 SAMPLE = 12.0          # spacing of the control points of authored curves
+# Labels and panels that float over the harbour are turned to face the camera, which looks down at 45 degrees:
+# pitched by that much, their +Z runs along the camera's view and their face looks back at it.
+UI_FACING = [45, 0, 0]
 
 
 # ----------------------------------------------------------------------------------------------- geometry
@@ -267,7 +270,7 @@ class Floor:
         for s in range(1, self.chambers + 3):
             p, _ = self.at(ends[s - 1])
             y = self.y0 + STEP * self.water_steps_of_stage(s) + 15.0
-            kids.append(node("Stage_%d" % s, position=[p[0], y, p[2] - 12.0]))
+            kids.append(node("Stage_%d" % s, position=[p[0], y, p[2] - 12.0], rotation=UI_FACING))
         return node("Floor_%d" % self.position, children=kids)
 
     def locks_middle(self):
@@ -279,12 +282,12 @@ class Floor:
 
     def factory_ui_anchor(self):
         p = self.locks_middle()
-        return node("Floor_%d" % self.position, position=[p[0], self.y0 + 30.0, p[2] - 35.0])
+        return node("Floor_%d" % self.position, position=[p[0], self.y0 + 30.0, p[2] - 35.0], rotation=UI_FACING)
 
     def panel_anchors(self):
         p, _ = self.at(self.waits[0] - 40.0)
-        main = node("Floor_%d" % self.position, position=[p[0], self.y0 + 12.0, p[2] - 35.0])
-        tip = node("Floor_%d" % self.position, position=[p[0], self.y0 + 40.0, p[2] - 35.0])
+        main = node("Floor_%d" % self.position, position=[p[0], self.y0 + 12.0, p[2] - 35.0], rotation=UI_FACING)
+        tip = node("Floor_%d" % self.position, position=[p[0], self.y0 + 40.0, p[2] - 35.0], rotation=UI_FACING)
         return tip, main
 
     def berth_anchor(self):
