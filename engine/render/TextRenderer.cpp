@@ -56,19 +56,25 @@ bool BreaksAnywhere(uint32_t cp) {
            (cp >= 0x20000 && cp <= 0x2ffff);
 }
 
-/// Punctuation that must not start a line (it closes what stands before it).
+/// What must not start a line: punctuation that closes what stands before it, and Thai vowels that follow
+/// their consonant. Thai has no spaces between words; without a dictionary a line may break between any
+/// two syllable pieces, but never splits a vowel from its consonant.
 bool NoBreakBefore(uint32_t cp) {
     static constexpr uint32_t kClosing[] = {0x3001, 0x3002, 0xff0c, 0xff0e, 0xff01, 0xff1f, 0xff09,
                                             0x300d, 0x300f, 0x3011, 0x3009, 0x300b, 0x30fc, 0x3005,
                                             0x2026, 0xff1a, 0xff1b, 0x201d, 0x2019, '!',    '?',
                                             ',',    '.',    ':',    ';',    ')',    ']',    '%'};
+    // Thai vowels and signs written after their consonant (sara a, aa, am, lakkhangyao, mai yamok).
+    if (cp == 0x0e30 || cp == 0x0e32 || cp == 0x0e33 || cp == 0x0e45 || cp == 0x0e46) return true;
     return std::find(std::begin(kClosing), std::end(kClosing), cp) != std::end(kClosing);
 }
 
-/// Punctuation that must not end a line (it opens what follows it).
+/// What must not end a line: opening punctuation, and Thai vowels written before their consonant.
 bool NoBreakAfter(uint32_t cp) {
     static constexpr uint32_t kOpening[] = {0xff08, 0x300c, 0x300e, 0x3010, 0x3008,
                                             0x300a, 0x201c, 0x2018, '(',    '['};
+    // Thai vowels written before their consonant (sara e, ae, o, ai maimuan, ai maimalai).
+    if (cp >= 0x0e40 && cp <= 0x0e44) return true;
     return std::find(std::begin(kOpening), std::end(kOpening), cp) != std::end(kOpening);
 }
 
@@ -85,6 +91,7 @@ struct Cluster {
     float width = 0;
     float size = 0;
     uint32_t cp = 0; ///< its first code point
+    int index = 0;   ///< that code point's place among all characters of the text
     bool space = false;
     bool newline = false;
     bool breakBefore = false;
@@ -169,6 +176,7 @@ std::vector<Cluster> Shape(FontLibrary& fonts, hb_buffer_t* buffer, std::string_
     const hb_language_t hbLang = hb_language_from_string(language.data(), int(language.size()));
     std::vector<Cluster> clusters;
     uint32_t prevCp = 0;
+    int spanBase = 0; // characters of the spans before this one
     for (const RichSpan& span : spans) {
         const float size = span.size.value_or(fontSize);
         const Color color = span.color.value_or(style.color);
@@ -183,6 +191,7 @@ std::vector<Cluster> Shape(FontLibrary& fonts, hb_buffer_t* buffer, std::string_
                     Cluster nl;
                     nl.newline = true;
                     nl.size = size;
+                    nl.index = spanBase + int(i);
                     clusters.push_back(nl);
                 }
                 prevCp = cps[i];
@@ -206,6 +215,7 @@ std::vector<Cluster> Shape(FontLibrary& fonts, hb_buffer_t* buffer, std::string_
                     c.width = size * 0.5f;
                     c.size = size;
                     c.cp = cps[k];
+                    c.index = spanBase + int(k);
                     c.space = IsSpaceCp(cps[k]);
                     clusters.push_back(c);
                 }
@@ -226,6 +236,7 @@ std::vector<Cluster> Shape(FontLibrary& fonts, hb_buffer_t* buffer, std::string_
                         Cluster c;
                         c.size = size;
                         c.cp = cps[info[g].cluster];
+                        c.index = spanBase + int(info[g].cluster);
                         c.space = IsSpaceCp(c.cp);
                         clusters.push_back(c);
                     }
@@ -246,6 +257,7 @@ std::vector<Cluster> Shape(FontLibrary& fonts, hb_buffer_t* buffer, std::string_
             }
             i = end;
         }
+        spanBase += int(cps.size());
     }
     return clusters;
 }
@@ -329,6 +341,12 @@ TextLayout LayoutAt(LayoutContext& ctx, std::string_view text, const TextStyle& 
     height = std::max(height, 0.0f);
     out.size = {width, height};
     out.lineCount = int(lines.size());
+    for (const Line& line : lines) {
+        if (line.begin < clusters.size())
+            out.lineStarts.push_back(clusters[line.begin].index);
+        else
+            out.lineStarts.push_back(clusters.empty() ? 0 : clusters.back().index + 1);
+    }
     const float boxW = box.x > 0 ? box.x : width;
     const float boxH = box.y > 0 ? box.y : height;
     out.fits = (box.x <= 0 || width <= box.x + 0.5f) && (box.y <= 0 || height <= box.y + 0.5f);

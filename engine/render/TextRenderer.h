@@ -51,6 +51,9 @@ struct TextLayout {
     RectF bounds;         ///< where the lines lie inside the box after alignment
     float fontSize = 0;   ///< the size used (smaller than asked when auto-size shrank it)
     int lineCount = 0;
+    /// Where each line starts: the index of its first character among the text's characters (code points
+    /// of the text without its tags, line breaks counted).
+    std::vector<int> lineStarts;
     bool fits = true; ///< false when the text is taller or wider than the box
 };
 

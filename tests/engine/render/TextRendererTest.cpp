@@ -63,6 +63,37 @@ TEST(TextRenderer, WrapsAtSpacesAndAnywhereInChinese) {
     EXPECT_EQ(text.Layout("one\ntwo\n\nfour", s, {0, 0}).lineCount, 4);
 }
 
+TEST(TextRenderer, ThaiLinesNeverSplitAVowelFromItsConsonant) {
+    TextRenderer text;
+    text.SetLanguage("th");
+    TextStyle s = Style(20);
+    s.wrap = true;
+    // "Collect the coins from the factory, then upgrade the floor higher to earn more than before", full of
+    // vowels written before (เ แ โ ไ) and after (ะ า ำ) their consonant.
+    const std::u32string thai = U"เก็บเหรียญจากโรงงานแล้วอัปเกรดชั้นให้สูงขึ้นทำเงินได้มากกว่าเดิม";
+    std::string utf8;
+    for (char32_t c : thai) { // all three-byte characters
+        utf8 += char(0xe0 | (c >> 12));
+        utf8 += char(0x80 | ((c >> 6) & 0x3f));
+        utf8 += char(0x80 | (c & 0x3f));
+    }
+    for (float width : {60.0f, 75.0f, 90.0f, 110.0f, 130.0f}) {
+        const auto& layout = text.Layout(utf8, s, {width, 0});
+        ASSERT_GE(layout.lineCount, 2) << width;
+        ASSERT_EQ(layout.lineStarts.size(), size_t(layout.lineCount));
+        EXPECT_EQ(layout.lineStarts[0], 0);
+        for (size_t l = 1; l < layout.lineStarts.size(); ++l) {
+            const char32_t first = thai[size_t(layout.lineStarts[l])];
+            const char32_t before = thai[size_t(layout.lineStarts[l]) - 1];
+            EXPECT_FALSE(first == U'ะ' || first == U'า' || first == U'ำ') << width << " line " << l;
+            EXPECT_FALSE(before >= U'เ' && before <= U'ไ') << width << " line " << l;
+            // Marks above and below never start a line either: they sit in their consonant's cluster.
+            EXPECT_FALSE(first == U'้' || first == U'็' || first == U'ู' || first == U'ั')
+                << width << " line " << l;
+        }
+    }
+}
+
 TEST(TextRenderer, AlignsInsideTheBox) {
     TextRenderer text;
     TextStyle s = Style();
