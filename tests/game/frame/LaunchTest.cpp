@@ -10,6 +10,7 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/services/CrashCatcher.h"
 #include "game/frame/BattleMgr.h"
 #include "game/frame/CoDelegator.h"
 #include "game/frame/CrashCallBack.h"
@@ -150,6 +151,16 @@ class CountingStore : public engine::MemoryPrefStore {
     void SaveAll() override { ++saves; }
     int saves = 0;
 };
+
+TEST(CrashCallBackTest, AttachingItInstallsTheCatcher) {
+    engine::MemoryLogSink log;
+    engine::GameObject::Create("Launch")->AddComponent<CrashCallBack>();
+    EXPECT_TRUE(engine::CrashCatcher::IsInstalled());
+    ASSERT_EQ(log.Lines().size(), 2u);
+    EXPECT_EQ(log.Lines()[0].text, "【CrashCallBack :Try InitCarshCallBack");
+    EXPECT_EQ(log.Lines()[1].text, "【CrashCallBack :InitCarshCallBack");
+    engine::CrashCatcher::Uninstall();
+}
 
 TEST(CrashCallBackTest, ACrashForcesTheStoreToDiskBeforeItIsLogged) {
     auto store = std::make_shared<CountingStore>();
