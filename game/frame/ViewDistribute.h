@@ -10,7 +10,10 @@
 
 /// Floors, products, tractors, gates, water planes, floor overlays, boats, visitors, fish, machines and ships
 /// are presented by view objects that come and go with what they show; each view class has one pool here.
-/// A view class's pool is reached by type: `ViewDistribute::Instance().PoolOf<ProductView>()`.
+/// A view class's pool is reached by type: `ViewDistribute::Instance().PoolOf<ProductView>()`. The game's
+/// names for them (waterPlaneViewPool, DoorViewPool, productviewPool, FloorviewPool, tractorviewPool,
+/// FloorUIPool, LittleBoadViewPool, RoleWorkViewPool, RoleInTowViewPool, FishViewPool, FishMachineViewPool,
+/// ShipViewPool, FishBoxFiewPool) are added below as accessors over PoolOf when their view classes land.
 class ViewDistribute : public Singleton<ViewDistribute> {
   public:
     template <class T> Pool<T>& PoolOf() {
