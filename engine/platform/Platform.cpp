@@ -91,7 +91,10 @@ bool Platform::Init(const PlatformConfig& config) {
         return true;
     }
 
-    if (config.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (config.offscreen)
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    else
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     // Android: the app keeps running its loop in the background only as far as SDL lets it; saving happens
     // in the event filter instead, so the main thread may block on pause.
     SDL_SetHint(SDL_HINT_ANDROID_BLOCK_ON_PAUSE, "1");

@@ -87,7 +87,9 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
 }
 
 glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
-    const RectF r = PixelRect();
+    RectF r = PixelRect();
+    r.w = std::max(r.w, 1.0f);
+    r.h = std::max(r.h, 1.0f);
     const glm::vec2 ndc{(screen.x - r.x) / r.w * 2.0f - 1.0f, 1.0f - (screen.y - r.y) / r.h * 2.0f};
     const glm::mat4 invProj = glm::inverse(ProjectionMatrix());
     // A point on the ray through the screen point in view space, then moved to the asked distance.

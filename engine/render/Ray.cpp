@@ -30,13 +30,14 @@ std::optional<float> IntersectBounds(const Ray& ray, const Bounds& box) {
 }
 
 std::optional<float> IntersectBounds(const Ray& ray, const Bounds& localBox, const glm::mat4& localToWorld) {
+    // An object scaled to nothing (a pop-up tweened away) has no inverse and cannot be hit.
+    if (std::abs(glm::determinant(localToWorld)) < 1e-12f) return std::nullopt;
     const glm::mat4 toLocal = glm::inverse(localToWorld);
     Ray local{glm::vec3(toLocal * glm::vec4(ray.origin, 1.0f)),
               glm::vec3(toLocal * glm::vec4(ray.direction, 0.0f))};
-    // The local direction is not unit length under scale; the parameter t is then the same along both rays.
-    auto t = IntersectBounds(local, localBox);
-    if (!t) return std::nullopt;
-    return *t; // world distance, since the world direction is unit length
+    // The local direction is not unit length under scale; the parameter t is then the same along both rays,
+    // and since the world direction is unit length it is the world distance.
+    return IntersectBounds(local, localBox);
 }
 
 std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, uint32_t layerMask) {

@@ -32,9 +32,17 @@ MeshRenderer* MakeBox(const char* name, glm::vec3 position, glm::vec3 size, int 
     return r;
 }
 
+/// Each case leaves an empty scene behind, so the cases also run one after another in one process.
+class SceneTest : public ::testing::Test {
+  protected:
+    void TearDown() override { Scene::Instance().Clear(); }
+};
+using CameraConversion = SceneTest;
+using Picking = SceneTest;
+
 } // namespace
 
-TEST(Camera, WorldAndScreenConvertBothWays) {
+TEST_F(CameraConversion, WorldAndScreenConvertBothWays) {
     for (auto projection : {Camera::Projection::Perspective, Camera::Projection::Orthographic}) {
         Camera* cam = MakeCamera(projection);
         for (glm::vec3 p :
@@ -56,7 +64,7 @@ TEST(Camera, WorldAndScreenConvertBothWays) {
     }
 }
 
-TEST(Camera, ScreenYGrowsDownAndViewportsOffsetPoints) {
+TEST_F(CameraConversion, ScreenYGrowsDownAndViewportsOffsetPoints) {
     Camera* cam = MakeCamera(Camera::Projection::Perspective);
     const glm::vec3 high = cam->WorldToScreenPoint({0, 2, 0});
     const glm::vec3 low = cam->WorldToScreenPoint({0, -2, 0});
@@ -69,7 +77,7 @@ TEST(Camera, ScreenYGrowsDownAndViewportsOffsetPoints) {
     EXPECT_NEAR(centre.y, 720.0f, 0.01f);
 }
 
-TEST(Raycast, PicksTheNearestBoxOnTheAskedLayers) {
+TEST_F(Picking, PicksTheNearestBoxOnTheAskedLayers) {
     Camera* cam = MakeCamera(Camera::Projection::Perspective);
     MeshRenderer* nearBox = MakeBox("Near", {0, 0, -3}, {1, 1, 1}, 5);
     MeshRenderer* farBox = MakeBox("Far", {0, 0, 0}, {1, 1, 1}, 0);
@@ -99,7 +107,7 @@ TEST(Raycast, PicksTheNearestBoxOnTheAskedLayers) {
     EXPECT_EQ(hit.renderer, farBox);
 }
 
-TEST(Raycast, TurnedAndScaledObjectsAreHitOnTheirOwnBox) {
+TEST_F(Picking, TurnedAndScaledObjectsAreHitOnTheirOwnBox) {
     // A long thin box turned 45 degrees: its world AABB would catch a ray that misses the box itself.
     MeshRenderer* plank = MakeBox("Plank", {0, 0, 0}, {4, 0.2f, 0.2f});
     plank->transform().SetEulerAngles({0, 45, 0});
@@ -115,4 +123,9 @@ TEST(Raycast, TurnedAndScaledObjectsAreHitOnTheirOwnBox) {
     plank->transform().SetLocalScale({1, 10, 1}); // now 2 units tall
     EXPECT_TRUE(Raycast(Ray{{0, 0.9f, -10}, {0, 0, 1}}, hit));
     EXPECT_NEAR(hit.distance, 9.9f, 1e-3f);
+
+    // Scaled to nothing (tweened away), it can no longer be tapped anywhere.
+    plank->transform().SetLocalScale({0, 0, 0});
+    EXPECT_FALSE(Raycast(Ray{{0, 0, -10}, {0, 0, 1}}, hit));
+    EXPECT_FALSE(Raycast(Ray{{5, 5, -10}, {0, 0, 1}}, hit));
 }

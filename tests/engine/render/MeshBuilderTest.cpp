@@ -145,4 +145,6 @@ TEST(MeshRenderer, TemplatesCarryMeshesAndMaterials) {
     Scene::Instance().CollectDestroyed();
     ASSERT_EQ(MeshRenderer::Active().size(), 1u);
     EXPECT_EQ(MeshRenderer::Active()[0], r2);
+    Scene::Instance().Clear();
+    EXPECT_TRUE(MeshRenderer::Active().empty());
 }

@@ -15,7 +15,15 @@
 
 using namespace engine;
 
-TEST(ModelContent, EveryModelLoadsWithoutComplaint) {
+namespace {
+class ModelContent : public ::testing::Test {
+  protected:
+    void SetUp() override { RegisterRenderComponents(); }
+    void TearDown() override { Scene::Instance().Clear(); }
+};
+} // namespace
+
+TEST_F(ModelContent, EveryModelLoadsWithoutComplaint) {
     RegisterRenderComponents();
     const auto folder = AssetsRoot() / "Prefab" / "Models";
     ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder;
@@ -39,7 +47,7 @@ TEST(ModelContent, EveryModelLoadsWithoutComplaint) {
     EXPECT_GE(models, 8);
 }
 
-TEST(ModelContent, TheDemoHarbourHasACameraASunAndFewDistinctModels) {
+TEST_F(ModelContent, TheDemoHarbourHasACameraASunAndFewDistinctModels) {
     RegisterRenderComponents();
     auto t = Template::Load("Prefab/Models/HarbourDemo");
     ASSERT_NE(t, nullptr);
