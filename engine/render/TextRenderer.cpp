@@ -420,8 +420,18 @@ glm::vec2 TextRenderer::Measure(std::string_view text, const TextStyle& style, f
     return Layout(text, s, {s.wrap ? maxWidth : 0.0f, 0.0f}).size;
 }
 
-const TextLayout& TextRenderer::Layout(std::string_view text, const TextStyle& style, glm::vec2 boxSize) {
+const TextLayout& TextRenderer::Layout(std::string_view text, const TextStyle& requested, glm::vec2 boxSize) {
     Impl& im = *m_impl;
+    // Sizes from data may be anything; keep them to what can be drawn (NaN fails every comparison).
+    TextStyle style = requested;
+    auto sane = [](float v, float lo, float hi, float fallback) {
+        return v >= lo && v <= hi ? v : (v > hi ? hi : fallback);
+    };
+    style.size = sane(style.size, 1.0f, 512.0f, 1.0f);
+    style.minSize = sane(style.minSize, 1.0f, style.size, 1.0f);
+    style.lineSpacing = sane(style.lineSpacing, 0.1f, 10.0f, 1.0f);
+    if (!(boxSize.x >= 0)) boxSize.x = 0;
+    if (!(boxSize.y >= 0)) boxSize.y = 0;
     if (im.generation != m_glyphs->Generation()) {
         im.layouts.clear(); // the glyph pages were wiped; every cached layout points at old pictures
         im.generation = m_glyphs->Generation();

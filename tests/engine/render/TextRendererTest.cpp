@@ -1,3 +1,6 @@
+#include <cmath>
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "engine/assets/Assets.h"
@@ -168,10 +171,19 @@ TEST(TextRenderer, ReusesGlyphsAndLayoutsAcrossFrames) {
     EXPECT_EQ(batch.Commands().size(), 1u);
 }
 
-TEST(TextRenderer, MalformedUtf8StillLaysOut) {
+TEST(TextRenderer, BadTextAndSizesStillLayOut) {
     TextRenderer text;
-    const auto& layout = text.Layout("ok\xff\xfe!", Style(), {0, 0});
-    EXPECT_GE(layout.glyphs.size(), 3u);
+    EXPECT_GE(text.Layout("ok\xff\xfe!", Style(), {0, 0}).glyphs.size(), 3u);
+    EXPECT_TRUE(text.Layout("", Style(), {100, 40}).glyphs.empty());
+    for (float size : {0.0f, -5.0f, std::numeric_limits<float>::quiet_NaN(), 1e9f}) {
+        TextStyle s = Style(size);
+        s.autoSize = true;
+        s.lineSpacing = std::numeric_limits<float>::infinity();
+        const auto& layout = text.Layout("Coins", s, {std::numeric_limits<float>::quiet_NaN(), 40});
+        EXPECT_GE(layout.fontSize, 1.0f) << size;
+        EXPECT_LE(layout.fontSize, 512.0f) << size;
+        EXPECT_TRUE(std::isfinite(layout.size.x) && std::isfinite(layout.size.y)) << size;
+    }
 }
 
 TEST(FontLibrary, ShippedFontsComeFirstAndCjkLoadsOnlyWhenNeeded) {
