@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/GameHost.h"
 #include "app/HeadlessDriver.h"
+#include "app/demo/DemoScene.h"
 #include "engine/platform/Platform.h"
 
 namespace {
@@ -63,10 +64,11 @@ int main(int argc, char** argv) {
     case CommandLine::Mode::Window:
     case CommandLine::Mode::Offscreen:
         return RunWindow(cl);
-    case CommandLine::Mode::Demo:
-        // The demo scene is built by the interface kit; until it lands this mode says so.
-        std::fprintf(stderr, "harbour: the demo scene is not part of this build yet\n");
-        return 1;
+    case CommandLine::Mode::Demo: {
+        engine::PlatformConfig config = engine::PlatformConfig::FromArgs(cl.platformArgs);
+        config.frameCap = cl.fps;
+        return demo::RunDemo(config);
+    }
     }
     return 1;
 }

@@ -90,34 +90,27 @@ Tween TweenManager::Value(float from, float to, float duration, std::function<vo
     return t;
 }
 
-Tween TweenManager::Move(Transform& transform, const Vec3& to, float duration, bool local) {
-    Tween t = Make(local ? Kind::Move : Kind::MoveWorld, duration);
+Tween TweenManager::TransformTween(Kind kind, Transform& transform, const Vec3& to, float duration) {
+    Tween t = Make(kind, duration);
     Data& d = m_tweens[t.m_index];
     d.transform = &transform;
     d.target = &transform;
     d.to = to;
     Link(t.m_index, transform.gameObject());
     return t;
+}
+
+Tween TweenManager::Move(Transform& transform, const Vec3& to, float duration, bool local) {
+    return TransformTween(local ? Kind::Move : Kind::MoveWorld, transform, to, duration);
 }
 
 Tween TweenManager::Scale(Transform& transform, const Vec3& to, float duration) {
-    Tween t = Make(Kind::Scale, duration);
-    Data& d = m_tweens[t.m_index];
-    d.transform = &transform;
-    d.target = &transform;
-    d.to = to;
-    Link(t.m_index, transform.gameObject());
-    return t;
+    return TransformTween(Kind::Scale, transform, to, duration);
 }
 
 Tween TweenManager::Rotate(Transform& transform, const Vec3& eulerTo, float duration) {
-    Tween t = Make(Kind::Rotate, duration);
-    Data& d = m_tweens[t.m_index];
-    d.transform = &transform;
-    d.target = &transform;
-    d.to = eulerTo;
-    d.shortWay = true;
-    Link(t.m_index, transform.gameObject());
+    Tween t = TransformTween(Kind::Rotate, transform, eulerTo, duration);
+    m_tweens[t.m_index].shortWay = true;
     return t;
 }
 

@@ -99,6 +99,7 @@ private:
     const Data* Find(uint32_t index, uint32_t generation) const;
     uint32_t Allocate(Kind kind, float duration);
     Tween Make(Kind kind, float duration);
+    Tween TransformTween(Kind kind, Transform& transform, const Vec3& to, float duration);
     void Free(uint32_t index);
     void Link(uint32_t index, GameObject& object);
     /// Plays `index` to a time measured from its beginning; true once it has finished.

@@ -29,20 +29,14 @@ float CanvasGroup::GroupAlpha(const GameObject& object) {
     return alpha;
 }
 
-bool CanvasGroup::AllowsRaycasts(const GameObject& object) {
-    for (const GameObject* o = &object; o != nullptr; o = o->Parent()) {
-        if (const CanvasGroup* g = o->GetComponent<CanvasGroup>(); g != nullptr && g->Enabled()) {
-            if (!g->m_blocksRaycasts) return false;
-            if (g->m_ignoreParentGroups) break;
-        }
-    }
-    return true;
-}
+bool CanvasGroup::AllowsRaycasts(const GameObject& object) { return AllGroupsAllow(object, &CanvasGroup::m_blocksRaycasts); }
 
-bool CanvasGroup::AllowsInteraction(const GameObject& object) {
+bool CanvasGroup::AllowsInteraction(const GameObject& object) { return AllGroupsAllow(object, &CanvasGroup::m_interactable); }
+
+bool CanvasGroup::AllGroupsAllow(const GameObject& object, bool CanvasGroup::*flag) {
     for (const GameObject* o = &object; o != nullptr; o = o->Parent()) {
         if (const CanvasGroup* g = o->GetComponent<CanvasGroup>(); g != nullptr && g->Enabled()) {
-            if (!g->m_interactable) return false;
+            if (!(g->*flag)) return false;
             if (g->m_ignoreParentGroups) break;
         }
     }

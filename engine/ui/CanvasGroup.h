@@ -40,6 +40,9 @@ public:
     static bool AllowsInteraction(const GameObject& object);
 
 private:
+    /// The flag is true in every enabled group from `object` up to the first that ignores its parents.
+    static bool AllGroupsAllow(const GameObject& object, bool CanvasGroup::*flag);
+
     float m_alpha = 1.0f;
     bool m_interactable = true;
     bool m_blocksRaycasts = true;

@@ -22,33 +22,31 @@ bool RectTransform::Load(const nlohmann::json& data) {
     return true;
 }
 
-void RectTransform::SetAnchorMin(glm::vec2 v) {
-    glm::vec2 position = AnchoredPosition();
-    m_anchorMin = v;
+void RectTransform::KeepingPosition(const std::function<void()>& change) {
+    // Anchors and pivot move the reference point; the element keeps its anchored position from the new one.
+    const glm::vec2 position = AnchoredPosition();
+    change();
     m_pendingPosition = position;
     ApplyLayout();
+}
+
+void RectTransform::SetAnchorMin(glm::vec2 v) {
+    KeepingPosition([&] { m_anchorMin = v; });
 }
 
 void RectTransform::SetAnchorMax(glm::vec2 v) {
-    glm::vec2 position = AnchoredPosition();
-    m_anchorMax = v;
-    m_pendingPosition = position;
-    ApplyLayout();
+    KeepingPosition([&] { m_anchorMax = v; });
 }
 
 void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
-    glm::vec2 position = AnchoredPosition();
-    m_anchorMin = min;
-    m_anchorMax = max;
-    m_pendingPosition = position;
-    ApplyLayout();
+    KeepingPosition([&] {
+        m_anchorMin = min;
+        m_anchorMax = max;
+    });
 }
 
 void RectTransform::SetPivot(glm::vec2 v) {
-    glm::vec2 position = AnchoredPosition();
-    m_pivot = v;
-    m_pendingPosition = position;
-    ApplyLayout();
+    KeepingPosition([&] { m_pivot = v; });
 }
 
 void RectTransform::SetSizeDelta(glm::vec2 v) {

@@ -1,6 +1,7 @@
 // The rectangle of an interface element: anchors in its parent, pivot, size and position.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include <glm/vec2.hpp>
@@ -84,6 +85,7 @@ private:
     glm::vec2 AnchorReference(const UIRect& parentRect) const;
     /// Lays out the chain above first when this element was never laid out.
     void EnsureLaidOut();
+    void KeepingPosition(const std::function<void()>& change);
 
     glm::vec2 m_anchorMin{0.5f, 0.5f};
     glm::vec2 m_anchorMax{0.5f, 0.5f};

@@ -40,8 +40,9 @@ TEST(AudioTest, MissingClipsWarnOnceAndVolumesStayInRange) {
     EXPECT_FALSE(audio.PlayEffect("no_such_sound"));
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u);
     EXPECT_TRUE(log.Contains("Sound/no_such_sound"));
+    ASSERT_TRUE(audio.PlayMusic("harbour_music"));
     EXPECT_FALSE(audio.PlayMusic("../../etc/passwd")); // names never leave the assets
-    EXPECT_EQ(audio.CurrentMusic(), "");
+    EXPECT_EQ(audio.CurrentMusic(), "Sound/harbour_music"); // what played goes on
 
     audio.SetMusicVolume(1.5f);
     EXPECT_EQ(audio.MusicVolume(), 1.0f);

@@ -1,0 +1,156 @@
+#include "engine/devtools/DevTools.h"
+
+#include <SDL.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+#include <imgui.h>
+
+#include "engine/core/DevConsole.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Batch2D.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+namespace {
+constexpr size_t kHistoryLines = 200;
+} // namespace
+
+DevTools& DevTools::Get() {
+    static DevTools tools;
+    return tools;
+}
+
+DevTools::DevTools()
+    : m_currency{{"+1e9 coins", "gold 1e9"},
+                 {"+1e15 coins", "gold 1e15"},
+                 {"+1000 diamonds", "diamond 1000"},
+                 {"coins to 0", "gold 0"}} {}
+
+bool DevTools::Init() {
+    if (m_ready) return true;
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    SDL_GLContext context = SDL_GL_GetCurrentContext();
+    if (window == nullptr || context == nullptr) {
+        LogWarning("Developer tools: no window with a GL context, the overlay stays off");
+        return false;
+    }
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    ImGui::GetIO().IniFilename = nullptr; // nothing written next to the game
+    ImGui::StyleColorsDark();
+    ImGui::GetStyle().ScaleAllSizes(1.5f);
+    ImGui::GetIO().FontGlobalScale = 1.5f;
+    if (!ImGui_ImplSDL2_InitForOpenGL(window, context) || !ImGui_ImplOpenGL3_Init("#version 300 es")) {
+        LogWarning("Developer tools: the ImGui back ends did not start, the overlay stays off");
+        ImGui::DestroyContext();
+        return false;
+    }
+    SDL_AddEventWatch(&DevTools::EventWatch, this);
+    m_ready = true;
+    return true;
+}
+
+void DevTools::Shutdown() {
+    if (!m_ready) return;
+    SDL_DelEventWatch(&DevTools::EventWatch, this);
+    ImGui_ImplOpenGL3_Shutdown();
+    ImGui_ImplSDL2_Shutdown();
+    ImGui::DestroyContext();
+    m_ready = false;
+    m_frameOpen = false;
+}
+
+int DevTools::EventWatch(void* self, SDL_Event* event) {
+    auto* tools = static_cast<DevTools*>(self);
+    if (tools->m_ready && tools->m_visible) ImGui_ImplSDL2_ProcessEvent(event);
+    return 0;
+}
+
+bool DevTools::CheckToggle(const Input& input) {
+    if (input.KeyPressed(SDLK_F1) || input.ThreeFingerTap()) {
+        Toggle();
+        return true;
+    }
+    return false;
+}
+
+nlohmann::json DevTools::Run(const std::string& line) {
+    nlohmann::json answer = DevConsole::Get().Execute(line);
+    if (!answer.is_null()) {
+        m_history.push_back({line, answer.dump()});
+        if (m_history.size() > kHistoryLines) m_history.erase(m_history.begin());
+    }
+    return answer;
+}
+
+void DevTools::AddQualityToggle(std::string name, std::function<bool()> get, std::function<void(bool)> set) {
+    m_quality.push_back({std::move(name), std::move(get), std::move(set)});
+}
+
+void DevTools::Frame(Platform& platform) {
+    CheckToggle(Input::Get());
+    if (!m_ready || !m_visible) return;
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
+    BuildWindow(platform);
+    ImGui::Render();
+    m_frameOpen = true;
+}
+
+void DevTools::BuildWindow(Platform& platform) {
+    ImGui::SetNextWindowPos(ImVec2(10, 10), ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowSize(ImVec2(500, 700), ImGuiCond_FirstUseEver);
+    if (!ImGui::Begin("Developer tools", &m_visible)) {
+        ImGui::End();
+        return;
+    }
+    const RenderStats& stats = platform.GetRenderer().Stats();
+    ImGui::Text("%.1f fps   %d draw calls   %d UI quads", platform.FramesPerSecond(), stats.drawCalls, stats.uiQuads);
+    ImGui::Text("meshes %d drawn, %d culled", stats.meshesDrawn, stats.meshesCulled);
+
+    if (ImGui::CollapsingHeader("Currency", ImGuiTreeNodeFlags_DefaultOpen)) {
+        for (size_t i = 0; i < m_currency.size(); ++i) {
+            if (i % 2 == 1) ImGui::SameLine();
+            if (ImGui::Button(m_currency[i].label.c_str())) Run(m_currency[i].line);
+        }
+    }
+    if (ImGui::CollapsingHeader("Quality", ImGuiTreeNodeFlags_DefaultOpen)) {
+        bool saver = platform.Config().batterySaver;
+        if (ImGui::Checkbox("battery saver (30 fps)", &saver)) platform.SetBatterySaver(saver);
+        bool vsync = platform.Config().vsync;
+        if (ImGui::Checkbox("vsync", &vsync)) platform.SetVsync(vsync);
+        for (const QualityToggle& q : m_quality) {
+            bool on = q.get ? q.get() : false;
+            if (ImGui::Checkbox(q.name.c_str(), &on) && q.set) q.set(on);
+        }
+    }
+    if (ImGui::CollapsingHeader("Console", ImGuiTreeNodeFlags_DefaultOpen)) {
+        ImGui::BeginChild("history", ImVec2(0, -ImGui::GetFrameHeightWithSpacing()), true);
+        for (const HistoryEntry& h : m_history) {
+            ImGui::TextColored(ImVec4(0.6f, 0.85f, 1.0f, 1.0f), "> %s", h.line.c_str());
+            ImGui::TextWrapped("%s", h.answer.c_str());
+        }
+        if (ImGui::GetScrollY() >= ImGui::GetScrollMaxY()) ImGui::SetScrollHereY(1.0f);
+        ImGui::EndChild();
+        if (ImGui::InputText("##line", m_input, sizeof(m_input), ImGuiInputTextFlags_EnterReturnsTrue)) {
+            Run(m_input);
+            m_input[0] = '\0';
+            ImGui::SetKeyboardFocusHere(-1);
+        }
+    }
+    ImGui::End();
+}
+
+void DevTools::Draw(Renderer& renderer, Batch2D& batch) {
+    // The overlay goes over the interface: draw the batch now and leave it empty for the platform.
+    renderer.RenderBatch(batch);
+    batch.Begin(batch.TargetSize());
+    if (m_ready && m_frameOpen) ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    m_frameOpen = false;
+}
+
+} // namespace engine

@@ -1,0 +1,82 @@
+// The developer tools overlay: frame rate, the console, currency test buttons and quality switches.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+union SDL_Event;
+
+namespace engine {
+
+class Batch2D;
+class Input;
+class Platform;
+class Renderer;
+
+/// A window over the game for developers only, drawn with Dear ImGui: the frame rate and draw calls, the
+/// developer console (every line goes to DevConsole, the answers are listed), buttons that run currency
+/// console lines ("gold 1e9"), and switches for the quality settings other modules register. F1 on the
+/// desktop or a three-finger tap on the phone shows and hides it.
+///
+/// The overlay state (visibility, console history, the switches) works without ImGui, so it is testable
+/// headless; Init makes the ImGui context on the current SDL window and GL context.
+class DevTools {
+public:
+    struct QualityToggle {
+        std::string name;
+        std::function<bool()> get;
+        std::function<void(bool)> set;
+    };
+    struct CurrencyButton {
+        std::string label;
+        std::string line; ///< the console line it runs
+    };
+    struct HistoryEntry {
+        std::string line;
+        std::string answer; ///< the answer as one line of JSON
+    };
+
+    static DevTools& Get();
+
+    /// Makes the ImGui context and its SDL and OpenGL ES back ends for the window and context in use; false
+    /// (with a warning) when there is none. The overlay then stays hidden but the rest works.
+    bool Init();
+    void Shutdown();
+    bool Ready() const { return m_ready; }
+
+    bool Visible() const { return m_visible; }
+    void SetVisible(bool visible) { m_visible = visible; }
+    void Toggle() { m_visible = !m_visible; }
+    /// Looks at this frame's input for the toggle (F1, three fingers); true when it toggled.
+    bool CheckToggle(const Input& input);
+
+    /// Runs a console line as the overlay's console does and keeps it in the history.
+    nlohmann::json Run(const std::string& line);
+    const std::vector<HistoryEntry>& History() const { return m_history; }
+    const std::vector<CurrencyButton>& CurrencyButtons() const { return m_currency; }
+    void AddQualityToggle(std::string name, std::function<bool()> get, std::function<void(bool)> set);
+    const std::vector<QualityToggle>& QualityToggles() const { return m_quality; }
+
+    /// Per frame, after input: the toggle, and the overlay's widgets when it is shown.
+    void Frame(Platform& platform);
+    /// Draws the interface batch and then the overlay over it. Use it as the draw step's last call.
+    void Draw(Renderer& renderer, Batch2D& batch);
+
+private:
+    DevTools();
+    void BuildWindow(Platform& platform);
+    static int EventWatch(void* self, ::SDL_Event* event);
+
+    bool m_ready = false;
+    bool m_visible = false;
+    bool m_frameOpen = false;
+    std::vector<HistoryEntry> m_history;
+    std::vector<CurrencyButton> m_currency;
+    std::vector<QualityToggle> m_quality;
+    char m_input[256] = {};
+};
+
+} // namespace engine
