@@ -95,9 +95,9 @@ def panel(name, size, pos=(0, 0), color=SAND, children=(), title=None):
     return node(name, [rect(size, pos)], kids)
 
 
-def window(cls, info, children):
+def window(cls, info, children, under_root=True):
     comps = [stretch(), dict({"type": "WindowInfo"}, **info), {"type": cls}]
-    return node("Win_" + cls, comps, [node("Root", [stretch()], children)])
+    return node("Win_" + cls, comps, [node("Root", [stretch()], children)] if under_root else children)
 
 
 def dumps(value, depth=0):
@@ -147,7 +147,8 @@ def game_over():
 
 
 def black():
-    return window("BlackWindow", {"windowType": "System"}, [node("BlackImg", [stretch(), image("#000000ff")])])
+    return window("BlackWindow", {"windowType": "System"}, [node("BlackImg", [stretch(), image("#000000ff")])],
+                  under_root=False)
 
 
 def toast(cls):

@@ -18,7 +18,25 @@
 #include "game/frame/RefDataMgr.h"
 #include "game/frame/Send.h"
 #include "game/frame/TimeMgr.h"
+#include "game/scene/CameraDragCTR.h"
+#include "game/scene/CameraMgr.h"
+#include "game/scene/FactoryViewMgr.h"
+#include "game/scene/PlayerInputMgr.h"
+#include "game/scene/SceneConsole.h"
 // Start-up includes: add the header of each manager listed below here.
+#include "game/progression/settings/LanguageMgr.h"
+#include "game/progression/settings/RateMgr.h"
+#include "game/progression/settings/SettingsMgr.h"
+#include "game/progression/settings/SoundMgr.h"
+#include "game/services/AdManager.h"
+#include "game/services/MesUploadMgr.h"
+#include "game/services/MyAdManager.h"
+#include "game/services/NoAdsMgr.h"
+#include "game/services/OrbSDKTime.h"
+#include "game/services/SDKBundle.h"
+#include "game/services/SDKBundleSettings.h"
+#include "game/ui/GameWindows.h"
+#include "game/ui/WindowMgr.h"
 
 void Launch::Awake() {
     engine::LogInfo(" Launch Awake Begin......");
@@ -29,10 +47,14 @@ void Launch::Awake() {
     std::locale::global(std::locale::classic());
     if (!CoDelegator::HasInstance() && gameObject().GetComponent<CoDelegator>() == nullptr)
         gameObject().AddComponent<CoDelegator>();
-    // SoundMgr: attach to this object unless one is attached.
+    if (!SoundMgr::HasInstance() && gameObject().GetComponent<SoundMgr>() == nullptr)
+        gameObject().AddComponent<SoundMgr>();
     // The platform shell keeps the screen awake and draws with vertical sync 1; the game runs in one scene.
     RegisterFrameConsole();
     RegisterCurrencyConsole();
+    RegisterSceneConsole();
+    // The state switch of the first frame already opens the loading window.
+    ConnectGameWindows();
 }
 
 void Launch::Update() {
@@ -41,17 +63,21 @@ void Launch::Update() {
         CoDelegator::StartCoroutine(InitClient(), "InitClient");
     }
     TimeMgr::Instance().Update(engine::GetFrameTime().deltaTime());
+    // The ad layer, the play-time report and the windows run also while loading.
+    AdManager::Instance().Update(engine::GetFrameTime().deltaTime(), engine::GetFrameTime().unscaledDeltaTime());
+    OrbSDKTime::Instance().Update(engine::GetFrameTime().deltaTime());
+    WindowMgr::Instance().Update(engine::GetFrameTime().deltaTime());
     if (BattleMgr::Instance().state == BattleState::Game) {
         // Per-frame list, in this order. Add each manager's Update at its place when it lands.
         // GoldShipMgr::Instance().Update();
-        // CameraMgr::Instance().Update();
+        CameraMgr::Instance().Update();
         FactoryMgr::Instance().Update();
         // TowobsMgr::Instance().Update();
         // FishModuleMgr::Instance().Update();
         // BoatModulesMgr::Instance().Update();
         // BoostMgr::Instance().Update();
         // TipMgr::Instance().Update();
-        // PlayerInputMgr::Instance().Update();
+        PlayerInputMgr::Instance().Update();
         IncomeMgr::Instance().Update(engine::GetFrameTime().deltaTime());
         // GuideChainMgr::Instance().Update();
         UpdateView();
@@ -70,8 +96,8 @@ engine::Routine Launch::InitClient() {
 void Launch::InitLogic() {
     // Start-up list: every manager's Init, in this order. Add yours at its place when it lands.
     DataInit();
-    // LanguageMgr::Instance().Init();
-    // SettingsMgr::Instance().Init();
+    LanguageMgr::Instance().Init();
+    SettingsMgr::Instance().Init();
     ObjectPool::Instance().Init();
     TimeMgr::Instance().Init();
     // ResetWorldMgr::Instance().Init();
@@ -90,11 +116,18 @@ void Launch::InitLogic() {
     // TowobsMgr::Instance().Init();
     // FishModuleMgr::Instance().Init();
     // BoatModulesMgr::Instance().Init();
-    // RateMgr::Instance().Init();
+    RateMgr::Instance().Init();
     // TipMgr::Instance().Init();
-    // NoAdsMgr::Instance().Init(); MyAdManager::Instance().Init(); NotADPushMgr::Instance().init();
+    NoAdsMgr::Instance().Init();
+    // The ad layer under MyAdManager: its settings, the analytics services, play time, the mediation service.
+    SDKBundleSettings::Load();
+    SDKBundle::Init();
+    OrbSDKTime::Instance().Start();
+    AdManager::Instance().Init();
+    MyAdManager::Instance().Init();
+    // NotADPushMgr::Instance().init();
     // ShopMgr::Instance().Init();
-    // PlayerInputMgr::Instance().Init();
+    PlayerInputMgr::Instance().Init();
     IncomeMgr::Instance().Init();
     InitView();
     GameStateMgr::Instance().StartGame();
@@ -106,15 +139,23 @@ void Launch::DataInit() {
     // ShipLineData, LinePlusLvUpFXPosData, TowBoatPosData, FactoryUIPosData, FloorUIPosData,
     // CoinCountPosData, TracksPathData, littleBoadGoBackLinesData, RoleWolkRoad, RoleInTowData, then
     // MesUploadMgr.
+    MesUploadMgr::Instance().Init();
 }
 
 void Launch::InitView() {
     // Views, in this order: CameraMgr, FactoryViewMgr, TowobsViewMgr, FishViewMuduleMgr, BoatViewModulesMgr.
+    CameraMgr::Instance().Init();
+    SampleView::FactoryViewMgr::Instance().Init();
 }
 
 void Launch::UpdateView() {
     // View updates, in this order: FactoryViewMgr, TowobsViewMgr, FishViewMuduleMgr, BoatViewModulesMgr,
     // then the camera drag's drag update and zoom-input update when it has registered its instance.
+    SampleView::FactoryViewMgr::Instance().Update();
+    if (CameraDragCTR::HasInstance()) {
+        CameraDragCTR::Instance().CameraDragUpdate();
+        CameraDragCTR::Instance().CameraViewSizeInputUpdate();
+    }
 }
 
 void Launch::SaveData() { Send::SendMsg(SendType::SaveGame); }

@@ -7,6 +7,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "game/frame/ObjectPool.h"
+#include "game/scene/ShowFlyEffectMgr.h"
 #include "game/scene/Util.h"
 
 void FxCoinProxy::SetData(const std::string& _iconStr) {
@@ -23,9 +24,10 @@ void FxCoinProxy::Spawn(const engine::Vec3& _spawnPos, const engine::Vec3& _targ
     targetPos = _targetPos;
     tr.SetLocalScale(engine::Vec3(size));
     const float angle = static_cast<float>(engine::GetRandom().RangeInt(0, 361));
-    flyPos = Util::GetRotPos(_spawnPos + engine::Vec3(0, _radius, 0), _spawnPos, angle, false);
+    const float k = ShowFlyEffectMgr::kCanvasUnitsPerUIUnit;
+    flyPos = Util::GetRotPos(_spawnPos + engine::Vec3(0, _radius * k, 0), _spawnPos, angle, false);
     tweener = engine::TweenManager::Get()
-                  .Move(tr, flyPos, glm::length(flyPos - _spawnPos) * 0.5f, false)
+                  .Move(tr, flyPos, glm::length(flyPos - _spawnPos) / k * 0.5f, false)
                   .OnComplete([this] {
                       tweener = {};
                       canCollect = true;
@@ -39,7 +41,7 @@ void FxCoinProxy::Collect() {
     if (tweener) tweener.Kill();
     engine::Transform& tr = gameObject().transform();
     tweener = engine::TweenManager::Get()
-                  .Move(tr, targetPos, glm::length(tr.Position() - targetPos) / speed, false)
+                  .Move(tr, targetPos, glm::length(tr.Position() - targetPos) / ShowFlyEffectMgr::kCanvasUnitsPerUIUnit / speed, false)
                   .OnComplete([this] {
                       tweener = {};
                       ClearData();

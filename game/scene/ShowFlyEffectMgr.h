@@ -20,6 +20,10 @@ class RectTransform;
 /// interface.
 class ShowFlyEffectMgr : public Singleton<ShowFlyEffectMgr> {
 public:
+    /// Radii and speeds of the flights are given in the interface's world units, of which the 750-unit
+    /// screen width spans about 5.6 (the interface camera's view): this many canvas units make one.
+    static constexpr float kCanvasUnitsPerUIUnit = 133.0f;
+
     /// How a world point reaches the screen (the camera manager sets it); none behind the camera.
     using WorldToScreenFn = std::function<std::optional<glm::vec2>(const engine::Vec3&)>;
     void SetWorldToScreen(WorldToScreenFn fn) { m_worldToScreen = std::move(fn); }

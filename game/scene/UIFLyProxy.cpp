@@ -7,6 +7,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "game/frame/ObjectPool.h"
+#include "game/scene/ShowFlyEffectMgr.h"
 #include "game/scene/Util.h"
 
 void UIFLyProxy::SetData(const std::string& _iconStr) {
@@ -24,9 +25,10 @@ void UIFLyProxy::Spawn(const engine::Vec3& _spawnPos, const engine::Vec3& _targe
     targetPos = _targetPos;
     tr.SetLocalScale(engine::Vec3(0.0f));
     const float angle = static_cast<float>(engine::GetRandom().RangeInt(0, 361));
-    flyPos = Util::GetRotPos(_spawnPos + engine::Vec3(0, _radius, 0), _spawnPos, angle, false);
+    const float k = ShowFlyEffectMgr::kCanvasUnitsPerUIUnit;
+    flyPos = Util::GetRotPos(_spawnPos + engine::Vec3(0, _radius * k, 0), _spawnPos, angle, false);
     // The flight takes its time from the straight distance, not from the point it popped out to.
-    const float d = glm::length(_spawnPos - _targetPos) / 6.0f;
+    const float d = glm::length(_spawnPos - _targetPos) / k / 6.0f;
     auto& tweens = engine::TweenManager::Get();
     sequence = tweens.NewSequence();
     sequence.Append(tweens.Move(tr, flyPos, 0.5f, false))

@@ -6,6 +6,7 @@
 
 void OrbSDKTime::Start() {
     countTime = 0;
+    m_started = true;
     m_countMinutes = LocalSave::GetInt(COUNT_MINUTE_KEY, -1);
     m_count10Minutes = LocalSave::GetInt(COUNT_TEN_MINUTE_KEY, -1);
     m_countDayKey = LocalSave::GetInt(COUNT_DAY_KEY, 0);
@@ -22,6 +23,7 @@ void OrbSDKTime::Start() {
 }
 
 void OrbSDKTime::Update(float dt) {
+    if (!m_started) return;
     countTime += dt;
     if (countTime < MINUTES) return;
     countTime = 0;

@@ -35,5 +35,6 @@ public:
 
 private:
     void SendMinuteReport();
+    bool m_started = false;
     void RecountDays();
 };

@@ -55,6 +55,21 @@ class WinB : public RecordingWindow<WinB> {};
 class WinC : public RecordingWindow<WinC> {};
 class WinD : public RecordingWindow<WinD> {};
 
+/// One frame of the game's interface: frame time, tweens, pointer, windows, routines, destroyed objects.
+inline void UIFrame(double dt) {
+    engine::GetFrameTime().BeginFrame(dt);
+    engine::TweenManager::Get().Update();
+    engine::ui::UISystem::Get().Update(engine::GetFrameTime().unscaledDeltaTime());
+    WindowMgr::Instance().Update(engine::GetFrameTime().deltaTime());
+    CoDelegator::Step();
+    engine::Scene::Instance().CollectDestroyed();
+}
+
+/// Frames of dt seconds of real time for the given time.
+inline void UIRun(double seconds, double dt = 1.0 / 60) {
+    for (double t = 0; t < seconds - 1e-9; t += dt) UIFrame(dt);
+}
+
 class WindowTestRig : public ::testing::Test {
 protected:
     std::filesystem::path assets;
@@ -111,17 +126,7 @@ protected:
     }
 
     /// Runs frames of dt seconds of real time (the game's time scale applies to scaled time only).
-    void Run(double seconds, double dt = 1.0 / 60) {
-        for (double t = 0; t < seconds - 1e-9; t += dt) Frame(dt);
-    }
-    void Frame(double dt) {
-        engine::GetFrameTime().BeginFrame(dt);
-        engine::TweenManager::Get().Update();
-        engine::ui::UISystem::Get().Update(engine::GetFrameTime().unscaledDeltaTime());
-        WindowMgr::Instance().Update(engine::GetFrameTime().deltaTime());
-        CoDelegator::Step();
-        engine::Scene::Instance().CollectDestroyed();
-    }
+    void Run(double seconds, double dt = 1.0 / 60) { UIRun(seconds, dt); }
 
     static BaseWindow* Window(const std::string& name) { return WindowMgr::Instance().GetWindow(name); }
     static int SiblingOf(const std::string& name) { return Window(name)->gameObject().SiblingIndex(); }
