@@ -91,8 +91,13 @@ precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
+uniform float uAlphaTexture;
 out vec4 fragColor;
-void main() { fragColor = texture(uTexture, vUv) * vColor; }
+void main() {
+    vec4 t = texture(uTexture, vUv);
+    if (uAlphaTexture > 0.5) t = vec4(1.0, 1.0, 1.0, t.r);
+    fragColor = t * vColor;
+}
 )";
 
 } // namespace
@@ -159,16 +164,19 @@ unsigned GLRenderer::Bind(const Texture& texture, int unit) {
     glBindTexture(GL_TEXTURE_2D, gpu.handle);
     if (gpu.version != texture.Version()) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        const bool alpha = texture.GetFormat() == Texture::Format::Alpha8;
+        const GLenum format = alpha ? GL_RED : GL_RGBA;
         const Texture::DirtyRows& dirty = texture.Dirty();
         if (gpu.version != 0 && dirty.sinceVersion == gpu.version && dirty.end > dirty.first) {
             // Only the rows written since the last upload (new glyphs on a page).
             glTexSubImage2D(GL_TEXTURE_2D, 0, 0, dirty.first, texture.Width(), dirty.end - dirty.first,
-                            GL_RGBA, GL_UNSIGNED_BYTE,
-                            texture.Pixels().data() + size_t(dirty.first) * texture.Width() * 4);
+                            format, GL_UNSIGNED_BYTE,
+                            texture.Pixels().data() +
+                                size_t(dirty.first) * texture.Width() * texture.BytesPerPixel());
             ++m_partialUploads;
         } else {
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA,
-                         GL_UNSIGNED_BYTE, texture.Pixels().data());
+            glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_R8 : GL_RGBA8, texture.Width(), texture.Height(), 0,
+                         format, GL_UNSIGNED_BYTE, texture.Pixels().data());
             const GLint filter = texture.GetFilter() == Texture::Filter::Linear ? GL_LINEAR : GL_NEAREST;
             const GLint wrap = texture.GetWrap() == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
@@ -400,6 +408,9 @@ void GLRenderer::RenderBatch(Batch2D& batch) {
     const Texture* bound = nullptr;
     for (const Batch2DCommand& cmd : commands) {
         if (cmd.texture != bound) {
+            if (!bound || bound->GetFormat() != cmd.texture->GetFormat())
+                glUniform1f(m_uiProgram.Uniform("uAlphaTexture"),
+                            cmd.texture->GetFormat() == Texture::Format::Alpha8 ? 1.0f : 0.0f);
             bound = cmd.texture;
             Bind(*cmd.texture);
         }

@@ -13,11 +13,8 @@ uint64_t Key(int faceId, uint32_t glyph, int pixelSize) {
            glyph;
 }
 std::shared_ptr<Texture> NewPage(int index) {
-    std::vector<uint8_t> pixels(size_t(GlyphCache::kPageSize) * GlyphCache::kPageSize * 4, 255);
-    for (size_t i = 3; i < pixels.size(); i += 4)
-        pixels[i] = 0; // white, transparent
-    return std::make_shared<Texture>(GlyphCache::kPageSize, GlyphCache::kPageSize, std::move(pixels),
-                                     "glyphs" + std::to_string(index));
+    return std::make_shared<Texture>(Texture::Format::Alpha8, GlyphCache::kPageSize, GlyphCache::kPageSize,
+                                     std::vector<uint8_t>{}, "glyphs" + std::to_string(index));
 }
 
 } // namespace
@@ -27,7 +24,7 @@ void GlyphCache::Clear() {
     // Pages are kept (and wiped), never freed: quads of this frame may still point at them, and the
     // renderer reuses their GPU copies.
     for (auto& page : m_pages)
-        page->Fill(Color{1, 1, 1, 0});
+        page->Fill(Color::Clear());
     m_current = 0;
     m_shelfX = m_shelfY = m_shelfH = 0;
     ++m_generation;
@@ -74,12 +71,7 @@ const CachedGlyph& GlyphCache::Get(FontFace& face, uint32_t glyph, int pixelSize
             Place(bm.width + kPadding, bm.height + kPadding, x, y, page);
         }
         if (page) {
-            std::vector<uint8_t> rgba(size_t(bm.width) * bm.height * 4);
-            for (size_t i = 0; i < bm.coverage.size(); ++i) {
-                rgba[i * 4 + 0] = rgba[i * 4 + 1] = rgba[i * 4 + 2] = 255;
-                rgba[i * 4 + 3] = bm.coverage[i];
-            }
-            page->Write(x, y, bm.width, bm.height, rgba.data());
+            page->Write(x, y, bm.width, bm.height, bm.coverage.data());
             out.page = page;
             out.uv = page->UvOf(RectF{float(x), float(y), float(bm.width), float(bm.height)});
             out.left = float(bm.left);

@@ -22,8 +22,8 @@ struct CachedGlyph {
     float width = 0, height = 0; ///< bitmap size in pixels
 };
 
-/// Glyphs are packed in rows onto pages of kPageSize x kPageSize white pixels whose alpha is the glyph's
-/// coverage, so text of any colour draws from the same page and a screen of labels takes one draw call per
+/// Glyphs are packed in rows onto Alpha8 pages of kPageSize x kPageSize (white, with the glyph's coverage
+/// as alpha), so text of any colour draws from the same page and a screen of labels takes one draw call per
 /// page. Pages are added as they fill, up to kMaxPages; when the last one is full the cache starts again
 /// (every glyph is rasterised anew as it is next asked for) and the reset counter rises.
 class GlyphCache {

@@ -16,9 +16,12 @@ std::atomic<uint32_t> g_nextTextureId{1};
 }
 
 Texture::Texture(int width, int height, std::vector<uint8_t> rgba, std::string name)
-    : m_width(std::max(width, 0)), m_height(std::max(height, 0)), m_name(std::move(name)),
-      m_pixels(std::move(rgba)), m_id(g_nextTextureId++) {
-    m_pixels.resize(size_t(m_width) * size_t(m_height) * 4, 0);
+    : Texture(Format::RGBA8, width, height, std::move(rgba), std::move(name)) {}
+
+Texture::Texture(Format format, int width, int height, std::vector<uint8_t> pixels, std::string name)
+    : m_width(std::max(width, 0)), m_height(std::max(height, 0)), m_name(std::move(name)), m_format(format),
+      m_pixels(std::move(pixels)), m_id(g_nextTextureId++) {
+    m_pixels.resize(size_t(m_width) * size_t(m_height) * size_t(BytesPerPixel()), 0);
 }
 
 std::shared_ptr<Texture> Texture::LoadFile(const std::string& path) {
@@ -50,13 +53,14 @@ const std::shared_ptr<Texture>& Texture::White() {
     return white;
 }
 
-void Texture::Write(int x, int y, int width, int height, const uint8_t* rgba) {
+void Texture::Write(int x, int y, int width, int height, const uint8_t* pixels) {
     int x0 = std::max(x, 0), y0 = std::max(y, 0);
     int x1 = std::min(x + width, m_width), y1 = std::min(y + height, m_height);
-    if (x1 <= x0 || y1 <= y0 || !rgba) return;
+    if (x1 <= x0 || y1 <= y0 || !pixels) return;
+    const size_t bpp = size_t(BytesPerPixel());
     for (int row = y0; row < y1; ++row) {
-        const uint8_t* src = rgba + (size_t(row - y) * width + (x0 - x)) * 4;
-        std::memcpy(m_pixels.data() + (size_t(row) * m_width + x0) * 4, src, size_t(x1 - x0) * 4);
+        const uint8_t* src = pixels + (size_t(row - y) * width + (x0 - x)) * bpp;
+        std::memcpy(m_pixels.data() + (size_t(row) * m_width + x0) * bpp, src, size_t(x1 - x0) * bpp);
     }
     if (m_dirty.end > m_dirty.first) {
         m_dirty.first = std::min(m_dirty.first, y0);
@@ -71,8 +75,12 @@ void Texture::Write(int x, int y, int width, int height, const uint8_t* rgba) {
 void Texture::Fill(Color color) {
     uint32_t c = color.ToRGBA8();
     uint8_t px[4] = {uint8_t(c >> 24), uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c)};
-    for (size_t i = 0; i < m_pixels.size(); i += 4)
-        std::memcpy(&m_pixels[i], px, 4);
+    if (m_format == Format::Alpha8) {
+        std::fill(m_pixels.begin(), m_pixels.end(), px[3]);
+    } else {
+        for (size_t i = 0; i + 4 <= m_pixels.size(); i += 4)
+            std::memcpy(&m_pixels[i], px, 4);
+    }
     m_dirty = DirtyRows{0, m_height, m_dirty.sinceVersion};
     ++m_version;
 }

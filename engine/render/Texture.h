@@ -20,10 +20,15 @@ class Texture {
   public:
     enum class Filter { Linear, Nearest };
     enum class Wrap { Clamp, Repeat };
+    /// RGBA8: four bytes a pixel. Alpha8: one byte of coverage a pixel, drawn as white with that alpha (the
+    /// glyph pages: a quarter of the memory and of the upload).
+    enum class Format { RGBA8, Alpha8 };
 
     /// `rgba` holds width x height x 4 bytes, rows from the top; a short or empty buffer is filled
     /// transparent.
     Texture(int width, int height, std::vector<uint8_t> rgba = {}, std::string name = {});
+    /// A texture of the given format; `pixels` holds width x height x BytesPerPixel bytes.
+    Texture(Format format, int width, int height, std::vector<uint8_t> pixels = {}, std::string name = {});
 
     /// Loads a PNG (or any format SDL_image reads). Logs an error and returns null when it cannot.
     static std::shared_ptr<Texture> LoadFile(const std::string& path);
@@ -35,10 +40,13 @@ class Texture {
     glm::ivec2 Size() const { return {m_width, m_height}; }
     const std::string& Name() const { return m_name; }
     const std::vector<uint8_t>& Pixels() const { return m_pixels; }
+    Format GetFormat() const { return m_format; }
+    int BytesPerPixel() const { return m_format == Format::RGBA8 ? 4 : 1; }
 
-    /// Copies a block of RGBA pixels into the texture (clipped to its bounds) and bumps the version.
-    void Write(int x, int y, int width, int height, const uint8_t* rgba);
-    /// Fills the whole texture with one colour and bumps the version.
+    /// Copies a block of pixels of the texture's format into it (clipped to its bounds) and bumps the
+    /// version.
+    void Write(int x, int y, int width, int height, const uint8_t* pixels);
+    /// Fills the whole texture with one colour (its alpha, for an Alpha8 texture) and bumps the version.
     void Fill(Color color);
 
     Filter GetFilter() const { return m_filter; }
@@ -78,6 +86,7 @@ class Texture {
     int m_width = 0;
     int m_height = 0;
     std::string m_name;
+    Format m_format = Format::RGBA8;
     std::vector<uint8_t> m_pixels;
     Filter m_filter = Filter::Linear;
     Wrap m_wrap = Wrap::Clamp;
