@@ -151,9 +151,26 @@ def black():
                   under_root=False)
 
 
+TOAST_ANIMATOR = {
+    "type": "Animator", "unscaledTime": True, "default": "Show",
+    "states": [{"name": "Show", "clip": "Show"}, {"name": "Close", "clip": "Close"}],
+    "transitions": [{"from": "Show", "to": "Close", "trigger": "Close"}],
+    "clips": {
+        "Show": {"length": 0.25, "tracks": [
+            {"property": "scale", "keys": [[0, 0.85, 0.85, 1], [0.15, 1.04, 1.04, 1], [0.25, 1, 1, 1]]}]},
+        # Half a second: the toast rises a little and fades, then the window closes.
+        "Close": {"length": 0.5, "tracks": [
+            {"property": "position", "keys": [[0, 0, 140, 0], [0.5, 0, 200, 0]]},
+            {"property": "alpha", "keys": [[0, 0.9], [0.5, 0]]},
+            {"path": "txtTitle", "property": "alpha", "keys": [[0, 1], [0.5, 0]]}]},
+    },
+}
+
+
 def toast(cls):
-    return window(cls, {"windowType": "Tips", "openAnimType": "ScaleAndAlpha", "animTime": 0.2}, [
-        node("imgBG", [rect((600, 110), (0, 140)), image("#14324Ae6", "round", sliced=True, raycast=False)],
+    return window(cls, {"windowType": "Tips", "openAnimType": "Alpha", "animTime": 0.15}, [
+        node("imgBG", [rect((600, 110), (0, 140)), image("#14324Ae6", "round", sliced=True, raycast=False),
+                       TOAST_ANIMATOR],
              [text_node("txtTitle", "", (560, 90), font=34, key=False, wrap=True)]),
         node("btnClose", [rect((600, 110), (0, 140)), image("#00000000"), button("none")]),
     ])

@@ -9,7 +9,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/anim/Animator.h"
 #include "game/frame/CoDelegator.h"
+#include "game/scene/AnimatorTool.h"
 #include "game/scene/Util.h"
 #include "game/ui/BaseWindowWrapper.h"
 
@@ -26,6 +28,7 @@ public:
     ToastWindow(const ToastWindow& other) : BaseWindowWrapper<T>(other) {}
 
     engine::ui::Label* txtTitle = nullptr;
+    engine::Animator* m_anim = nullptr;
     engine::ui::Button* btnClose = nullptr;
     float curTime = 0;
     float closeTime = 1.5f;
@@ -42,10 +45,12 @@ public:
     void InitCtrl() override {
         engine::GameObject* root = &this->gameObject();
         txtTitle = Util::GetChildControl<engine::ui::Label>(root, "Root/imgBG/txtTitle");
+        m_anim = Util::GetChildControl<engine::Animator>(root, "Root/imgBG");
         btnClose = Util::GetChildControl<engine::ui::Button>(root, "Root/btnClose");
     }
     void OnPreOpen() override { curTime = 0; }
     void OnOpen() override {
+        if (m_anim != nullptr) AnimatorTool::AnimationStop(m_anim);
         if (coDelay) {
             CoDelegator::StopCoroutine(*coDelay);
             coDelay.reset();
@@ -59,6 +64,7 @@ public:
         curTime += dt;
         if (curTime < closeTime) return;
         curTime = 0;
+        if (m_anim != nullptr) m_anim->SetTrigger("Close");
         coDelay = CoDelegator::StartCoroutine(CoClose(), "ToastClose");
     }
 

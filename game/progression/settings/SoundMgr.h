@@ -40,5 +40,4 @@ private:
     int m_started = 0;
     std::string m_lastSound;
     std::string m_music;
-    float m_musicLength = 0;
 };

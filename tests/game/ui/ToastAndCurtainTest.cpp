@@ -23,6 +23,8 @@ TEST_F(ToastAndCurtainTest, ASecondMessageReplacesTheTextButKeepsTheCountdown) {
     EXPECT_TRUE(tip->hasOpen) << "1.45 s after the first message";
     UIRun(0.1);
     EXPECT_TRUE(tip->coDelay.has_value()) << "the closing animation has begun at 1.5 s";
+    ASSERT_NE(tip->m_anim, nullptr);
+    EXPECT_EQ(tip->m_anim->CurrentState(), "Close");
     UIRun(0.5);
     EXPECT_FALSE(tip->hasOpen) << "closed 1.5 s + 0.5 s after the first message";
     EXPECT_TRUE(WindowMgr::Instance().openList.empty());

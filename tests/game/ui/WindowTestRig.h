@@ -16,6 +16,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Presentation.h"
 #include "engine/ui/UISystem.h"
 #include "game/frame/CoDelegator.h"
 #include "game/ui/BaseWindowWrapper.h"
@@ -58,10 +59,9 @@ class WinD : public RecordingWindow<WinD> {};
 /// One frame of the game's interface: frame time, tweens, pointer, windows, routines, destroyed objects.
 inline void UIFrame(double dt) {
     engine::GetFrameTime().BeginFrame(dt);
-    engine::TweenManager::Get().Update();
-    engine::ui::UISystem::Get().Update(engine::GetFrameTime().unscaledDeltaTime());
     WindowMgr::Instance().Update(engine::GetFrameTime().deltaTime());
     CoDelegator::Step();
+    engine::ui::StepPresentation();
     engine::Scene::Instance().CollectDestroyed();
 }
 

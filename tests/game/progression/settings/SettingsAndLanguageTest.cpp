@@ -13,7 +13,11 @@
 #include "game/frame/RefLanguage.h"
 #include "game/frame/Send.h"
 #include "game/progression/settings/LangProxy.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UISystem.h"
 #include "game/progression/settings/LanguageMgr.h"
+#include "game/progression/settings/LanguageWindow.h"
+#include "game/progression/settings/SettingWindow.h"
 #include "game/progression/settings/RateMgr.h"
 #include "game/progression/settings/SettingsMgr.h"
 #include "game/progression/settings/SoundMgr.h"
@@ -135,6 +139,37 @@ TEST_F(SettingsAndLanguageTest, SwitchesPersistAndApply) {
     EXPECT_FALSE(s.OpenMusic());
     EXPECT_TRUE(s.OpenVibrate());
     EXPECT_FLOAT_EQ(SoundMgr::Instance().SoundVolume(), 0.0f);
+}
+
+TEST_F(SettingsAndLanguageTest, TheSettingsWindowTogglesAndShowsEachSwitch) {
+    SettingsMgr::Instance().Init();
+    WindowMgr::Instance().OpenWindow("SettingWindow");
+    auto* w = SettingWindow::Instance();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->imgSound->SpriteKey(), "UI/UI_btn_sound_on");
+    EXPECT_EQ(w->txtLanguage->Text(), "English");
+    const int played = SoundMgr::Instance().SoundsStarted();
+    ASSERT_TRUE(engine::ui::TapPath(w->gameObject(), "Root/BG/Layout/BtnBg/btnSound").ok);
+    EXPECT_FALSE(SettingsMgr::Instance().OpenSound());
+    EXPECT_EQ(w->imgSound->SpriteKey(), "UI/UI_btn_sound_off");
+    EXPECT_EQ(SoundMgr::Instance().SoundsStarted(), played) << "no click when sound goes off";
+    ASSERT_TRUE(engine::ui::TapPath(w->gameObject(), "Root/BG/Layout/BtnBg/btnSound").ok);
+    EXPECT_EQ(SoundMgr::Instance().SoundsStarted(), played + 1);
+    EXPECT_EQ(SoundMgr::Instance().LastSound(), "click");
+    ASSERT_TRUE(engine::ui::TapPath(w->gameObject(), "Root/BG/Layout/BtnBg/btnMusic").ok);
+    EXPECT_EQ(w->imgMusic->SpriteKey(), "UI/sound03_off");
+    EXPECT_FLOAT_EQ(SoundMgr::Instance().MusicVolume(), 0.0f);
+
+    // The language window lists every language; a tap switches and closes it, and the open settings
+    // window names the new language.
+    ASSERT_TRUE(engine::ui::TapPath(w->gameObject(), "Root/BG/Layout/Language/Button").ok);
+    auto* lang = LanguageWindow::Instance();
+    ASSERT_NE(lang, nullptr);
+    EXPECT_EQ(lang->btnViewList.size(), 15u);
+    ASSERT_TRUE(engine::ui::Tap(*lang->btnViewList[8]->go).ok);
+    EXPECT_EQ(SettingsMgr::CurLang(), 22);
+    EXPECT_FALSE(lang->hasOpen);
+    EXPECT_EQ(w->txtLanguage->Text(), "日本語");
 }
 
 TEST_F(SettingsAndLanguageTest, TheRatingWindowComesAtLevelFifteenOfTheFirstFloorOnly) {
