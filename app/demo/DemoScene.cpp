@@ -2,14 +2,12 @@
 
 #include <string>
 
-#include "engine/anim/AnimationSystem.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/FrameTime.h"
 #include "engine/core/Log.h"
 #include "engine/devtools/DevTools.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/Camera.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -19,6 +17,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Presentation.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/UITweens.h"
 
@@ -29,15 +28,6 @@ using namespace engine;
 namespace {
 
 const char* const kBoats[] = {"Tug", "Trawler", "Ferry", "Barge", "Sloop", "Coaster", "Launch", "Dredger"};
-
-/// World points through the main camera to screen pixels; none behind it.
-std::optional<glm::vec2> ProjectMain(const Vec3& world) {
-    const Camera* camera = Camera::Main();
-    if (camera == nullptr) return std::nullopt;
-    const glm::vec3 p = camera->WorldToScreenPoint(world);
-    if (p.z <= 0.0f) return std::nullopt;
-    return glm::vec2(p.x, p.y);
-}
 
 } // namespace
 
@@ -107,22 +97,11 @@ void DemoScene::Bounce() {
 
 void DemoScene::Frame(double realDt) {
     GetFrameTime().BeginFrame(realDt);
-    const FrameTime& t = GetFrameTime();
-    TweenManager::Get().Update();
-    AnimationSystem::Get().Update();
-    ui::UISystem::Get().Update(t.unscaledDeltaTime());
+    ui::StepPresentation();
     Scene::Instance().CollectDestroyed();
 }
 
-void DemoScene::Draw(Renderer& renderer, Batch2D& batch) {
-    renderer.RenderScene();
-    // Effects of the 3D scene at the scale of the main camera (pixels per world unit at its target).
-    float pixelsPerUnit = 40.0f;
-    if (const Camera* camera = Camera::Main(); camera != nullptr && camera->projection == Camera::Projection::Orthographic)
-        pixelsPerUnit = static_cast<float>(Camera::ScreenSize().y) / (2.0f * camera->orthographicSize);
-    AnimationSystem::Get().Draw(batch, ProjectMain, pixelsPerUnit);
-    ui::UISystem::Get().Draw(batch);
-}
+void DemoScene::Draw(Renderer& renderer, Batch2D& batch) { ui::DrawPresentation(renderer, batch); }
 
 int RunDemo(const PlatformConfig& config) {
     Platform platform;

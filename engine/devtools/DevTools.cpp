@@ -1,12 +1,12 @@
 #include "engine/devtools/DevTools.h"
 
 #include <SDL.h>
-#include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
 
 #include "engine/core/DevConsole.h"
 #include "engine/core/Log.h"
+#include "engine/devtools/ImGuiRenderer.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Batch2D.h"
@@ -17,6 +17,8 @@ namespace engine {
 namespace {
 constexpr size_t kHistoryLines = 200;
 } // namespace
+
+DevTools::~DevTools() = default;
 
 DevTools& DevTools::Get() {
     static DevTools tools;
@@ -43,8 +45,11 @@ bool DevTools::Init() {
     ImGui::StyleColorsDark();
     ImGui::GetStyle().ScaleAllSizes(1.5f);
     ImGui::GetIO().FontGlobalScale = 1.5f;
-    if (!ImGui_ImplSDL2_InitForOpenGL(window, context) || !ImGui_ImplOpenGL3_Init("#version 300 es")) {
-        LogWarning("Developer tools: the ImGui back ends did not start, the overlay stays off");
+    // SDL feeds ImGui its input; drawing is our own GL ES 3 renderer (the packaged GL back end is desktop GL).
+    m_renderer = std::make_unique<ImGuiRenderer>();
+    if (!ImGui_ImplSDL2_InitForOpenGL(window, context) || !m_renderer->Init()) {
+        LogWarning("Developer tools: the overlay could not start, it stays off");
+        m_renderer.reset();
         ImGui::DestroyContext();
         return false;
     }
@@ -56,7 +61,7 @@ bool DevTools::Init() {
 void DevTools::Shutdown() {
     if (!m_ready) return;
     SDL_DelEventWatch(&DevTools::EventWatch, this);
-    ImGui_ImplOpenGL3_Shutdown();
+    m_renderer.reset();
     ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext();
     m_ready = false;
@@ -92,8 +97,8 @@ void DevTools::AddQualityToggle(std::string name, std::function<bool()> get, std
 
 void DevTools::Frame(Platform& platform) {
     CheckToggle(Input::Get());
+    m_frameOpen = false;
     if (!m_ready || !m_visible) return;
-    ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
     BuildWindow(platform);
@@ -149,8 +154,8 @@ void DevTools::Draw(Renderer& renderer, Batch2D& batch) {
     // The overlay goes over the interface: draw the batch now and leave it empty for the platform.
     renderer.RenderBatch(batch);
     batch.Begin(batch.TargetSize());
-    if (m_ready && m_frameOpen) ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
-    m_frameOpen = false;
+    // The last frame's widgets stay valid until the next Frame, so a redraw (a screenshot) shows them too.
+    if (m_ready && m_frameOpen && m_visible) m_renderer->Render(ImGui::GetDrawData());
 }
 
 } // namespace engine

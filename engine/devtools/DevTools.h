@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@ union SDL_Event;
 namespace engine {
 
 class Batch2D;
+class ImGuiRenderer;
 class Input;
 class Platform;
 class Renderer;
@@ -40,6 +42,7 @@ public:
     };
 
     static DevTools& Get();
+    ~DevTools();
 
     /// Makes the ImGui context and its SDL and OpenGL ES back ends for the window and context in use; false
     /// (with a warning) when there is none. The overlay then stays hidden but the rest works.
@@ -73,6 +76,7 @@ private:
     bool m_ready = false;
     bool m_visible = false;
     bool m_frameOpen = false;
+    std::unique_ptr<ImGuiRenderer> m_renderer;
     std::vector<HistoryEntry> m_history;
     std::vector<CurrencyButton> m_currency;
     std::vector<QualityToggle> m_quality;

@@ -1,8 +1,10 @@
 // The demo scene drawn offscreen: the picture shows the sky, the water, the panels, the text and the burst.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "app/demo/DemoScene.h"
 #include "engine/core/Log.h"
+#include "engine/devtools/DevTools.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Image.h"
@@ -85,6 +87,56 @@ TEST(DemoSceneTest, DrawsTheHarbourAndItsInterfaceOffscreen) {
         // Tapping the burst button plays the burst again.
         EXPECT_TRUE(ui::TapPath(*scene.Interface(), "btnBurst").ok);
         EXPECT_EQ(scene.Bursts(), 2);
+    }
+    platform.Callbacks() = {};
+    platform.Shutdown();
+}
+
+} // namespace
+
+namespace {
+
+using namespace engine;
+
+TEST(DemoSceneTest, TheDeveloperOverlayDrawsOverTheInterfaceWhenShown) {
+    PlatformConfig config;
+    config.offscreen = true;
+    config.vsync = false;
+    config.frameCap = 0;
+    config.msaa = 0;
+    Platform platform;
+    ASSERT_TRUE(platform.Init(config)) << "no offscreen GL context";
+    {
+        demo::DemoScene scene;
+        ASSERT_TRUE(scene.Build());
+        DevTools& tools = DevTools::Get();
+        ASSERT_TRUE(tools.Init());
+        platform.Callbacks().frame = [&](double) {
+            scene.Frame(1.0 / 60.0);
+            tools.Frame(platform);
+        };
+        platform.Callbacks().draw = [&](Renderer& r, Batch2D& b) {
+            scene.Draw(r, b);
+            tools.Draw(r, b);
+        };
+        for (int i = 0; i < 3; ++i) platform.RunFrame();
+        Image hidden;
+        ASSERT_TRUE(platform.CaptureFrame(hidden));
+
+        // F1 shows it: its window covers the top-left corner from the next frame on.
+        Input::Get().BeginFrame();
+        Input::Get().KeyDown(SDLK_F1);
+        tools.Frame(platform);
+        EXPECT_TRUE(tools.Visible());
+        for (int i = 0; i < 3; ++i) platform.RunFrame();
+        Image shown;
+        ASSERT_TRUE(platform.CaptureFrame(shown));
+        // The overlay's dark window, where the harbour and the panels were bright.
+        const RectF box{60, 120, 200, 150};
+        const Color windowBg{0.06f, 0.06f, 0.06f};
+        EXPECT_LT(CountNear(hidden, box, windowBg, 0.15f), 1500);
+        EXPECT_GT(CountNear(shown, box, windowBg, 0.15f), 9000); // of 30000: the widgets cover the rest
+        tools.Shutdown();
     }
     platform.Callbacks() = {};
     platform.Shutdown();

@@ -1,0 +1,40 @@
+#include "engine/ui/Presentation.h"
+
+#include <optional>
+
+#include "engine/anim/AnimationSystem.h"
+#include "engine/core/FrameTime.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/UISystem.h"
+
+namespace engine::ui {
+
+namespace {
+std::optional<glm::vec2> ProjectMain(const Vec3& world) {
+    const Camera* camera = Camera::Main();
+    if (camera == nullptr) return std::nullopt;
+    const glm::vec3 p = camera->WorldToScreenPoint(world);
+    if (p.z <= 0.0f) return std::nullopt; // behind the camera
+    return glm::vec2(p.x, p.y);
+}
+} // namespace
+
+void StepPresentation() {
+    TweenManager::Get().Update();
+    AnimationSystem::Get().Update();
+    UISystem::Get().Update(GetFrameTime().unscaledDeltaTime());
+}
+
+void DrawPresentation(Renderer& renderer, Batch2D& batch) {
+    renderer.RenderScene();
+    // Effect sizes are world units: at the main camera's scale for an orthographic view, else a fixed one.
+    float pixelsPerUnit = 40.0f;
+    if (const Camera* camera = Camera::Main(); camera != nullptr && camera->projection == Camera::Projection::Orthographic)
+        pixelsPerUnit = static_cast<float>(Camera::ScreenSize().y) / (2.0f * camera->orthographicSize);
+    AnimationSystem::Get().Draw(batch, ProjectMain, pixelsPerUnit);
+    UISystem::Get().Draw(batch);
+}
+
+} // namespace engine::ui
