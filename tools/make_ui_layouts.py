@@ -287,6 +287,24 @@ def new_floor():
     ])
 
 
+def ad_card():
+    card = node("Card", [rect((620, 760), (0, 40)), image("#F4F6F8ff", "round", sliced=True)], [
+        node("Picture", [rect((560, 380), (0, 120)), image(SEA_LIGHT, "round", sliced=True, raycast=False)],
+             [node("Play", [rect((140, 140)), image("#FFFFFFcc", "circle", raycast=False)]),
+              node("Boat", [rect((200, 125), (0, -120)), image("#FFFFFFee", "boat", raycast=False)])]),
+        text_node("txtKind", "Advertisement", (560, 60), (0, -120), font=40, color=INK, key=False, bold=True),
+        text_node("txtCount", "5", (200, 110), (0, -220), font=88, color=SEA, key=False, bold=True),
+        node("Bar", [rect((540, 24), (0, -320)), image("#D5DCE3ff", "round", sliced=True, raycast=False)],
+             [node("Fill", [rect((536, 20)), image(GREEN, "round", raycast=False, imageType="filled",
+                                                  fillMethod="horizontal", fillAmount=0)])]),
+    ])
+    return window("AdCardWindow", {"windowType": "System"}, [
+        node("BG", [stretch(), image("#0B1520f2")]),
+        card,
+        dict(close_button((-50, -120)), active=False),
+    ])
+
+
 def prefabs():
     write("Prefab/WindowMask", node("WindowMask", [stretch(-40), image("#000000a0")]))
     write("Prefab/WindowClose", node("WindowClose", [stretch(-40), image("#00000000"), button("none")]))
@@ -304,6 +322,7 @@ def main():
     write("Win_RateWindow", rate())
     write("Win_ResetFloorWindow", reset_floor())
     write("Win_NewFloorWindow", new_floor())
+    write("Win_AdCardWindow", ad_card())
     prefabs()
 
 

@@ -85,6 +85,7 @@ void AdsHandler::OnAdLoadFailed(AdFormat format, const std::string& adUnit, int 
 }
 
 void AdsHandler::OnAdDisplayed(AdFormat format, const std::string& adUnit) {
+    if (onCardShown) onCardShown(format);
     const int minutes = OrbSDKTime::Instance().CountMinutes();
     if (format == AdFormat::Rewarded) {
         if (minutes <= kMinuteReportLimit) TotalEvent({"minutes_Ad_Reward:" + std::to_string(minutes)});
@@ -111,6 +112,7 @@ void AdsHandler::OnAdDisplayFailed(AdFormat format, const std::string&, int) {
 }
 
 void AdsHandler::OnAdHidden(AdFormat format, const std::string&) {
+    if (onCardHidden) onCardHidden();
     if (format == AdFormat::Interstitial) {
         if (onInterClose) onInterClose();
         LoadInterstitial();

@@ -16,6 +16,9 @@ public:
     std::function<void()> onRewardClose;        ///< a rewarded video was closed
     std::function<void()> onRewardUser;         ///< the player earned the reward
     std::function<void()> onRewardFailedToShow; ///< the video failed to show
+    /// The ad service's card came up or went (the interface shows and hides it).
+    std::function<void(engine::AdFormat)> onCardShown;
+    std::function<void()> onCardHidden;
 
     /// Starts the service with the settings' key and ad units.
     void Init();

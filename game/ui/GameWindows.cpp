@@ -1,6 +1,8 @@
 #include "game/ui/GameWindows.h"
 
+#include "game/services/AdManager.h"
 #include "game/services/MyAdManager.h"
+#include "game/ui/AdCardWindow.h"
 #include "game/ui/OrbMsgTipWindow.h"
 #include "game/ui/UIComponents.h"
 #include "game/ui/WindowConsole.h"
@@ -12,5 +14,8 @@ void ConnectGameWindows() {
     MyAdManager::SetTipHandler([](const std::string& key) {
         if (OrbMsgTipWindow* tip = OrbMsgTipWindow::Instance()) tip->ShowTip(key);
     });
+    AdsHandler& ads = AdManager::Instance().Handler();
+    ads.onCardShown = [](engine::AdFormat) { WindowMgr::Instance().OpenWindow<AdCardWindow>(); };
+    ads.onCardHidden = [] { WindowMgr::Instance().CloseWindow<AdCardWindow>(); };
     RegisterWindowConsole();
 }

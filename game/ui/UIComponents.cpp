@@ -6,9 +6,12 @@
 #include "game/progression/settings/LanguageWindow.h"
 #include "game/progression/settings/RateWindow.h"
 #include "game/progression/settings/SettingWindow.h"
+#include "game/ui/AdCardWindow.h"
 #include "game/ui/BlackWindow.h"
 #include "game/ui/GameOverWindow.h"
+#include "game/ui/GridLayout.h"
 #include "game/ui/LoadingWindow.h"
+#include "game/ui/MainWindow.h"
 #include "game/ui/MsgTipWindow.h"
 #include "game/ui/NewFloorWindow.h"
 #include "game/ui/OrbGraphicRaycaster.h"
@@ -37,6 +40,7 @@ void RegisterGameUIComponents() {
     r.Register<SafeAdapt>("SafeAdapt");
     r.Register<LangProxy>("LangProxy");
     r.Register<UIRootTwoD>("UIRootTwoD");
+    r.Register<GridLayout>("GridLayout");
     // Windows: add each new window class here.
     Window<LoadingWindow>(r);
     Window<GameOverWindow>(r);
@@ -49,4 +53,6 @@ void RegisterGameUIComponents() {
     Window<SettingWindow>(r);
     Window<LanguageWindow>(r);
     Window<RateWindow>(r);
+    Window<AdCardWindow>(r);
+    Window<MainWindow>(r);
 }
