@@ -1,0 +1,252 @@
+#include "game/ui/FloorUI.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "game/economy/FloorInfo.h"
+#include "game/frame/CoDelegator.h"
+#include "game/frame/ObjectPool.h"
+#include "game/frame/ToolMgr.h"
+#include "game/harbour/FloorUIPosData.h"
+#include "game/progression/settings/LangProxy.h"
+#include "game/progression/settings/SettingsMgr.h"
+#include "game/scene/EaseAnimMgr.h"
+#include "game/scene/Util.h"
+#include "game/ui/MsgTipWindow.h"
+#include "game/ui/OverlayCanvas.h"
+#include "game/ui/ResetFloorWindow.h"
+
+using engine::GameObject;
+
+namespace SampleView {
+
+namespace {
+
+std::vector<FloorUI*>& LiveList() {
+    static std::vector<FloorUI*> list;
+    return list;
+}
+
+// The authored full scale is 15; our overlay canvases already draw at the size of the screen canvases,
+// so full size is a local scale of 1.
+constexpr float kUnitPerScale = 1.0f / FloorUI::BaseSacle;
+
+} // namespace
+
+FloorUI::~FloorUI() {
+    auto& live = LiveList();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    // The holders are scene objects; the scene may already be gone when the last overlay goes.
+}
+
+const std::vector<FloorUI*>& FloorUI::Live() { return LiveList(); }
+
+void FloorUI::DealClickAll(GameObject* tapped) {
+    const std::vector<FloorUI*> live = LiveList();  // a tap may clear overlays
+    for (FloorUI* ui : live) ui->DealClick(tapped);
+}
+
+void FloorUI::SetView(GameObject* panel, GameObject* badge) {
+    ItemGO = panel;
+    TipObj = badge;
+    Trans = panel != nullptr ? &panel->transform() : nullptr;
+    imgBtn = Util::GetChildControl<engine::ui::Image>(panel, "btnUpgrade");
+    fillBG = Util::GetChildControl<engine::ui::Image>(panel, "fillBg");
+    imgFill = Util::GetChildControl<engine::ui::Image>(panel, "fillBg/fill");
+    imgMedal = Util::GetChildControl<engine::ui::Image>(panel, "level/IconMedal");
+    txtCost = Util::GetChildControl<engine::ui::Label>(panel, "btnUpgrade/Text");
+    txtLevel = Util::GetChildControl<engine::ui::Label>(panel, "level");
+    txtLevelAtTip = Util::GetChildControl<engine::ui::Label>(badge, "Text");
+    txtIncome = Util::GetChildControl<engine::ui::Label>(panel, "TextEfficiency");
+    startsTR = Util::GetChild(panel, "stars");
+    psCoin = Util::GetChildControl<engine::ParticleSystem>(panel, "btnUpgrade/FX_box_ui");
+    btnReset = Util::GetChildControl<engine::ui::Button>(panel, "btnReset");
+    btnUpgrade = Util::GetChildControl<engine::ui::Button>(panel, "btnUpgrade");
+    btnTip = Util::GetChildControl<engine::ui::Button>(badge, "");
+    TipAnimator = Util::GetChildControl<engine::Animator>(badge, "");
+    BtnShadow = Util::GetChildControl<engine::ui::Image>(panel, "btnUpgrade/Shadow");
+    CanReSet = Util::GetChild(badge, "Reset");
+    starList.clear();
+    if (startsTR != nullptr) {
+        for (int i = 0; i < startsTR->ChildCount(); ++i) {
+            GameObject* slot = startsTR->GetChild(i);
+            if (slot->ChildCount() > 0) starList.push_back(slot->GetChild(0));
+        }
+    }
+    if (btnReset != nullptr) m_resetListener = btnReset->onClick.AddListener([this] { OnResetClick(); });
+    if (btnUpgrade != nullptr) m_upgradeListener = btnUpgrade->onClick.AddListener([this] { OnUpgradeClick(); });
+    if (btnTip != nullptr) m_tipListener = btnTip->onClick.AddListener([this] { DealClickAll(TipObj); });
+    OverlayCanvas::Hang(badge, Holder(m_tipHolder, "Tip"));
+    OverlayCanvas::Hang(panel, Holder(m_mainHolder, "Main"));
+}
+
+GameObject* FloorUI::Holder(GameObject*& holder, const char* suffix) {
+    if (holder == nullptr || holder->IsDestroyed()) holder = OverlayCanvas::Create(std::string("Floor") + suffix);
+    return holder;
+}
+
+void FloorUI::SetData(::FloorInfo* floor) {
+    FloorInfo = floor;
+    if (floor == nullptr) {
+        engine::LogError("FloorInfo is null!");
+        return;
+    }
+    auto& live = LiveList();
+    if (std::find(live.begin(), live.end(), this) == live.end()) live.push_back(this);
+    const std::string id = std::to_string(floor->GetFloorID());
+    if (m_tipHolder != nullptr) m_tipHolder->SetName("Floor" + id + "Tip");
+    if (m_mainHolder != nullptr) m_mainHolder->SetName("Floor" + id + "Main");
+    Refresh();
+    Place();
+    if (TipObj != nullptr) Util::SetScale(TipObj, BaseSacle * kUnitPerScale);
+    if (ItemGO != nullptr) Util::SetScale(ItemGO, 0.0f);
+    CurState = false;
+}
+
+void FloorUI::Place() {
+    auto& anchors = FloorUIPosData::Instance();
+    const int floorID = FloorInfo->GetFloorID();
+    const int factoryID = FloorInfo->FactoryID;
+    // The overlays always face the player, so only the anchors' positions matter.
+    if (engine::Transform* tip = anchors.GetTipTr(floorID, factoryID))
+        OverlayCanvas::PlaceAt(m_tipHolder, tip->Position());
+    if (engine::Transform* main = anchors.GetMainTr(floorID, factoryID))
+        OverlayCanvas::PlaceAt(m_mainHolder, main->Position());
+}
+
+void FloorUI::Refresh() {
+    ::FloorInfo* floor = FloorInfo;
+    if (floor == nullptr) {
+        engine::LogError("FloorInfo == null");
+        return;
+    }
+    Util::SetText(txtIncome, floor->gain * FloorInfo::IncomeNeedMul);
+    if (floor->IsMax() && floor->IsPrestigeMax()) {
+        Util::SetText(txtLevel, "Max");
+        Util::SetText(txtLevelAtTip, "Max");
+    } else {
+        const std::vector<std::string> level{std::to_string(floor->Level())};
+        Util::SetTextFormat(txtLevel, "Lv{0}", level);
+        Util::SetTextFormat(txtLevelAtTip, "Lv{0}", level);
+    }
+    if (floor->IsMax())
+        Util::SetText(txtCost, "Max");
+    else
+        Util::SetText(txtCost, floor->GetUpgradeCost());
+    const bool canUpgrade = floor->CanUpgrade();
+    if (imgBtn != nullptr) imgBtn->SetColor(Util::HexToColor(canUpgrade ? COLOR_UNLOCK : COLOR_LOCK));
+    if (BtnShadow != nullptr) BtnShadow->SetColor(Util::HexToColor(canUpgrade ? COLOR_UNLOCKShadow : COLOR_LOCKShadow));
+    SetStar();
+    if (imgFill != nullptr) imgFill->SetFillAmount(floor->GetStepProgress());
+
+    const bool offerReset = floor->IsMax() && !floor->IsPrestigeMax();
+    Util::SetExpandActive(CanReSet, offerReset);
+    Util::SetExpandActive(startsTR, true);
+    if (fillBG != nullptr) Util::SetExpandActive(&fillBG->gameObject(), true);
+    if (btnUpgrade != nullptr) Util::SetExpandActive(&btnUpgrade->gameObject(), !offerReset);
+    if (btnReset != nullptr) Util::SetExpandActive(&btnReset->gameObject(), offerReset);
+
+    const int prestige = floor->PrestigeLv();
+    if (imgMedal != nullptr) {
+        Util::SetExpandActive(&imgMedal->gameObject(), prestige > 0);
+        if (prestige > 0) Util::SetSprite(imgMedal, "ranking" + std::to_string(prestige), "UI");
+    }
+
+    // The badge's animator reads the flag a frame later, once the badge is surely active.
+    if (m_animDelay) CoDelegator::StopCoroutine(*m_animDelay);
+    m_animDelay = ToolMgr::DelayCallBack([this] {
+        m_animDelay.reset();
+        if (TipAnimator != nullptr && FloorInfo != nullptr) TipAnimator->SetBool("CanUpgrade", FloorInfo->CanUpgrade());
+    });
+}
+
+void FloorUI::SetStar() {
+    if (FloorInfo == nullptr) return;
+    const int shown = FloorInfo->GetShowStep();
+    for (size_t k = 0; k < starList.size(); ++k) Util::SetExpandActive(starList[k], static_cast<int>(k) < shown);
+}
+
+void FloorUI::RefreshIncome() {
+    if (FloorInfo == nullptr || txtIncome == nullptr) return;
+    txtIncome->SetText(ToolMgr::ACNum(FloorInfo->GetPerSecondIncome(), false, 3) + "/s");
+    if (auto* lang = txtIncome->gameObject().GetComponent<LangProxy>()) lang->ClearKey();
+}
+
+void FloorUI::OnUpgradeClick() {
+    if (FloorInfo == nullptr || !FloorInfo->CanUpgrade()) return;
+    if (FloorInfo->TryUpgrade()) {
+        if (psCoin != nullptr) psCoin->Play();
+        SettingsMgr::Instance().PlayVibrate();
+    } else if (MsgTipWindow* tip = MsgTipWindow::Instance()) {
+        tip->ShowTip("Not much cash");
+    }
+}
+
+void FloorUI::OnResetClick() {
+    WindowMgr::Instance().OpenWindow<ResetFloorWindow>();
+    if (ResetFloorWindow* window = ResetFloorWindow::Instance()) window->SetData(FloorInfo);
+}
+
+void FloorUI::ApplyScales(float panelValue) {
+    if (ItemGO != nullptr) Util::SetScale(ItemGO, BaseSacle * panelValue * kUnitPerScale);
+    if (TipObj != nullptr) Util::SetScale(TipObj, BaseSacle * (1.0f - panelValue) * kUnitPerScale);
+}
+
+void FloorUI::SetShow(bool ShowMainUI) {
+    if (CurState == ShowMainUI) return;
+    CurState = ShowMainUI;
+    // The panel grows while the badge shrinks, and the reverse when hiding.
+    const bool backward = !ShowMainUI;
+    EaseAnimMgr::Instance().Ease(UIANimTime, EaseType::OutSine, [this](float v) { ApplyScales(v); }, nullptr, backward);
+}
+
+void FloorUI::DealClick(GameObject* tapped) {
+    if (FloorInfo == nullptr || tapped == nullptr) return;
+    if (tapped == TipObj) {
+        SetShow(true);
+        return;
+    }
+    // The panel, anything inside it and the objects it hangs from keep it open.
+    const bool onPanel = ItemGO != nullptr && (tapped->IsChildOf(*ItemGO) || ItemGO->IsChildOf(*tapped));
+    if (!onPanel) SetShow(false);
+}
+
+void FloorUI::SetExpandActive(bool active) {
+    const bool show = active && FloorInfo != nullptr && FloorInfo->State == FloorState::Unlock;
+    Util::SetExpandActive(ItemGO, show);
+    Util::SetExpandActive(TipObj, show);
+    Util::SetExpandActive(m_tipHolder, show);
+    Util::SetExpandActive(m_mainHolder, show);
+}
+
+void FloorUI::ClearData() {
+    FloorInfo = nullptr;
+    auto& live = LiveList();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    if (m_animDelay) {
+        CoDelegator::StopCoroutine(*m_animDelay);
+        m_animDelay.reset();
+    }
+    if (btnReset != nullptr) btnReset->onClick.RemoveListener(m_resetListener);
+    if (btnUpgrade != nullptr) btnUpgrade->onClick.RemoveListener(m_upgradeListener);
+    if (btnTip != nullptr) btnTip->onClick.RemoveListener(m_tipListener);
+    btnReset = btnUpgrade = btnTip = nullptr;
+    if (ItemGO != nullptr) ObjectPool::Instance().Recycle(ItemGO, true);
+    if (TipObj != nullptr) ObjectPool::Instance().Recycle(TipObj, true);
+    ItemGO = TipObj = nullptr;
+    Trans = nullptr;
+    Util::SetExpandActive(m_tipHolder, false);
+    Util::SetExpandActive(m_mainHolder, false);
+}
+
+} // namespace SampleView
