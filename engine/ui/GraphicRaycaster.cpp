@@ -27,12 +27,23 @@ void CastNode(GameObject& object, CastState& s) {
         return;
     RectTransform* rt = object.GetComponent<RectTransform>();
     if (rt != nullptr) {
-        glm::mat3 toScreen = s.canvas->LocalToScreen(object);
-        bool invertible = glm::determinant(toScreen) != 0.0f;
+        // The screen-to-local mapping costs a matrix inverse: only make it for objects that can be hit or clip.
+        bool wanted = false;
+        Mask* mask = nullptr;
+        for (int i = 0, n = object.ComponentCount(); i < n; ++i) {
+            Component* c = object.GetComponentAt(i);
+            if (auto* g = dynamic_cast<Graphic*>(c); g != nullptr && g->Enabled() && g->RaycastTarget()) wanted = true;
+            else if (auto* m = dynamic_cast<Mask*>(c); m != nullptr && m->Enabled()) mask = m;
+        }
+        bool invertible = false;
         glm::vec2 local{0.0f};
-        if (invertible) {
-            glm::vec3 p = glm::inverse(toScreen) * glm::vec3(s.point, 1.0f);
-            local = {p.x, p.y};
+        if (wanted || mask != nullptr) {
+            glm::mat3 toScreen = s.canvas->LocalToScreen(object);
+            invertible = glm::determinant(toScreen) != 0.0f;
+            if (invertible) {
+                glm::vec3 p = glm::inverse(toScreen) * glm::vec3(s.point, 1.0f);
+                local = {p.x, p.y};
+            }
         }
         for (int i = 0, n = object.ComponentCount(); i < n; ++i) {
             auto* g = dynamic_cast<Graphic*>(object.GetComponentAt(i));
@@ -41,9 +52,7 @@ void CastNode(GameObject& object, CastState& s) {
             if (invertible && g->RaycastTarget() && g->HitTestLocal(local))
                 s.best = RaycastHit{g, &object, s.canvas->SortOrder(), s.depth, 0};
         }
-        if (Mask* mask = object.GetComponent<Mask>(); mask != nullptr && mask->Enabled()) {
-            if (!invertible || !rt->Rect().Contains(local)) return; // nothing below shows here
-        }
+        if (mask != nullptr && (!invertible || !rt->Rect().Contains(local))) return; // nothing below shows here
     }
     for (int i = 0, n = object.ChildCount(); i < n; ++i) {
         GameObject* child = object.GetChild(i);

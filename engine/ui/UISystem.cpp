@@ -268,6 +268,8 @@ void UISystem::Update(float dt) {
     }
     for (PointerState& s : m_pointers) {
         if (!s.down || s.pressCanceled || s.pressed == nullptr) continue;
+        // The graphic hit at the last event may be gone by now; the pressed element is known to be alive.
+        s.data.hit = s.pressed;
         s.data.heldTime += dt;
         ForEachHandler(s.pressed, false, [&](PointerHandler& h) { h.OnPointerHeld(s.data, dt); });
     }
