@@ -28,6 +28,13 @@ double IncomeAt(const FloorInfo& floor, int level, int prestige) {
     return base * speed / FloorInfo::DISTANCE;
 }
 
+/// Coins that take a floor at the top level, once prestiged, back to at least the gain it has now: levels
+/// 1 to 12 at four times the price (the gain of level 12 times 4 passes that of level 25).
+double RelevelCost(const FloorInfo& floor) {
+    const double perLevel = floor.GetUpgradeCost() / floor.Level() * 4.0;
+    return perLevel * (11.0 * 12.0 / 2.0);
+}
+
 bool Contains(const std::vector<int>& list, int value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
@@ -121,22 +128,23 @@ std::vector<BalanceBot::Choice> BalanceBot::Choices() const {
         if (!previousOpen) break;
         for (const auto& floor : factory->FloorDic()) {
             if (floor->State == FloorState::Unlock && !floor->IsMax()) {
-                const double cost = floor->GetUpgradeCost();
                 const double gained = IncomeAt(*floor, floor->Level() + 1, floor->PrestigeLv()) -
                                       IncomeAt(*floor, floor->Level(), floor->PrestigeLv());
-                choices.push_back(Choice{floor.get(), false, cost, gained / std::max(cost, 1.0)});
+                choices.push_back(Choice{floor.get(), false, floor->GetUpgradeCost(), gained, 0.0});
             }
         }
         // Floors are bought in order: only the first one not yet built can be bought.
-        if (FloorInfo* next = factory->GetLastFloor(false); next && next->State == FloorState::Lock) {
-            const double cost = next->GetUnlockCost();
-            // The wait for its building timer makes a floor worth less than its income alone.
-            const double wait = 1.0 + next->TotalUnlockTime / 10.0;
-            choices.push_back(Choice{next, true, cost, IncomeAt(*next, 1, 0) / std::max(cost, 1.0) / wait});
-        }
+        if (FloorInfo* next = factory->GetLastFloor(false); next && next->State == FloorState::Lock)
+            choices.push_back(Choice{next, true, next->GetUnlockCost(), IncomeAt(*next, 1, 0), next->TotalUnlockTime * 60.0});
         previousOpen = factory->HasUnlockFloorNum() > 1;
     }
     return choices;
+}
+
+double BalanceBot::SecondsToPayOff(const Choice& c, double gold, double income) const {
+    // Saving up for it, waiting for its building timer, then earning its price back.
+    const double saving = c.cost <= gold ? 0.0 : (c.cost - gold) / std::max(income, 1e-9);
+    return saving + c.delay + c.cost / std::max(c.gained, 1e-12);
 }
 
 void BalanceBot::Decide(double now) {
@@ -148,7 +156,8 @@ void BalanceBot::Decide(double now) {
                 floor->UpgradeSuccess();
                 Send::SendMsg(SendType::FloorUnlock, {std::any(floor.get())});
             }
-            if (floor->State == FloorState::Unlock && floor->IsMax() && !floor->IsPrestigeMax()) {
+            if (floor->State == FloorState::Unlock && floor->IsMax() && !floor->IsPrestigeMax() &&
+                (!m_options.prestigeWhenAffordable || CurrencyMgr::Instance().Gold() >= RelevelCost(*floor))) {
                 floor->PrestigeUpgrade();
                 ++m_prestiges;
                 Note(now, "prestige", factory->FactoryID, floor->RefFloor->FloorID);
@@ -157,25 +166,25 @@ void BalanceBot::Decide(double now) {
     }
 
     for (int guard = 0; guard < 200; ++guard) {
-        std::vector<Choice> choices = Choices();
+        const std::vector<Choice> choices = Choices();
         if (choices.empty()) break;
-        const auto best = std::max_element(choices.begin(), choices.end(),
-                                           [](const Choice& a, const Choice& b) { return a.value < b.value; });
         const double gold = CurrencyMgr::Instance().Gold();
-        const Choice* pick = nullptr;
-        if (best->cost <= gold) {
-            pick = &*best;
-        } else {
-            // Saving up for the best: only small things meanwhile.
-            for (const Choice& c : choices)
-                if (c.cost <= gold && c.cost <= best->cost * m_options.cheapShare && (!pick || c.value > pick->value))
-                    pick = &c;
+        const double income = mgr.FactorysPerSecondIncome;
+        const Choice* best = nullptr;
+        double bestTime = 0.0;
+        for (const Choice& c : choices) {
+            const double t = SecondsToPayOff(c, gold, income);
+            if (!best || t < bestTime) {
+                best = &c;
+                bestTime = t;
+            }
         }
-        if (!pick) break;
-        const bool bought = pick->unlock ? (pick->floor->TryUnlock(false, false) || pick->floor->State != FloorState::Lock)
-                                         : pick->floor->TryUpgrade();
+        // The quickest way to more income is still out of reach: save up for it.
+        if (best->cost > gold) break;
+        const bool bought = best->unlock ? (best->floor->TryUnlock(false, false) || best->floor->State != FloorState::Lock)
+                                         : best->floor->TryUpgrade();
         if (!bought) break;
-        m_spent += pick->cost;
+        m_spent += best->cost;
     }
 
     // The player looks at the newest factory.

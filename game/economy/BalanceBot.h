@@ -10,17 +10,18 @@
 class FloorInfo;
 
 /// Plays the real game loop with no hands on the screen: it collects every bank, confirms finished building
-/// timers, prestiges floors at the top level, and buys the level or the floor that adds the most income per
-/// coin; it saves up for that one, spending meanwhile only on things much cheaper. It skips no timer and
-/// watches no video. The timeline (balance, income, every floor and factory reached) is what designers use
-/// to tune the floor and product tables.
+/// timers, prestiges floors at the top level once it can bring them straight back, and buys whichever level
+/// or floor pays for itself soonest, counting the time to save up for it and its building timer; when that
+/// one is out of reach it saves up. It skips no timer and watches no video. The timeline (balance, income,
+/// every floor and factory reached) is what designers use to tune the floor and product tables.
 class BalanceBot {
 public:
     struct Options {
         double fps = 30.0;          ///< frames per second of game time
         double decideEvery = 1.0;   ///< seconds between two looks at the screen
         double sampleEvery = 60.0;  ///< seconds between two timeline rows
-        double cheapShare = 0.1;    ///< while saving, buy only what costs at most this share of the goal
+        /// Prestige a floor at the top level only once the coins in hand bring it back to its gain at once.
+        bool prestigeWhenAffordable = true;
     };
     struct Sample {
         double time = 0.0;
@@ -68,13 +69,15 @@ private:
         FloorInfo* floor = nullptr;
         bool unlock = false;
         double cost = 0.0;
-        double value = 0.0; ///< added income per second per coin
+        double gained = 0.0; ///< income per second it adds
+        double delay = 0.0;  ///< seconds of building timer before it earns
     };
 
     void Decide(double now);
     void Record(double now);
     void Note(double now, const std::string& kind, int factory, int floor);
     std::vector<Choice> Choices() const;
+    double SecondsToPayOff(const Choice& c, double gold, double income) const;
     double Wealth() const;
 
     Options m_options;

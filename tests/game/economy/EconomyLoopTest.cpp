@@ -89,8 +89,10 @@ TEST_F(EconomyLoopTest, LevelsPrestigeAndTimersSurviveARestart) {
     EXPECT_EQ(again.PrestigeLv(), 1);
     EXPECT_DOUBLE_EQ(again.Gain(), 4 * 34.0);
     EXPECT_EQ(again.State, FloorState::Unlock);
-    EXPECT_EQ(Floor(1, 2).State, FloorState::WaitCutDown) << "10 of its 30 seconds have run";
-    EXPECT_NEAR(Floor(1, 2).GetUnlockTimeProgress(), 10.0f / 30.0f, 0.02f);
+    const float seconds = Floor(1, 2).TotalUnlockTime * 60.0f;
+    ASSERT_GT(seconds, 10.0f) << "the second floor's timer outlasts the 10 seconds played";
+    EXPECT_EQ(Floor(1, 2).State, FloorState::WaitCutDown);
+    EXPECT_NEAR(Floor(1, 2).GetUnlockTimeProgress(), 10.0f / seconds, 0.02f);
     EXPECT_EQ(Factory(1).Coin(), 1234.0) << "halves go to the even neighbour";
     EXPECT_EQ(LocalSave::GetString("Factory_FACTORY_COIN_KEY1", ""), "1234");
     EXPECT_DOUBLE_EQ(mgr.FactorysPerSecondIncome, Factory(1).FloorsPerSecondIncome);
@@ -102,7 +104,7 @@ TEST_F(EconomyLoopTest, ATimerThatRanOutWhileClosedWaitsForConfirmation) {
     currency.SetGold(8000);
     EXPECT_FALSE(Floor(1, 2).TryUnlock(false, false));
     EXPECT_EQ(currency.Gold(), 0.0) << "the price is paid when the timer starts";
-    Away(31);
+    Away(Floor(1, 2).TotalUnlockTime * 60.0 + 1.0);
     Restart();
     FloorInfo& floor = Floor(1, 2);
     EXPECT_EQ(floor.State, FloorState::CompleteCutDown);
@@ -121,9 +123,10 @@ TEST_F(EconomyLoopTest, ARunningTimerCompletesWhilePlaying) {
     ASSERT_TRUE(Floor(1, 1).TryUnlock(false, false));
     currency.SetGold(8000);
     Floor(1, 2).TryUnlock(false, false);
-    Run(29);
+    const double seconds = Floor(1, 2).TotalUnlockTime * 60.0;
+    Run(seconds - 1.5);
     EXPECT_EQ(Floor(1, 2).State, FloorState::WaitCutDown);
-    Run(2);
+    Run(2.1);
     EXPECT_EQ(Floor(1, 2).State, FloorState::CompleteCutDown);
 }
 
@@ -240,7 +243,7 @@ TEST_F(EconomyLoopTest, NextFactoryNeedsTheFirstFloorAndTwoToBeShown) {
     EXPECT_EQ(mgr.GetNextFactoryID(true), 2);
     EXPECT_FALSE(mgr.IsShowNextWorld());
     Floor(1, 2).TryUnlock(false, false);
-    Away(31);
+    Away(Floor(1, 2).TotalUnlockTime * 60.0 + 1.0);
     Run(1.1);
     Floor(1, 2).UpgradeSuccess();
     EXPECT_TRUE(mgr.IsShowNextWorld());
