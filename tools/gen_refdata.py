@@ -51,9 +51,11 @@ FACTORY_GRIND = [1, 2, 2, 3, 3, 4, 5, 6]
 
 
 def unlock_minutes(factory, position):
+    # Tuned with the balance bot (tools/balance-report): short timers in the first factory bring the second
+    # one within the first hour of play; later factories build longer.
     if factory == 1:
-        return [0.0, 0.5, 2.0, 4.0, 8.0][position - 1]
-    return [5.0 * (factory - 1), 1.0 * factory, 2.0 * factory, 4.0 * factory, 8.0 * factory][position - 1]
+        return [0.0, 0.25, 1.0, 2.0, 4.0][position - 1]
+    return [3.0 * (factory - 1), 1.0 * factory, 2.0 * factory, 4.0 * factory, 8.0 * factory][position - 1]
 
 
 FACTORY_TYPE = {1: "Chicken", 2: "Cow", 3: "Sheep"}
@@ -70,13 +72,20 @@ def floor_rows():
     return rows
 
 
+# The boats of a line climb at the same pace at every level; a higher level only fills the lock chambers
+# faster and brings more tractors. These are the stage rates the balance bot measured on both layouts (the
+# coins a floor actually earns per second, times 2, over its gain), so that the income per second the game
+# shows and pays for time away is what the floor earns while played.
+MEASURED_SPEED = [(1, 0.524), (5, 0.557), (10, 0.578), (15, 0.588), (16, 0.604), (25, 0.611)]
+
+
 def line_speed(level):
-    """Line speed of a floor level; the production time is 2 / speed. Each new shown step adds 10 %."""
-    s = 0.55 + 0.03 * (level - 1)
-    for step in (5, 10, 15, 25):
-        if level >= step:
-            s *= 1.1
-    return round(s, 3)
+    """Line speed of a floor level; the production time is 2 / speed."""
+    speed = MEASURED_SPEED[0][1]
+    for first, value in MEASURED_SPEED:
+        if level >= first:
+            speed = value
+    return speed
 
 
 # ---------------------------------------------------------------------------------------------------
