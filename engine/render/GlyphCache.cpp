@@ -61,7 +61,9 @@ const CachedGlyph& GlyphCache::Get(FontFace& face, uint32_t glyph, int pixelSize
     ++m_rasterised;
     CachedGlyph out;
     FontLibrary::GlyphBitmap bm;
-    if (m_fonts.Rasterise(face, glyph, pixelSize, bm) && bm.width > 0 && bm.height > 0) {
+    // A glyph larger than a page is left out rather than wiping the cache for nothing.
+    if (m_fonts.Rasterise(face, glyph, pixelSize, bm) && bm.width > 0 && bm.height > 0 &&
+        bm.width + kPadding <= kPageSize && bm.height + kPadding <= kPageSize) {
         int x = 0, y = 0;
         Texture* page = nullptr;
         if (!Place(bm.width + kPadding, bm.height + kPadding, x, y, page)) {

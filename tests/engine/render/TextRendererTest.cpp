@@ -5,6 +5,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/render/GlyphCache.h"
 #include "engine/render/TextRenderer.h"
 
 using engine::RectF;
@@ -209,4 +210,47 @@ TEST(FontLibrary, ShippedFontsComeFirstAndCjkLoadsOnlyWhenNeeded) {
     EXPECT_EQ(fonts.FaceFor(' ', engine::FontWeight::Regular, han), han);
     EXPECT_EQ(fonts.FaceFor(0x10FFFD /* private use: no font has it */, engine::FontWeight::Regular),
               nullptr);
+}
+
+namespace {
+std::string HanRange(char32_t first, int count) {
+    std::string out;
+    for (char32_t c = first; c < first + char32_t(count); ++c) {
+        out += char(0xe0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3f));
+        out += char(0x80 | (c & 0x3f));
+    }
+    return out;
+}
+
+/// Coverage under a placed glyph's picture: zero when the page was wiped under it.
+int Ink(const engine::PlacedGlyph& g) {
+    const engine::Texture& page = *g.texture;
+    int sum = 0;
+    const int x0 = int(g.uv.x * page.Width()), y0 = int(g.uv.y * page.Height());
+    for (int y = y0; y < y0 + int(g.dst.h); ++y)
+        for (int x = x0; x < x0 + int(g.dst.w); ++x)
+            sum += page.Pixels()[size_t(y) * page.Width() + x];
+    return sum;
+}
+} // namespace
+
+TEST(GlyphCache, AFullCacheStartsAgainAndTheTextBeingSetStaysWhole) {
+    TextRenderer text;
+    text.SetLanguage("zh-Hans");
+    const TextStyle s = Style(110);
+    // About 70 of these fit a page: the first text takes three of the four pages, the second cannot fit in
+    // what is left and makes the cache start again while it is being set.
+    text.Layout(HanRange(0x4e00, 200), s, {0, 0});
+    EXPECT_EQ(text.Stats().resets, 0);
+    const auto& second = text.Layout(HanRange(0x5000, 200), s, {0, 0});
+    EXPECT_EQ(text.Stats().resets, 1);
+    EXPECT_LE(text.Stats().pages, engine::GlyphCache::kMaxPages);
+    ASSERT_EQ(second.glyphs.size(), 200u);
+    for (const auto& g : second.glyphs)
+        ASSERT_GT(Ink(g), 0) << "a glyph points at wiped pixels";
+    // And the glyphs are in the cache: setting it again rasterises nothing.
+    const auto rasterised = text.Stats().glyphsRasterised;
+    text.Layout(HanRange(0x5000, 200), s, {1, 0});
+    EXPECT_EQ(text.Stats().glyphsRasterised, rasterised);
 }
