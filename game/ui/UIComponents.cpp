@@ -6,6 +6,7 @@
 #include "game/progression/settings/LanguageWindow.h"
 #include "game/progression/settings/RateWindow.h"
 #include "game/progression/settings/SettingWindow.h"
+#include "game/services/RewardPlusBtnProxy.h"
 #include "game/ui/AdCardWindow.h"
 #include "game/ui/BlackWindow.h"
 #include "game/ui/GameOverWindow.h"
@@ -40,6 +41,7 @@ void RegisterGameUIComponents() {
     r.Register<SafeAdapt>("SafeAdapt");
     r.Register<LangProxy>("LangProxy");
     r.Register<UIRootTwoD>("UIRootTwoD");
+    r.Register<RewardPlusBtnProxy>("RewardPlusBtnProxy");
     r.Register<GridLayout>("GridLayout");
     // Windows: add each new window class here.
     Window<LoadingWindow>(r);
