@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/scene/Math.h"
-#include "game/frame/SingletonMonoBehavior.h"
+#include "engine/scene/Component.h"
 #include "game/scene/ViewableCameraArea.h"
 
 namespace engine {
@@ -12,14 +12,18 @@ class Camera;
 /// The player looks at the harbour through one camera, and this component on it moves it: a finger drags
 /// the ground along under it, two fingers (or the wheel) zoom, the camera glides to its target with a
 /// critically damped smoothing, stays inside a zoom-dependent area, and can be sent to frame a point
-/// (focus moves from the views and the tutorial). The one instance is also `Instance`.
+/// (focus moves from the views and the tutorial). The first one that comes alive in the scene is `Instance`
+/// (a template's own copy never is: it is not in the scene).
 ///
 /// Template form: {"type": "CameraDragCTR", "enableViewBlockRange": true, "minGraphicSize": 25,
 /// "maxGraphicSize": 100, "groundY": -7.31, "rollerSensitivity": 20}.
-class CameraDragCTR : public SingletonMonoBehavior<CameraDragCTR> {
+class CameraDragCTR : public engine::Component {
 public:
     CameraDragCTR() = default;
     CameraDragCTR(const CameraDragCTR& other) = default;
+
+    static CameraDragCTR& Instance() { return *s_instance; }
+    static bool HasInstance() { return s_instance != nullptr; }
 
     bool Load(const nlohmann::json& data) override;
 
@@ -89,9 +93,11 @@ public:
     bool isDragging = false;
 
 protected:
-    void Awake() override;
+    void OnEnable() override;
+    void OnDestroy() override;
 
 private:
+    static inline CameraDragCTR* s_instance = nullptr;
     bool InQuad(engine::Vec2 p, bool outer) const;
     engine::Vec2 ClosestOnQuad(engine::Vec2 p, bool outer) const;
 };

@@ -9,11 +9,13 @@
 /// timer; when the timer reaches `waitTime` the object goes back to the pool. The factory view manager steps
 /// every working proxy once per frame.
 ///
-/// Template form: {"type": "CycleSelfProxy", "waitTime": 1.5}.
+/// Template form: {"type": "CycleSelfProxy", "waitTime": 1.5, "spin": 0} (spin: degrees per second about the
+/// vertical while working).
 class CycleSelfProxy : public engine::Component {
 public:
     CycleSelfProxy() = default;
-    CycleSelfProxy(const CycleSelfProxy& other) : engine::Component(other), waitTime(other.waitTime) {}
+    CycleSelfProxy(const CycleSelfProxy& other)
+        : engine::Component(other), waitTime(other.waitTime), spin(other.spin) {}
 
     bool Load(const nlohmann::json& data) override;
 
@@ -30,6 +32,7 @@ public:
 
     float waitTime = 1.5f;
     float timer = 0.0f;
+    float spin = 0.0f;
 
 protected:
     void OnDestroy() override;

@@ -1,0 +1,133 @@
+#include "game/scene/SceneConsole.h"
+
+#include <string>
+
+#include "engine/core/DevConsole.h"
+#include "engine/render/Camera.h"
+#include "game/economy/FactoryInfo.h"
+#include "game/economy/FactoryMgr.h"
+#include "game/economy/FloorInfo.h"
+#include "game/economy/ProductInfo.h"
+#include "game/frame/RefFloor.h"
+#include "game/harbour/LinePlusLvUpFXPosData.h"
+#include "game/scene/CameraDragCTR.h"
+#include "game/scene/CameraTool.h"
+#include "game/scene/DoorView.h"
+#include "game/scene/FactoryView.h"
+#include "game/scene/FactoryViewMgr.h"
+#include "game/scene/FloorView.h"
+#include "game/scene/FxEarnProxy.h"
+#include "game/scene/ProductView.h"
+#include "game/scene/TractorView.h"
+#include "game/scene/WaterPlaneView.h"
+
+namespace {
+
+using nlohmann::json;
+using SampleView::FactoryViewMgr;
+
+json Vec(const engine::Vec3& v) { return json::array({v.x, v.y, v.z}); }
+
+json CameraJson() {
+    if (!CameraDragCTR::HasInstance()) return nullptr;
+    const CameraDragCTR& cam = CameraDragCTR::Instance();
+    return {{"position", Vec(cam.transform().Position())},
+            {"target", Vec(cam.targetPos)},
+            {"size", cam.CurSize()},
+            {"targetSize", cam.orSize},
+            {"limits", json::array({cam.minGraphicSize, cam.maxGraphicSize})},
+            {"dragging", cam.inDrag},
+            {"blocked", cam.InnerBlockDrag}};
+}
+
+json FloorJson(const SampleView::FloorView& view, const engine::Camera* cam) {
+    const FloorInfo* floor = view.FloorInfo;
+    json products = json::array();
+    for (const auto& p : view.productUseList) {
+        if (p->ProductInfo == nullptr || p->ItemGO == nullptr) continue;
+        products.push_back({{"model", p->ItemGO->Name()},
+                            {"progress", p->ProductInfo->Progress},
+                            {"position", Vec(p->ItemGO->transform().Position())}});
+    }
+    int ropes = 0;
+    for (const auto& t : view.TrackViews) ropes += t->RopeShown() ? 1 : 0;
+    bool onScreen = false;
+    if (cam && floor)
+        if (engine::Transform* mid = LinePlusLvUpFXPosData::Instance().GetPos(floor->GetFloorID(), floor->FactoryID))
+            onScreen = CameraTool::IsInCameraView(mid->Position(), *cam);
+    return {{"floor", floor ? floor->RefFloor->FloorID : 0},
+            {"line", view.Trans ? view.Trans->Name() : ""},
+            {"state", floor ? FloorStateName(floor->State) : ""},
+            {"level", floor ? floor->Level() : 0},
+            {"onScreen", onScreen},
+            {"gates", view.doorViews.size()},
+            {"waters", view.WaterPlaneViews.size()},
+            {"tractors", view.TrackViews.size()},
+            {"ropes", ropes},
+            {"products", products}};
+}
+
+json ViewJson() {
+    const FactoryViewMgr& mgr = FactoryViewMgr::Instance();
+    const SampleView::FactoryView* view = mgr.CurrentFactoryView();
+    json floors = json::array();
+    const engine::Camera* cam = CameraDragCTR::HasInstance() ? CameraDragCTR::Instance().m_camera : nullptr;
+    if (view)
+        for (const auto& [id, floor] : view->floorViewDic) floors.push_back(FloorJson(*floor, cam));
+    return {{"factory", view && view->FactoryInfo ? view->FactoryInfo->FactoryID : 0},
+            {"model", view && view->ItemGO ? view->ItemGO->Name() : ""},
+            {"unlockedFloors", view && view->FactoryInfo ? view->FactoryInfo->HasUnlockFloorNum() : 0},
+            {"factoryViews", mgr.factoryViewDic.size()},
+            {"switching", mgr.Switching},
+            {"earnLabels", FxEarnProxy::Working().size()},
+            {"floors", floors},
+            {"camera", CameraJson()}};
+}
+
+bool ReadFloat(const std::string& s, float& out) {
+    try {
+        size_t used = 0;
+        out = std::stof(s, &used);
+        return used == s.size();
+    } catch (...) {
+        return false;
+    }
+}
+
+} // namespace
+
+void RegisterSceneConsole() {
+    auto& console = engine::DevConsole::Get();
+    console.Register("view", "view: what is on screen (factory view, floors, boats, camera)",
+                     [](const engine::ConsoleArgs&) { return ViewJson(); });
+    console.RegisterState("scene", [] { return ViewJson(); });
+    console.RegisterOp("view.go", "N: go to factory N behind the black curtain, as the arrows do",
+                       [](const engine::ConsoleArgs& args) -> json {
+                           float id = 0;
+                           if (args.size() != 1 || !ReadFloat(args[0], id)) return engine::ConsoleError("usage: view.go N");
+                           if (FactoryMgr::Instance().GetFacotryInfoFromID(static_cast<int>(id)) == nullptr)
+                               return engine::ConsoleError("no factory " + args[0]);
+                           FactoryViewMgr::Instance().GoFactory(static_cast<int>(id));
+                           return {{"factory", static_cast<int>(id)}};
+                       });
+    console.RegisterOp("camera.focus", "X Y Z [SIZE]: glide the camera to frame a point at the screen centre",
+                       [](const engine::ConsoleArgs& args) -> json {
+                           float v[4] = {0, 0, 0, 0};
+                           if (args.size() < 3 || args.size() > 4) return engine::ConsoleError("usage: camera.focus X Y Z [SIZE]");
+                           for (size_t i = 0; i < args.size(); ++i)
+                               if (!ReadFloat(args[i], v[i])) return engine::ConsoleError("not a number: " + args[i]);
+                           if (!CameraDragCTR::HasInstance()) return engine::ConsoleError("no camera");
+                           CameraDragCTR& cam = CameraDragCTR::Instance();
+                           if (args.size() == 4) cam.SetOrSize(v[3]);
+                           cam.FocusMove({v[0], v[1], v[2]}, false);
+                           return {{"target", Vec(cam.targetPos)}};
+                       });
+    console.RegisterOp("camera.zoom", "SIZE: glide the zoom to SIZE (kept within the limits)",
+                       [](const engine::ConsoleArgs& args) -> json {
+                           float size = 0;
+                           if (args.size() != 1 || !ReadFloat(args[0], size)) return engine::ConsoleError("usage: camera.zoom SIZE");
+                           if (!CameraDragCTR::HasInstance()) return engine::ConsoleError("no camera");
+                           CameraDragCTR::Instance().SetOrSize(size);
+                           return {{"targetSize", CameraDragCTR::Instance().orSize}};
+                       });
+}
