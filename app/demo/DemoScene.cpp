@@ -113,8 +113,8 @@ int RunDemo(const PlatformConfig& config) {
             DevTools& tools = DevTools::Get();
             tools.Init();
             platform.Callbacks().frame = [&](double dt) {
-                scene.Frame(dt);
                 tools.Frame(platform);
+                scene.Frame(dt);
             };
             platform.Callbacks().draw = [&](Renderer& r, Batch2D& b) {
                 scene.Draw(r, b);

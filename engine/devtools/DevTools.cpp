@@ -104,6 +104,7 @@ void DevTools::Frame(Platform& platform) {
     BuildWindow(platform);
     ImGui::Render();
     m_frameOpen = true;
+    if (ImGui::GetIO().WantCaptureMouse) Input::Get().DiscardFrameEvents();
 }
 
 void DevTools::BuildWindow(Platform& platform) {

@@ -63,7 +63,8 @@ public:
     void AddQualityToggle(std::string name, std::function<bool()> get, std::function<void(bool)> set);
     const std::vector<QualityToggle>& QualityToggles() const { return m_quality; }
 
-    /// Per frame, after input: the toggle, and the overlay's widgets when it is shown.
+    /// Per frame, after input and before the game's step: the toggle, and the overlay's widgets when it is
+    /// shown. While the pointer is over the overlay, the frame's pointer events are kept from the game.
     void Frame(Platform& platform);
     /// Draws the interface batch and then the overlay over it. Use it as the draw step's last call.
     void Draw(Renderer& renderer, Batch2D& batch);

@@ -121,6 +121,16 @@ void Input::Reset() {
     m_frameSerial = serial + 1;
 }
 
+void Input::DiscardFrameEvents() {
+    m_events.clear();
+    m_pointerDown = false;
+    m_pointerUp = false;
+    m_pointerDelta = ScreenPoint{0.0f};
+    m_wheel = 0.0f;
+    m_pinch.delta = 0.0f;
+    m_pinch.began = false;
+}
+
 Touch* Input::LiveTouch(int64_t id) {
     for (Touch& t : m_touches)
         if (t.id == id && IsLive(t)) return &t;

@@ -39,6 +39,9 @@ public:
     void BeginFrame();
     /// Forgets every touch, event, flag and listener (the screen size is kept).
     void Reset();
+    /// Drops this frame's pointer events and went-down/went-up flags, the wheel and the pinch step (an
+    /// overlay above the game took them); touches stay as they are.
+    void DiscardFrameEvents();
 
     // Direct feeding, in drawable pixels.
     void TouchDown(int64_t id, ScreenPoint position);

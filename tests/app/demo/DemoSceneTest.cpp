@@ -112,8 +112,8 @@ TEST(DemoSceneTest, TheDeveloperOverlayDrawsOverTheInterfaceWhenShown) {
         DevTools& tools = DevTools::Get();
         ASSERT_TRUE(tools.Init());
         platform.Callbacks().frame = [&](double) {
-            scene.Frame(1.0 / 60.0);
             tools.Frame(platform);
+            scene.Frame(1.0 / 60.0);
         };
         platform.Callbacks().draw = [&](Renderer& r, Batch2D& b) {
             scene.Draw(r, b);

@@ -132,6 +132,19 @@ TEST_F(InputTest, PerFrameStateCoversOneFrame) {
     EXPECT_EQ(Count(PointerEventType::Cancel), 1);
 }
 
+TEST_F(InputTest, AnOverlayCanKeepTheFramesEventsFromTheGame) {
+    input.TouchDown(1, {10, 10});
+    input.Wheel(1.0f);
+    input.DiscardFrameEvents();
+    EXPECT_TRUE(input.Events().empty());
+    EXPECT_FALSE(input.PointerDown());
+    EXPECT_EQ(input.GetPinch().delta, 0.0f);
+    EXPECT_TRUE(input.PointerHeld()); // the finger is still there
+    input.BeginFrame();
+    input.TouchUp(1, {10, 10});
+    EXPECT_TRUE(input.PointerUp());
+}
+
 TEST_F(InputTest, TwoFingersPinchAndLiftingOneEndsThePinchWithoutAJump) {
     input.TouchDown(1, {100, 500});
     input.TouchDown(2, {200, 500});
