@@ -129,13 +129,14 @@ MODAL = {"windowType": "Modal", "mask": True, "closeOnEmpty": True, "openAnimTyp
 
 
 def loading():
-    bar = node("Bar", [rect((520, 36), (0, 260), (0.5, 0)), image(SEA_DEEP, "round", sliced=True, raycast=False)],
-               [node("Fill", [rect((508, 24)), image(GOLD, "round", raycast=False, imageType="filled",
+    bar = node("Bar", [rect((520, 36), (0, 260), (0.5, 0)), image(SEA_LIGHT, "round", sliced=True, raycast=False)],
+               [node("Fill", [rect((504, 20)), image(GOLD, raycast=False, imageType="filled",
                                                       fillMethod="horizontal", fillAmount=0)])])
     return window("LoadingWindow", {"windowType": "System", "group": 1}, [
         node("BG", [stretch(), image(SEA)]),
         node("Sea", [rect((0, 420), (0, 0), (0, 0), (1, 0), (0.5, 0)), image(SEA_DEEP, raycast=False)]),
         node("Sun", [rect((260, 260), (0, 330), (0.5, 0.5)), image("#F7C65Cff", "circle", raycast=False)]),
+        node("Boat", [rect((200, 125), (150, 470), (0.5, 0)), image(SAND, "boat", raycast=False)]),
         text_node("Title", "Harbour", (640, 140), (0, 120), font=110, bold=True, key=False),
         text_node("Tip", "Loading...", (520, 60), (0, 320), font=34, color=SAND, anchor=(0.5, 0)),
         bar,
@@ -295,7 +296,7 @@ def ad_card():
         text_node("txtKind", "Advertisement", (560, 60), (0, -120), font=40, color=INK, key=False, bold=True),
         text_node("txtCount", "5", (200, 110), (0, -220), font=88, color=SEA, key=False, bold=True),
         node("Bar", [rect((540, 24), (0, -320)), image("#D5DCE3ff", "round", sliced=True, raycast=False)],
-             [node("Fill", [rect((536, 20)), image(GREEN, "round", raycast=False, imageType="filled",
+             [node("Fill", [rect((532, 18)), image(GREEN, raycast=False, imageType="filled",
                                                   fillMethod="horizontal", fillAmount=0)])]),
     ])
     return window("AdCardWindow", {"windowType": "System"}, [
