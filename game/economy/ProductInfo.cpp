@@ -97,11 +97,22 @@ bool ProductInfo::NeedPause() const {
     return false;
 }
 
+namespace {
+
+/// The point of a path at a distance. Only the position is needed here, so the turn of the path there is
+/// not worked out (that is most of the cost of a full evaluation).
+engine::Vec3 PointAt(const MoveHelp& path, float distance) {
+    const engine::Spline* spline = path.GetSpline();
+    return spline ? spline->EvaluatePosition(spline->DistanceToFraction(distance)) : engine::Vec3{0.0f};
+}
+
+} // namespace
+
 bool ProductInfo::FloorBlock(const FloorInfo* other) const {
     if (Progress <= CheckMaxDistance || !other || !floorInfo || !floorInfo->moveHelp || !other->moveHelp) return false;
-    const engine::Vec3 here = floorInfo->moveHelp->GetByDistance(Progress).position;
+    const engine::Vec3 here = PointAt(*floorInfo->moveHelp, Progress);
     for (const auto& item : other->productInfoList) {
-        const engine::Vec3 there = other->moveHelp->GetByDistance(item->Progress).position;
+        const engine::Vec3 there = PointAt(*other->moveHelp, item->Progress);
         if (here.x - 150.0f < there.x && there.x < here.x && here.z < there.z && there.z < here.z + 60.0f) return true;
     }
     return false;

@@ -1,0 +1,133 @@
+// The economy's cost per frame with every floor of all eight factories built, an hour of play fast-forwarded,
+// and the allocations of a frame in steady state (counted by a replaced global operator new).
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Clock.h"
+#include "engine/core/FrameTime.h"
+#include "engine/core/Log.h"
+#include "engine/core/Routine.h"
+#include "engine/prefs/MemoryPrefStore.h"
+#include "engine/prefs/PrefStore.h"
+#include "game/economy/BalanceBot.h"
+#include "game/economy/CurrencyMgr.h"
+#include "game/economy/FactoryMgr.h"
+#include "game/frame/LocalSave.h"
+#include "game/frame/RefDataMgr.h"
+#include "game/frame/RefFloor.h"
+#include "game/frame/TimeMgr.h"
+#include "game/harbour/ShipLineData.h"
+#include "game/harbour/TracksPathData.h"
+
+namespace {
+std::atomic<long long> g_allocations{0};
+// Out of line, so that the compiler does not pair a free with an inlined new and warn.
+[[gnu::noinline]] void Release(void* p) noexcept { std::free(p); }
+} // namespace
+
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return ::operator new(size); }
+void operator delete(void* p) noexcept { Release(p); }
+void operator delete[](void* p) noexcept { Release(p); }
+void operator delete(void* p, std::size_t) noexcept { Release(p); }
+void operator delete[](void* p, std::size_t) noexcept { Release(p); }
+
+namespace {
+
+constexpr float kDt = 1.0f / 60.0f;
+
+/// The tables and paths the game ships, an empty store in memory and a stopped wall clock; then the saved
+/// levels given by `level` (0: nothing built) for every floor, and the factories built from them.
+void StartEconomy(int level) {
+    static bool loaded = false;
+    if (!loaded) {
+        loaded = true;
+        engine::SetLogToStderr(false);
+        const char* env = std::getenv("HARBOUR_ASSETS");
+        engine::SetAssetsRoot(env ? env : HARBOUR_SOURCE_DIR "/assets");
+        engine::RoutineRunner runner;
+        auto handle = runner.Start(RefDataMgr::Instance().Init(), "RefDataMgr");
+        for (int frame = 0; frame < 100 && runner.IsRunning(handle); ++frame) {
+            engine::GetFrameTime().BeginFrame(kDt);
+            runner.Step();
+        }
+        ShipLineData::Instance().Init();
+        TracksPathData::Instance().Init();
+    }
+    engine::SetPrefStore(std::make_shared<engine::MemoryPrefStore>());
+    engine::SetClock(std::make_shared<engine::FakeClock>(1'750'000'000'000));
+    for (const auto& [id, record] : RefFloor::cacheMap)
+        LocalSave::SetInt("FLOOR_LEVEL_" + std::to_string(record->FloorID) + "_" + std::to_string(record->Factory),
+                          level);
+    TimeMgr::Instance().Init();
+    CurrencyMgr::Instance().Init();
+    FactoryMgr::Instance().Clear();
+    FactoryMgr::Instance().Init();
+}
+
+void Frame() {
+    engine::GetFrameTime().BeginFrame(kDt);
+    FactoryMgr::Instance().Update();
+}
+
+/// Every floor of every factory built at level 20 (six tractors each), run until every line has boats in
+/// its locks; then one frame of the whole economy per iteration.
+void BM_EconomyFrameEverythingBuilt(benchmark::State& state) {
+    StartEconomy(20);
+    for (int i = 0; i < 60 * 120; ++i) Frame();
+    size_t boats = 0, gates = 0, tractors = 0;
+    for (const auto& factory : FactoryMgr::Instance().FactoryDic())
+        for (const auto& floor : factory->FloorDic()) {
+            boats += floor->productInfoList.size();
+            gates += floor->doorInfos.size();
+            tractors += floor->TractorInfos.size();
+        }
+    const long long before = g_allocations.load();
+    for (auto _ : state) Frame();
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations()));
+    state.counters["boats"] = static_cast<double>(boats);
+    state.counters["gates"] = static_cast<double>(gates);
+    state.counters["tractors"] = static_cast<double>(tractors);
+}
+BENCHMARK(BM_EconomyFrameEverythingBuilt)->Unit(benchmark::kMicrosecond);
+
+/// An hour of game time at 60 frames a second, every floor built, the wall clock moving along.
+void BM_EconomyHourEverythingBuilt(benchmark::State& state) {
+    StartEconomy(20);
+    auto* clock = static_cast<engine::FakeClock*>(&engine::GetClock());
+    for (auto _ : state) {
+        for (int i = 0; i < 60 * 3600; ++i) {
+            clock->AdvanceSeconds(kDt);
+            Frame();
+        }
+    }
+}
+BENCHMARK(BM_EconomyHourEverythingBuilt)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+/// The first hour of a new game as the balance bot plays it (building, levelling, collecting), at 60
+/// frames a second.
+void BM_EconomyFirstHourPlayed(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        StartEconomy(0);
+        BalanceBot::Options options;
+        options.fps = 60.0;
+        BalanceBot bot(options);
+        state.ResumeTiming();
+        const auto summary = bot.Play(3600.0);
+        state.counters["floors"] = summary.floorsBuilt;
+    }
+}
+BENCHMARK(BM_EconomyFirstHourPlayed)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
