@@ -4,6 +4,7 @@
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/render/Batch2D.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/CanvasGroup.h"
@@ -17,8 +18,17 @@ namespace engine::ui {
 
 namespace {
 
+/// By default world canvases sit over what the main camera sees.
+std::optional<ScreenPoint> MainCameraPoint(const Vec3& world) {
+    const Camera* camera = Camera::Main();
+    if (camera == nullptr) return std::nullopt;
+    const glm::vec3 p = camera->WorldToScreenPoint(world);
+    if (p.z <= 0.0f) return std::nullopt; // behind the camera
+    return ScreenPoint{p.x, p.y};
+}
+
 Canvas::WorldToScreenFn& WorldToScreenHook() {
-    static Canvas::WorldToScreenFn fn;
+    static Canvas::WorldToScreenFn fn = MainCameraPoint;
     return fn;
 }
 
@@ -71,7 +81,7 @@ void DrawNode(GameObject& object, const Canvas& canvas, float parentAlpha, Batch
 
 } // namespace
 
-void Canvas::SetWorldToScreen(WorldToScreenFn fn) { WorldToScreenHook() = std::move(fn); }
+void Canvas::SetWorldToScreen(WorldToScreenFn fn) { WorldToScreenHook() = fn ? std::move(fn) : MainCameraPoint; }
 const Canvas::WorldToScreenFn& Canvas::WorldToScreen() { return WorldToScreenHook(); }
 
 Canvas::Canvas(const Canvas& other)

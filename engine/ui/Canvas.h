@@ -43,8 +43,9 @@ public:
     enum class RenderMode { ScreenSpace, WorldSpace };
     static constexpr float kReferenceWidth = 750.0f;
 
-    /// How world-space canvases find the screen position of a world point: set by whoever owns the game
-    /// camera. Returns none when the point is behind the camera. Without it world canvases stay hidden.
+    /// How world-space canvases find the screen position of a world point: through the main camera unless
+    /// something else is set (null puts the main camera back). Returns none when the point is behind the
+    /// camera; the canvas is hidden then.
     using WorldToScreenFn = std::function<std::optional<ScreenPoint>(const Vec3& world)>;
     static void SetWorldToScreen(WorldToScreenFn fn);
     static const WorldToScreenFn& WorldToScreen();

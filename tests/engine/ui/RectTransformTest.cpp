@@ -85,6 +85,32 @@ TEST_F(RectLayoutTest, TweeningTheTransformMovesTheElement) {
     EXPECT_NEAR(local->y, 0.0f, 0.01f);
 }
 
+TEST_F(RectLayoutTest, AWorldCanvasSitsOverItsPointAndHidesBehindTheCamera) {
+    // A stand-in camera: world x, y are screen pixels; points with z < 0 are behind it.
+    Canvas::SetWorldToScreen([](const Vec3& w) -> std::optional<ScreenPoint> {
+        if (w.z < 0.0f) return std::nullopt;
+        return ScreenPoint{w.x, w.y};
+    });
+    GameObject* target = GameObject::Create("Boat");
+    target->transform().SetLocalPosition({100, 200, 5});
+    GameObject* root = Make(
+        "{\"name\":\"Overlay\",\"components\":[{\"type\":\"Canvas\",\"renderMode\":\"world\",\"followPath\":\"Boat\","
+        "\"worldOffset\":[0,40]},{\"type\":\"GraphicRaycaster\"},{\"type\":\"RectTransform\",\"size\":[200,100]}],"
+        "\"children\":[" + Node("Btn", 0, 0, 200, 100, "{\"type\":\"Image\"},{\"type\":\"Button\"}") + "]}");
+    // The pivot sits 40 units (20 pixels) above the boat's screen point.
+    RectF box = ScreenBox(*root, "Btn");
+    EXPECT_NEAR(box.Center().x, 100.0f, 0.01f);
+    EXPECT_NEAR(box.Center().y, 180.0f, 0.01f);
+    EXPECT_NEAR(box.w, 100.0f, 0.01f);
+    EXPECT_TRUE(UISystem::Get().IsPointerOverUI({100, 180}));
+
+    target->transform().SetLocalPosition({100, 200, -5});
+    UISystem::Get().Layout();
+    EXPECT_FALSE(root->GetComponent<Canvas>()->Visible());
+    EXPECT_FALSE(UISystem::Get().IsPointerOverUI({100, 180}));
+    Canvas::SetWorldToScreen(nullptr);
+}
+
 TEST_F(RectLayoutTest, BadFieldsWarnAndKeepDefaults) {
     engine::MemoryLogSink log;
     GameObject* root = Make(CanvasNode(
