@@ -53,7 +53,8 @@ GameObject* BuildScreen() {
 
 void BM_UILayout300(benchmark::State& state) {
     GameObject* screen = BuildScreen();
-    for (auto _ : state) UISystem::Get().Layout();
+    for (auto _ : state)
+        UISystem::Get().Layout();
     state.SetItemsProcessed(state.iterations() * 300);
     screen->Destroy();
     Scene::Instance().CollectDestroyed();
@@ -75,7 +76,8 @@ BENCHMARK(BM_UIRaycast300);
 /// What a frame of the interface costs with no input: layout, hover, steps of 120 buttons.
 void BM_UIUpdate300(benchmark::State& state) {
     GameObject* screen = BuildScreen();
-    for (auto _ : state) UISystem::Get().Update(1.0f / 60.0f);
+    for (auto _ : state)
+        UISystem::Get().Update(1.0f / 60.0f);
     screen->Destroy();
     Scene::Instance().CollectDestroyed();
 }

@@ -15,9 +15,9 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/RecyclingList.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Presentation.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingList.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/UITweens.h"
 
@@ -60,13 +60,21 @@ bool DemoScene::Build() {
             cell.Find("Text")->GetComponent<ui::Label>()->SetRich(true);
         });
     }
-    if (auto* b = m_ui->Find("btnBurst")->GetComponent<ui::Button>()) b->onClick.AddListener([this] { Burst(); });
-    if (auto* b = m_ui->Find("btnTween")->GetComponent<ui::Button>()) b->onClick.AddListener([this] { Bounce(); });
+    if (auto* b = m_ui->Find("btnBurst")->GetComponent<ui::Button>())
+        b->onClick.AddListener([this] { Burst(); });
+    if (auto* b = m_ui->Find("btnTween")->GetComponent<ui::Button>())
+        b->onClick.AddListener([this] { Bounce(); });
 
     // The coin in the title bobs for ever; the panels slide in.
     GameObject* coin = m_ui->Find("Title/Coin");
-    TweenManager::Get().Scale(coin->transform(), 1.15f, 0.6f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
-    TweenManager::Get().Rotate(coin->transform(), {0, 0, 20}, 1.2f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
+    TweenManager::Get()
+        .Scale(coin->transform(), 1.15f, 0.6f)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(-1, LoopType::Yoyo);
+    TweenManager::Get()
+        .Rotate(coin->transform(), {0, 0, 20}, 1.2f)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(-1, LoopType::Yoyo);
     ui::UISystem::Get().Layout();
     auto* scripts = m_ui->Find("Scripts")->GetComponent<ui::RectTransform>();
     const glm::vec2 rest = scripts->AnchoredPosition();
@@ -101,7 +109,9 @@ void DemoScene::Frame(double realDt) {
     Scene::Instance().CollectDestroyed();
 }
 
-void DemoScene::Draw(Renderer& renderer, Batch2D& batch) { ui::DrawPresentation(renderer, batch); }
+void DemoScene::Draw(Renderer& renderer, Batch2D& batch) {
+    ui::DrawPresentation(renderer, batch);
+}
 
 int RunDemo(const PlatformConfig& config) {
     Platform platform;

@@ -17,7 +17,7 @@ namespace demo {
 /// The demo scene lives in the scene for as long as this object does. Frame steps time, tweens, animation
 /// and the interface; Draw puts the 3D harbour, its effects and the interface on screen.
 class DemoScene {
-public:
+  public:
     DemoScene() = default;
     ~DemoScene();
     DemoScene(const DemoScene&) = delete;
@@ -34,7 +34,7 @@ public:
     /// Coin bursts started (by the button or at the start).
     int Bursts() const { return m_bursts; }
 
-private:
+  private:
     void Burst();
     void Bounce();
 

@@ -14,17 +14,21 @@ struct PropertyName {
     AnimProperty property;
 };
 constexpr PropertyName kProperties[] = {
-    {"position", AnimProperty::Position}, {"rotation", AnimProperty::Rotation}, {"scale", AnimProperty::Scale},
-    {"alpha", AnimProperty::Alpha},       {"active", AnimProperty::Active},     {"color", AnimProperty::Color},
+    {"position", AnimProperty::Position}, {"rotation", AnimProperty::Rotation},
+    {"scale", AnimProperty::Scale},       {"alpha", AnimProperty::Alpha},
+    {"active", AnimProperty::Active},     {"color", AnimProperty::Color},
 };
 } // namespace
 
 int AnimPropertySize(AnimProperty property) {
     switch (property) {
     case AnimProperty::Alpha:
-    case AnimProperty::Active: return 1;
-    case AnimProperty::Color: return 4;
-    default: return 3;
+    case AnimProperty::Active:
+        return 1;
+    case AnimProperty::Color:
+        return 4;
+    default:
+        return 3;
     }
 }
 
@@ -32,7 +36,8 @@ Vec4 AnimTrack::Sample(float time) const {
     if (keys.empty()) return Vec4(0.0f);
     if (time <= keys.front().time) return keys.front().value;
     if (time >= keys.back().time) return keys.back().value;
-    auto next = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const AnimKey& k) { return t < k.time; });
+    auto next = std::upper_bound(keys.begin(), keys.end(), time,
+                                 [](float t, const AnimKey& k) { return t < k.time; });
     const AnimKey& b = *next;
     const AnimKey& a = *(next - 1);
     if (property == AnimProperty::Active || b.time <= a.time) return a.value;
@@ -71,7 +76,8 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(std::string_view name, co
             if (auto keys = t.find("keys"); keys != t.end() && keys->is_array()) {
                 for (const auto& k : *keys) {
                     bool ok = k.is_array() && static_cast<int>(k.size()) == size + 1;
-                    for (size_t j = 0; ok && j < k.size(); ++j) ok = k[j].is_number() || (j > 0 && k[j].is_boolean());
+                    for (size_t j = 0; ok && j < k.size(); ++j)
+                        ok = k[j].is_number() || (j > 0 && k[j].is_boolean());
                     if (!ok) {
                         LogWarning(where + ", track " + std::to_string(i) + ": a key is not [time, " +
                                    std::to_string(size) + " values], skipped");
@@ -80,7 +86,8 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(std::string_view name, co
                     AnimKey key;
                     key.time = k[0].get<float>();
                     for (int j = 0; j < size; ++j)
-                        key.value[j] = k[j + 1].is_boolean() ? (k[j + 1].get<bool>() ? 1.0f : 0.0f) : k[j + 1].get<float>();
+                        key.value[j] = k[j + 1].is_boolean() ? (k[j + 1].get<bool>() ? 1.0f : 0.0f)
+                                                             : k[j + 1].get<float>();
                     track.keys.push_back(key);
                 }
             }
@@ -96,7 +103,8 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(std::string_view name, co
     }
     if (auto events = json.find("events"); events != json.end() && events->is_array()) {
         for (const auto& e : *events) {
-            if (e.is_object() && e.contains("time") && e["time"].is_number() && e.contains("name") && e["name"].is_string()) {
+            if (e.is_object() && e.contains("time") && e["time"].is_number() && e.contains("name") &&
+                e["name"].is_string()) {
                 clip->events.push_back({e["time"].get<float>(), e["name"].get<std::string>()});
                 lastKey = std::max(lastKey, clip->events.back().time);
             } else {

@@ -14,7 +14,9 @@ AnimationSystem::OnCanvasFn& OnCanvas() {
     static AnimationSystem::OnCanvasFn fn = nullptr;
     return fn;
 }
-float StepOf(bool unscaled, float scaledDt, float unscaledDt) { return unscaled ? unscaledDt : scaledDt; }
+float StepOf(bool unscaled, float scaledDt, float unscaledDt) {
+    return unscaled ? unscaledDt : scaledDt;
+}
 } // namespace
 
 AnimationSystem& AnimationSystem::Get() {
@@ -22,12 +24,16 @@ AnimationSystem& AnimationSystem::Get() {
     return system;
 }
 
-void AnimationSystem::SetOnCanvasTest(OnCanvasFn fn) { OnCanvas() = fn; }
+void AnimationSystem::SetOnCanvasTest(OnCanvasFn fn) {
+    OnCanvas() = fn;
+}
 
 void AnimationSystem::Add(Animator* a) {
     if (std::find(m_animators.begin(), m_animators.end(), a) == m_animators.end()) m_animators.push_back(a);
 }
-void AnimationSystem::Remove(Animator* a) { std::replace(m_animators.begin(), m_animators.end(), a, static_cast<Animator*>(nullptr)); }
+void AnimationSystem::Remove(Animator* a) {
+    std::replace(m_animators.begin(), m_animators.end(), a, static_cast<Animator*>(nullptr));
+}
 void AnimationSystem::Add(ParticleSystem* p) {
     if (std::find(m_particles.begin(), m_particles.end(), p) == m_particles.end()) m_particles.push_back(p);
 }
@@ -42,10 +48,12 @@ void AnimationSystem::Remove(TrailRenderer* t) {
 }
 
 int AnimationSystem::AnimatorCount() const {
-    return static_cast<int>(std::count_if(m_animators.begin(), m_animators.end(), [](auto* a) { return a != nullptr; }));
+    return static_cast<int>(
+        std::count_if(m_animators.begin(), m_animators.end(), [](auto* a) { return a != nullptr; }));
 }
 int AnimationSystem::ParticleSystemCount() const {
-    return static_cast<int>(std::count_if(m_particles.begin(), m_particles.end(), [](auto* p) { return p != nullptr; }));
+    return static_cast<int>(
+        std::count_if(m_particles.begin(), m_particles.end(), [](auto* p) { return p != nullptr; }));
 }
 
 void AnimationSystem::Update() {
@@ -70,9 +78,11 @@ void AnimationSystem::Update(float scaledDt, float unscaledDt) {
 void AnimationSystem::Draw(Batch2D& batch, const ParticleSystem::ProjectFn& project, float pixelsPerUnit) {
     const OnCanvasFn onCanvas = OnCanvas();
     for (TrailRenderer* t : m_trails)
-        if (t != nullptr && (onCanvas == nullptr || !onCanvas(t->gameObject()))) t->Draw(batch, project, pixelsPerUnit);
+        if (t != nullptr && (onCanvas == nullptr || !onCanvas(t->gameObject())))
+            t->Draw(batch, project, pixelsPerUnit);
     for (ParticleSystem* p : m_particles)
-        if (p != nullptr && (onCanvas == nullptr || !onCanvas(p->gameObject()))) p->Draw(batch, project, pixelsPerUnit);
+        if (p != nullptr && (onCanvas == nullptr || !onCanvas(p->gameObject())))
+            p->Draw(batch, project, pixelsPerUnit);
 }
 
 } // namespace engine

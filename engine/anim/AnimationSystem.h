@@ -15,7 +15,7 @@ class TrailRenderer;
 /// Update once per frame; each component uses the scaled or the real step as it is set to. Draw adds the
 /// particles and trails of the 3D scene (those not on an interface canvas) to the 2D batch over the scene.
 class AnimationSystem {
-public:
+  public:
     static AnimationSystem& Get();
 
     /// Steps on the process frame time.
@@ -39,9 +39,8 @@ public:
     int AnimatorCount() const;
     int ParticleSystemCount() const;
 
-private:
-    template <class T>
-    static void Step(std::vector<T*>& list, float scaledDt, float unscaledDt);
+  private:
+    template <class T> static void Step(std::vector<T*>& list, float scaledDt, float unscaledDt);
     std::vector<Animator*> m_animators;
     std::vector<ParticleSystem*> m_particles;
     std::vector<TrailRenderer*> m_trails;

@@ -23,14 +23,17 @@ std::string Text(const nlohmann::json& j, const char* key) {
 }
 } // namespace
 
-void Animator::AddPropertyHandler(PropertyHandler handler) { Handlers().push_back(std::move(handler)); }
+void Animator::AddPropertyHandler(PropertyHandler handler) {
+    Handlers().push_back(std::move(handler));
+}
 
 Animator::Animator(const Animator& other)
     : Component(other), m_controller(other.m_controller), m_controllerName(other.m_controllerName),
-      m_unscaledTime(other.m_unscaledTime), m_state(other.m_controller ? other.m_controller->defaultState : ""),
-      m_bools(other.m_bools) {}
+      m_unscaledTime(other.m_unscaledTime),
+      m_state(other.m_controller ? other.m_controller->defaultState : ""), m_bools(other.m_bools) {}
 
-std::shared_ptr<Animator::Controller> Animator::ControllerFromJson(std::string_view name, const nlohmann::json& json) {
+std::shared_ptr<Animator::Controller> Animator::ControllerFromJson(std::string_view name,
+                                                                   const nlohmann::json& json) {
     auto c = std::make_shared<Controller>();
     const std::string where = "Animator '" + std::string(name) + "'";
     std::map<std::string, std::shared_ptr<const AnimationClip>> clips;
@@ -46,9 +49,12 @@ std::shared_ptr<Animator::Controller> Animator::ControllerFromJson(std::string_v
                 LogWarning(where + ": a state has no name, skipped");
                 continue;
             }
-            const std::string clip = s.contains("clip") && s["clip"].is_string() ? s["clip"].get<std::string>() : state.name;
-            if (auto found = clips.find(clip); found != clips.end()) state.clip = found->second;
-            else LogWarning(where + ", state '" + state.name + "': no clip '" + clip + "', it holds still");
+            const std::string clip =
+                s.contains("clip") && s["clip"].is_string() ? s["clip"].get<std::string>() : state.name;
+            if (auto found = clips.find(clip); found != clips.end())
+                state.clip = found->second;
+            else
+                LogWarning(where + ", state '" + state.name + "': no clip '" + clip + "', it holds still");
             if (s.contains("speed") && s["speed"].is_number()) state.speed = s["speed"].get<float>();
             c->states.push_back(std::move(state));
         }
@@ -63,9 +69,11 @@ std::shared_ptr<Animator::Controller> Animator::ControllerFromJson(std::string_v
             if (t.contains("value") && t["value"].is_boolean()) tr.boolValue = t["value"].get<bool>();
             if (t.contains("exitTime") && t["exitTime"].is_number()) tr.exitTime = t["exitTime"].get<float>();
             if (t.contains("fade") && t["fade"].is_number()) tr.fade = t["fade"].get<float>();
-            const bool toKnown = std::any_of(c->states.begin(), c->states.end(), [&](const State& s) { return s.name == tr.to; });
+            const bool toKnown = std::any_of(c->states.begin(), c->states.end(),
+                                             [&](const State& s) { return s.name == tr.to; });
             if (!toKnown || (tr.trigger.empty() && tr.boolName.empty() && tr.exitTime < 0.0f)) {
-                LogWarning(where + ": a transition to '" + tr.to + "' has no known state or no condition, skipped");
+                LogWarning(where + ": a transition to '" + tr.to +
+                           "' has no known state or no condition, skipped");
                 continue;
             }
             c->transitions.push_back(std::move(tr));
@@ -77,7 +85,8 @@ std::shared_ptr<Animator::Controller> Animator::ControllerFromJson(std::string_v
 }
 
 bool Animator::Load(const nlohmann::json& data) {
-    if (auto it = data.find("unscaledTime"); it != data.end() && it->is_boolean()) m_unscaledTime = it->get<bool>();
+    if (auto it = data.find("unscaledTime"); it != data.end() && it->is_boolean())
+        m_unscaledTime = it->get<bool>();
     m_controllerName = Text(data, "controller");
     std::shared_ptr<Controller> controller;
     if (!m_controllerName.empty()) {
@@ -109,7 +118,9 @@ const Animator::State* Animator::FindState(std::string_view name) const {
     return nullptr;
 }
 
-bool Animator::Play(std::string_view state, float normalizedTime) { return CrossFade(state, 0.0f, normalizedTime); }
+bool Animator::Play(std::string_view state, float normalizedTime) {
+    return CrossFade(state, 0.0f, normalizedTime);
+}
 
 bool Animator::CrossFade(std::string_view name, float fade, float normalizedTime) {
     const State* s = FindState(name);
@@ -147,12 +158,18 @@ GameObject* Animator::Target(const std::string& path) const {
 Vec4 Animator::Read(GameObject& o, AnimProperty property) const {
     const Transform& t = o.transform();
     switch (property) {
-    case AnimProperty::Position: return Vec4(t.LocalPosition(), 0.0f);
-    case AnimProperty::Rotation: return Vec4(t.LocalEulerAngles(), 0.0f);
-    case AnimProperty::Scale: return Vec4(t.LocalScale(), 0.0f);
-    case AnimProperty::Active: return Vec4(o.ActiveSelf() ? 1.0f : 0.0f);
-    case AnimProperty::Alpha: return Vec4(1.0f);
-    case AnimProperty::Color: return Vec4(1.0f);
+    case AnimProperty::Position:
+        return Vec4(t.LocalPosition(), 0.0f);
+    case AnimProperty::Rotation:
+        return Vec4(t.LocalEulerAngles(), 0.0f);
+    case AnimProperty::Scale:
+        return Vec4(t.LocalScale(), 0.0f);
+    case AnimProperty::Active:
+        return Vec4(o.ActiveSelf() ? 1.0f : 0.0f);
+    case AnimProperty::Alpha:
+        return Vec4(1.0f);
+    case AnimProperty::Color:
+        return Vec4(1.0f);
     }
     return Vec4(0.0f);
 }
@@ -160,9 +177,15 @@ Vec4 Animator::Read(GameObject& o, AnimProperty property) const {
 void Animator::Write(GameObject& o, AnimProperty property, const Vec4& v) const {
     Transform& t = o.transform();
     switch (property) {
-    case AnimProperty::Position: t.SetLocalPosition(Vec3(v)); return;
-    case AnimProperty::Rotation: t.SetLocalEulerAngles(Vec3(v)); return;
-    case AnimProperty::Scale: t.SetLocalScale(Vec3(v)); return;
+    case AnimProperty::Position:
+        t.SetLocalPosition(Vec3(v));
+        return;
+    case AnimProperty::Rotation:
+        t.SetLocalEulerAngles(Vec3(v));
+        return;
+    case AnimProperty::Scale:
+        t.SetLocalScale(Vec3(v));
+        return;
     case AnimProperty::Active: {
         // The animator's own object stays on: switching it off would stop the animator itself.
         if (&o != &gameObject()) o.SetActive(v.x >= 0.5f);
@@ -196,7 +219,8 @@ void Animator::FireEvents(const State& state, float from, float to) {
         for (const AnimEvent& e : clip.events) {
             if ((includeStart ? e.time >= a : e.time > a) && e.time <= b) {
                 auto listeners = m_listeners; // a listener may remove itself
-                for (auto& [handle, fn] : listeners) fn(e.name);
+                for (auto& [handle, fn] : listeners)
+                    fn(e.name);
             }
         }
     };
@@ -259,11 +283,15 @@ bool Animator::TryTransitions() {
 void Animator::SetTrigger(std::string_view name) {
     if (!IsTriggerSet(name)) m_triggers.emplace_back(name);
 }
-void Animator::ResetTrigger(std::string_view name) { std::erase(m_triggers, std::string(name)); }
+void Animator::ResetTrigger(std::string_view name) {
+    std::erase(m_triggers, std::string(name));
+}
 bool Animator::IsTriggerSet(std::string_view name) const {
     return std::find(m_triggers.begin(), m_triggers.end(), name) != m_triggers.end();
 }
-void Animator::SetBool(std::string_view name, bool value) { m_bools[std::string(name)] = value; }
+void Animator::SetBool(std::string_view name, bool value) {
+    m_bools[std::string(name)] = value;
+}
 bool Animator::GetBool(std::string_view name) const {
     auto it = m_bools.find(name);
     return it != m_bools.end() && it->second;
@@ -288,7 +316,8 @@ float Animator::ClipLength(std::string_view clip) const {
     for (const State& s : m_controller->states) {
         if (!s.clip || std::find(seen.begin(), seen.end(), s.clip.get()) != seen.end()) continue;
         const std::string& name = s.clip->name;
-        const std::string leaf = name.substr(name.find_last_of('/') == std::string::npos ? 0 : name.find_last_of('/') + 1);
+        const std::string leaf =
+            name.substr(name.find_last_of('/') == std::string::npos ? 0 : name.find_last_of('/') + 1);
         if (clip.empty() || leaf == clip) {
             total += s.clip->length;
             seen.push_back(s.clip.get());
@@ -306,7 +335,11 @@ void Animator::RemoveEventListener(int handle) {
     std::erase_if(m_listeners, [handle](const auto& l) { return l.first == handle; });
 }
 
-void Animator::OnEnable() { AnimationSystem::Get().Add(this); }
-void Animator::OnDisable() { AnimationSystem::Get().Remove(this); }
+void Animator::OnEnable() {
+    AnimationSystem::Get().Add(this);
+}
+void Animator::OnDisable() {
+    AnimationSystem::Get().Remove(this);
+}
 
 } // namespace engine

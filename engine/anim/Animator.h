@@ -32,7 +32,7 @@ namespace engine {
 /// Triggers stay set until a transition uses them. The animator is stepped by the AnimationSystem each frame
 /// (scaled time unless "unscaledTime" is true).
 class Animator : public Component {
-public:
+  public:
     struct State {
         std::string name;
         std::shared_ptr<const AnimationClip> clip;
@@ -98,11 +98,11 @@ public:
     int AddEventListener(EventListener listener);
     void RemoveEventListener(int handle);
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     const State* FindState(std::string_view name) const;
     void ApplyPose(const State& state, float time, float blend);
     void FireEvents(const State& state, float from, float to);

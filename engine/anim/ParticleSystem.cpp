@@ -14,16 +14,18 @@ namespace engine {
 
 namespace {
 constexpr int kPoolLimit = 4096;
-Color ToColor(const Vec4& v) { return {v.r, v.g, v.b, v.a}; }
+Color ToColor(const Vec4& v) {
+    return {v.r, v.g, v.b, v.a};
+}
 } // namespace
 
 ParticleSystem::ParticleSystem(const ParticleSystem& other)
-    : Component(other), duration(other.duration), loop(other.loop), playOnAwake(other.playOnAwake), rate(other.rate),
-      burstCount(other.burstCount), burstTime(other.burstTime), lifetime(other.lifetime), speed(other.speed),
-      size(other.size), endSize(other.endSize), startColor(other.startColor), endColor(other.endColor),
-      gravity(other.gravity), coneAngle(other.coneAngle), radius(other.radius), spin(other.spin),
-      localSpace(other.localSpace), unscaledTime(other.unscaledTime), texture(other.texture), m_max(other.m_max),
-      m_random(other.m_random) {}
+    : Component(other), duration(other.duration), loop(other.loop), playOnAwake(other.playOnAwake),
+      rate(other.rate), burstCount(other.burstCount), burstTime(other.burstTime), lifetime(other.lifetime),
+      speed(other.speed), size(other.size), endSize(other.endSize), startColor(other.startColor),
+      endColor(other.endColor), gravity(other.gravity), coneAngle(other.coneAngle), radius(other.radius),
+      spin(other.spin), localSpace(other.localSpace), unscaledTime(other.unscaledTime),
+      texture(other.texture), m_max(other.m_max), m_random(other.m_random) {}
 
 bool ParticleSystem::Load(const nlohmann::json& data) {
     const char* kind = "ParticleSystem";
@@ -74,7 +76,8 @@ void ParticleSystem::Stop(bool clear) {
 
 void ParticleSystem::Emit(int count) {
     Resize(m_max);
-    for (int i = 0; i < count && m_count < m_max; ++i) Spawn();
+    for (int i = 0; i < count && m_count < m_max; ++i)
+        Spawn();
 }
 
 void ParticleSystem::Spawn() {
@@ -155,7 +158,8 @@ void ParticleSystem::Draw(Batch2D& batch, const ProjectFn& project, float pixels
         m_textureResolved = true;
         const size_t slash = texture.find('/');
         if (slash != std::string::npos)
-            if (const Sprite* s = SpriteAtlas::Find(texture.substr(0, slash), texture.substr(slash + 1))) m_texture = s->texture.get();
+            if (const Sprite* s = SpriteAtlas::Find(texture.substr(0, slash), texture.substr(slash + 1)))
+                m_texture = s->texture.get();
     }
     const Mat4& toWorld = transform().LocalToWorldMatrix();
     for (int i = 0; i < m_count; ++i) {
@@ -170,8 +174,9 @@ void ParticleSystem::Draw(Batch2D& batch, const ProjectFn& project, float pixels
         if (half <= 0.0f) continue;
         const float a = p.angle * kDegToRad, ca = std::cos(a) * half, sa = std::sin(a) * half;
         const glm::vec2 o = *at;
-        const std::array<glm::vec2, 4> q = {o + glm::vec2(-ca + sa, -sa - ca), o + glm::vec2(ca + sa, sa - ca),
-                                            o + glm::vec2(ca - sa, sa + ca), o + glm::vec2(-ca - sa, -sa + ca)};
+        const std::array<glm::vec2, 4> q = {o + glm::vec2(-ca + sa, -sa - ca),
+                                            o + glm::vec2(ca + sa, sa - ca), o + glm::vec2(ca - sa, sa + ca),
+                                            o + glm::vec2(-ca - sa, -sa + ca)};
         batch.DrawQuad(m_texture, q, RectF::Unit(), ToColor(c));
     }
 }
@@ -182,6 +187,8 @@ void ParticleSystem::OnEnable() {
     if (playOnAwake && !m_playing) Play();
 }
 
-void ParticleSystem::OnDisable() { AnimationSystem::Get().Remove(this); }
+void ParticleSystem::OnDisable() {
+    AnimationSystem::Get().Remove(this);
+}
 
 } // namespace engine

@@ -43,7 +43,7 @@ struct Particle {
 /// "radius" (of the spawn sphere), "spin" [min, max] (degrees per second), "localSpace", "texture" (sprite
 /// "Atlas/name"), "seed", "unscaledTime".
 class ParticleSystem : public Component {
-public:
+  public:
     ParticleSystem() = default;
     ParticleSystem(const ParticleSystem& other);
     bool Load(const nlohmann::json& data) override;
@@ -98,11 +98,11 @@ public:
     bool unscaledTime = false;
     std::string texture;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     void Spawn();
     void Resize(int max);
 

@@ -11,9 +11,9 @@
 namespace engine {
 
 TrailRenderer::TrailRenderer(const TrailRenderer& other)
-    : Component(other), time(other.time), minVertexDistance(other.minVertexDistance), startWidth(other.startWidth),
-      endWidth(other.endWidth), startColor(other.startColor), endColor(other.endColor), maxPoints(other.maxPoints),
-      unscaledTime(other.unscaledTime) {}
+    : Component(other), time(other.time), minVertexDistance(other.minVertexDistance),
+      startWidth(other.startWidth), endWidth(other.endWidth), startColor(other.startColor),
+      endColor(other.endColor), maxPoints(other.maxPoints), unscaledTime(other.unscaledTime) {}
 
 bool TrailRenderer::Load(const nlohmann::json& data) {
     const char* kind = "TrailRenderer";
@@ -29,11 +29,15 @@ bool TrailRenderer::Load(const nlohmann::json& data) {
     return true;
 }
 
-void TrailRenderer::Clear() { m_points.clear(); }
+void TrailRenderer::Clear() {
+    m_points.clear();
+}
 
 void TrailRenderer::Step(float dt) {
-    if (m_points.capacity() < static_cast<size_t>(maxPoints)) m_points.reserve(static_cast<size_t>(maxPoints));
-    for (Point& p : m_points) p.age += dt;
+    if (m_points.capacity() < static_cast<size_t>(maxPoints))
+        m_points.reserve(static_cast<size_t>(maxPoints));
+    for (Point& p : m_points)
+        p.age += dt;
     std::erase_if(m_points, [this](const Point& p) { return p.age > time; });
     const Vec3 here = transform().Position();
     if (m_points.empty() || glm::length(here - m_points.back().position) >= minVertexDistance) {
@@ -45,7 +49,8 @@ void TrailRenderer::Step(float dt) {
     }
 }
 
-void TrailRenderer::Draw(Batch2D& batch, const ParticleSystem::ProjectFn& project, float pixelsPerUnit, float alpha) {
+void TrailRenderer::Draw(Batch2D& batch, const ParticleSystem::ProjectFn& project, float pixelsPerUnit,
+                         float alpha) {
     if (m_points.size() < 2 || !project || time <= 0.0f) return;
     auto widthAt = [&](float age) {
         const float f = std::clamp(age / time, 0.0f, 1.0f);
@@ -68,7 +73,11 @@ void TrailRenderer::Draw(Batch2D& batch, const ParticleSystem::ProjectFn& projec
     }
 }
 
-void TrailRenderer::OnEnable() { AnimationSystem::Get().Add(this); }
-void TrailRenderer::OnDisable() { AnimationSystem::Get().Remove(this); }
+void TrailRenderer::OnEnable() {
+    AnimationSystem::Get().Add(this);
+}
+void TrailRenderer::OnDisable() {
+    AnimationSystem::Get().Remove(this);
+}
 
 } // namespace engine

@@ -19,7 +19,7 @@ class Batch2D;
 /// Template keys: "time", "minVertexDistance", "startWidth", "endWidth", "startColor", "endColor",
 /// "maxPoints", "unscaledTime".
 class TrailRenderer : public Component {
-public:
+  public:
     TrailRenderer() = default;
     TrailRenderer(const TrailRenderer& other);
     bool Load(const nlohmann::json& data) override;
@@ -31,7 +31,8 @@ public:
     /// Oldest first.
     Vec3 PointAt(int i) const { return m_points[static_cast<size_t>(i)].position; }
     /// One quad per segment, widths in world units times `pixelsPerUnit`.
-    void Draw(Batch2D& batch, const ParticleSystem::ProjectFn& project, float pixelsPerUnit, float alpha = 1.0f);
+    void Draw(Batch2D& batch, const ParticleSystem::ProjectFn& project, float pixelsPerUnit,
+              float alpha = 1.0f);
 
     float time = 0.5f;
     float minVertexDistance = 0.1f;
@@ -42,11 +43,11 @@ public:
     int maxPoints = 64;
     bool unscaledTime = false;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     struct Point {
         Vec3 position;
         float age;

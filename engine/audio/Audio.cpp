@@ -13,7 +13,9 @@ namespace engine {
 
 namespace {
 constexpr int kChannels = 16;
-int ToMixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+int ToMixVolume(float v) {
+    return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 } // namespace
 
 Audio& Audio::Get() {
@@ -21,7 +23,9 @@ Audio& Audio::Get() {
     return audio;
 }
 
-Audio::~Audio() { Shutdown(); }
+Audio::~Audio() {
+    Shutdown();
+}
 
 bool Audio::Init() {
     if (m_tried) return m_open;
@@ -32,7 +36,8 @@ bool Audio::Init() {
     }
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        LogWarning(std::string("Audio: the sound device did not open, playing silently (") + Mix_GetError() + ")");
+        LogWarning(std::string("Audio: the sound device did not open, playing silently (") + Mix_GetError() +
+                   ")");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -68,7 +73,9 @@ std::string Audio::ResourceName(std::string_view name) {
     return "Sound/" + std::string(name);
 }
 
-bool Audio::HasClip(std::string_view name) { return Exists(ResourceName(name), AssetKind::Sound); }
+bool Audio::HasClip(std::string_view name) {
+    return Exists(ResourceName(name), AssetKind::Sound);
+}
 
 bool Audio::PlayMusic(std::string_view name, bool loop) {
     Init();
@@ -124,7 +131,8 @@ Mix_Chunk* Audio::Chunk(const std::string& resource) {
     Mix_Chunk* chunk = nullptr;
     if (auto path = ResolvePath(resource, AssetKind::Sound)) {
         chunk = Mix_LoadWAV(path->string().c_str());
-        if (chunk == nullptr) LogWarning("Audio: effect '" + resource + "' could not be read (" + Mix_GetError() + ")");
+        if (chunk == nullptr)
+            LogWarning("Audio: effect '" + resource + "' could not be read (" + Mix_GetError() + ")");
     } else {
         LogWarning("Audio: no effect named '" + resource + "'");
     }
@@ -138,7 +146,8 @@ bool Audio::PlayEffect(std::string_view name, float volume) {
     const std::string resource = ResourceName(name);
     if (!m_open) {
         if (!HasClip(name)) {
-            if (m_chunks.emplace(resource, nullptr).second) LogWarning("Audio: no effect named '" + resource + "'");
+            if (m_chunks.emplace(resource, nullptr).second)
+                LogWarning("Audio: no effect named '" + resource + "'");
             return false;
         }
         ++m_effectsPlayed;

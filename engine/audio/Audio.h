@@ -13,13 +13,14 @@ namespace engine {
 
 /// The game's sound output. Clips are found by name through the assets ("Sound/click" or just "click",
 /// which means "Sound/click"), as .ogg or .wav, loaded once and kept. Music plays one clip at a time, looping
-/// until stopped or replaced; effects overlap each other on free channels. Volumes are 0..1 and apply at once.
+/// until stopped or replaced; effects overlap each other on free channels. Volumes are 0..1 and apply at
+/// once.
 ///
 /// When no audio device can be opened (a server, a phone with its sound system busy) the player logs one
 /// warning and goes on silently: every call still works, remembers what would play and returns as usual,
 /// so the game never depends on hearing. A clip that cannot be found or read logs a warning naming it.
 class Audio {
-public:
+  public:
     static Audio& Get();
     ~Audio();
     Audio(const Audio&) = delete;
@@ -53,7 +54,7 @@ public:
     /// Whether a clip of that name exists among the assets.
     static bool HasClip(std::string_view name);
 
-private:
+  private:
     Audio() = default;
     static std::string ResourceName(std::string_view name);
     Mix_Chunk* Chunk(const std::string& resource);

@@ -45,7 +45,8 @@ bool DevTools::Init() {
     ImGui::StyleColorsDark();
     ImGui::GetStyle().ScaleAllSizes(1.5f);
     ImGui::GetIO().FontGlobalScale = 1.5f;
-    // SDL feeds ImGui its input; drawing is our own GL ES 3 renderer (the packaged GL back end is desktop GL).
+    // SDL feeds ImGui its input; drawing is our own GL ES 3 renderer (the packaged GL back end is desktop
+    // GL).
     m_renderer = std::make_unique<ImGuiRenderer>();
     if (!ImGui_ImplSDL2_InitForOpenGL(window, context) || !m_renderer->Init()) {
         LogWarning("Developer tools: the overlay could not start, it stays off");
@@ -115,7 +116,8 @@ void DevTools::BuildWindow(Platform& platform) {
         return;
     }
     const RenderStats& stats = platform.GetRenderer().Stats();
-    ImGui::Text("%.1f fps   %d draw calls   %d UI quads", platform.FramesPerSecond(), stats.drawCalls, stats.uiQuads);
+    ImGui::Text("%.1f fps   %d draw calls   %d UI quads", platform.FramesPerSecond(), stats.drawCalls,
+                stats.uiQuads);
     ImGui::Text("meshes %d drawn, %d culled", stats.meshesDrawn, stats.meshesCulled);
 
     if (ImGui::CollapsingHeader("Currency", ImGuiTreeNodeFlags_DefaultOpen)) {

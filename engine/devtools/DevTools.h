@@ -26,7 +26,7 @@ class Renderer;
 /// The overlay state (visibility, console history, the switches) works without ImGui, so it is testable
 /// headless; Init makes the ImGui context on the current SDL window and GL context.
 class DevTools {
-public:
+  public:
     struct QualityToggle {
         std::string name;
         std::function<bool()> get;
@@ -69,7 +69,7 @@ public:
     /// Draws the interface batch and then the overlay over it. Use it as the draw step's last call.
     void Draw(Renderer& renderer, Batch2D& batch);
 
-private:
+  private:
     DevTools();
     void BuildWindow(Platform& platform);
     static int EventWatch(void* self, ::SDL_Event* event);

@@ -10,7 +10,7 @@ namespace engine {
 /// The overlay's own small GL ES 3 renderer: one shader, one vertex and index buffer, the font texture.
 /// It saves the GL state it changes and puts it back, so the game's renderer never notices it.
 class ImGuiRenderer {
-public:
+  public:
     ImGuiRenderer() = default;
     ~ImGuiRenderer();
     ImGuiRenderer(const ImGuiRenderer&) = delete;
@@ -21,7 +21,7 @@ public:
     void Shutdown();
     void Render(const ImDrawData* data);
 
-private:
+  private:
     uint32_t m_program = 0;
     uint32_t m_vao = 0, m_vbo = 0, m_ebo = 0;
     uint32_t m_font = 0;

@@ -10,7 +10,9 @@ namespace engine {
 
 namespace {
 
-bool IsLive(const Touch& t) { return t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled; }
+bool IsLive(const Touch& t) {
+    return t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
+}
 
 } // namespace
 
@@ -19,7 +21,9 @@ Input& Input::Get() {
     return input;
 }
 
-void Input::HandleSdlEvent(const SDL_Event& event) { Get().Handle(event); }
+void Input::HandleSdlEvent(const SDL_Event& event) {
+    Get().Handle(event);
+}
 
 void Input::SetScreen(int windowWidth, int windowHeight, int drawableWidth, int drawableHeight) {
     m_window = {std::max(1, windowWidth), std::max(1, windowHeight)};
@@ -43,16 +47,20 @@ void Input::Handle(const SDL_Event& event) {
         int64_t id = static_cast<int64_t>(event.tfinger.fingerId);
         // Keep finger ids clear of the mouse's id.
         if (id == kMousePointerId) id = INT64_MIN;
-        if (event.type == SDL_FINGERDOWN) TouchDown(id, p);
-        else if (event.type == SDL_FINGERMOTION) TouchMove(id, p);
-        else TouchUp(id, p);
+        if (event.type == SDL_FINGERDOWN)
+            TouchDown(id, p);
+        else if (event.type == SDL_FINGERMOTION)
+            TouchMove(id, p);
+        else
+            TouchUp(id, p);
         return;
     }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
         // Mouse events that SDL made up from a touch: the touch itself has been seen already.
         if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return;
-        ScreenPoint p = FromWindowPoints(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+        ScreenPoint p =
+            FromWindowPoints(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
         m_mousePresent = true;
         if (event.type == SDL_MOUSEBUTTONDOWN) {
             m_mouseHeld = true;
@@ -65,9 +73,12 @@ void Input::Handle(const SDL_Event& event) {
     }
     case SDL_MOUSEMOTION: {
         if (event.motion.which == SDL_TOUCH_MOUSEID) return;
-        ScreenPoint p = FromWindowPoints(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
-        if (m_mouseHeld) TouchMove(kMousePointerId, p);
-        else Hover(p);
+        ScreenPoint p =
+            FromWindowPoints(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+        if (m_mouseHeld)
+            TouchMove(kMousePointerId, p);
+        else
+            Hover(p);
         return;
     }
     case SDL_MOUSEWHEEL: {

@@ -23,7 +23,7 @@ namespace engine {
 /// state (went down / held / went up, delta, pinch) describes exactly one frame. Everything can also be fed
 /// directly (TouchDown etc.), which is what tests and the console's taps do.
 class Input {
-public:
+  public:
     static Input& Get();
     /// The platform's hook: forwards one SDL event to Get().Handle.
     static void HandleSdlEvent(const SDL_Event& event);
@@ -66,9 +66,9 @@ public:
     const Touch* FindTouch(int64_t id) const;
 
     // The primary pointer: the first finger down while none was, or the mouse.
-    bool PointerDown() const { return m_pointerDown; }  ///< went down this frame
+    bool PointerDown() const { return m_pointerDown; }           ///< went down this frame
     bool PointerHeld() const { return m_primaryId.has_value(); } ///< is down now
-    bool PointerUp() const { return m_pointerUp; }       ///< went up this frame
+    bool PointerUp() const { return m_pointerUp; }               ///< went up this frame
     ScreenPoint PointerPosition() const { return m_pointerPosition; }
     ScreenPoint PointerDelta() const { return m_pointerDelta; }
     /// Where the primary pointer went down (kept after it went up, for the release of a tap).
@@ -96,7 +96,7 @@ public:
     int AddBackListener(BackListener listener);
     void RemoveListener(int handle);
 
-private:
+  private:
     Touch* LiveTouch(int64_t id);
     ScreenPoint FromWindowPoints(float x, float y) const;
     void Emit(PointerEventType type, int64_t id, ScreenPoint position, ScreenPoint delta, bool primary);

@@ -47,9 +47,9 @@ struct PointerEvent {
 /// distance in pixels (positive when the fingers spread, i.e. zoom in); the wheel adds kWheelPinchPixels
 /// per notch.
 struct Pinch {
-    bool active = false;     ///< two fingers are down, or the wheel turned this frame
-    bool began = false;      ///< the second finger went down this frame
-    float distance = 0.0f;   ///< current finger distance (0 for the wheel)
+    bool active = false;   ///< two fingers are down, or the wheel turned this frame
+    bool began = false;    ///< the second finger went down this frame
+    float distance = 0.0f; ///< current finger distance (0 for the wheel)
     float delta = 0.0f;
     ScreenPoint center{0.0f};
 };

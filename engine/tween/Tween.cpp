@@ -4,7 +4,9 @@
 
 namespace engine {
 
-bool Tween::IsActive() const { return m_manager != nullptr && m_manager->Find(m_index, m_generation) != nullptr; }
+bool Tween::IsActive() const {
+    return m_manager != nullptr && m_manager->Find(m_index, m_generation) != nullptr;
+}
 
 Tween& Tween::SetEase(Ease ease) {
     if (m_manager != nullptr)
@@ -52,7 +54,8 @@ Tween& Tween::SetTarget(const void* target) {
 }
 
 Tween& Tween::LinkTo(GameObject& object) {
-    if (m_manager != nullptr && m_manager->Find(m_index, m_generation) != nullptr) m_manager->Link(m_index, object);
+    if (m_manager != nullptr && m_manager->Find(m_index, m_generation) != nullptr)
+        m_manager->Link(m_index, object);
     return *this;
 }
 
@@ -69,7 +72,8 @@ Tween& Tween::Play() {
 }
 
 void Tween::Kill(bool complete) {
-    if (m_manager != nullptr && m_manager->Find(m_index, m_generation) != nullptr) m_manager->Kill(m_index, complete);
+    if (m_manager != nullptr && m_manager->Find(m_index, m_generation) != nullptr)
+        m_manager->Kill(m_index, complete);
 }
 
 float Tween::Duration() const {

@@ -26,7 +26,7 @@ enum class LoopType : uint8_t {
 /// Start values are read when the delay is over, so a tween that waits starts from wherever its target
 /// stands by then.
 class Tween {
-public:
+  public:
     Tween() = default;
 
     /// Running (waiting, playing or paused), not finished or killed.
@@ -59,7 +59,7 @@ public:
     /// Seconds played, the delay not counted.
     float Elapsed() const;
 
-protected:
+  protected:
     friend class TweenManager;
     friend class Sequence;
     Tween(TweenManager* manager, uint32_t index, uint32_t generation)
@@ -75,7 +75,7 @@ protected:
 /// not on their own; killing the sequence kills them. A sequence is itself a tween: it has a delay, loops
 /// (Restart only), completion callbacks, and can sit in another sequence.
 class Sequence : public Tween {
-public:
+  public:
     Sequence() = default;
 
     Sequence& Append(Tween tween);
@@ -85,9 +85,10 @@ public:
     Sequence& AppendCallback(std::function<void()> callback);
     Sequence& InsertCallback(float atSeconds, std::function<void()> callback);
 
-private:
+  private:
     friend class TweenManager;
-    Sequence(TweenManager* manager, uint32_t index, uint32_t generation) : Tween(manager, index, generation) {}
+    Sequence(TweenManager* manager, uint32_t index, uint32_t generation)
+        : Tween(manager, index, generation) {}
 };
 
 } // namespace engine

@@ -13,6 +13,8 @@ void TweenGuard::Ensure(GameObject& object) {
     object.AddComponent<TweenGuard>();
 }
 
-void TweenGuard::OnDestroy() { TweenManager::Get().KillOwner(&gameObject()); }
+void TweenGuard::OnDestroy() {
+    TweenManager::Get().KillOwner(&gameObject());
+}
 
 } // namespace engine

@@ -122,7 +122,9 @@ Tween TweenManager::RotateBy(Transform& transform, const Vec3& eulerDelta, float
     return t;
 }
 
-Tween TweenManager::Delay(float seconds) { return Make(Kind::Interval, seconds); }
+Tween TweenManager::Delay(float seconds) {
+    return Make(Kind::Interval, seconds);
+}
 
 Sequence TweenManager::NewSequence() {
     uint32_t index = Allocate(Kind::Sequence, 0.0f);
@@ -151,19 +153,27 @@ float TweenManager::TotalTime(const Data& d) const {
 void TweenManager::Capture(Data& d) {
     if (d.transform == nullptr) return;
     switch (d.kind) {
-    case Kind::Move: d.from = d.transform->LocalPosition(); break;
-    case Kind::MoveWorld: d.from = d.transform->Position(); break;
-    case Kind::Scale: d.from = d.transform->LocalScale(); break;
+    case Kind::Move:
+        d.from = d.transform->LocalPosition();
+        break;
+    case Kind::MoveWorld:
+        d.from = d.transform->Position();
+        break;
+    case Kind::Scale:
+        d.from = d.transform->LocalScale();
+        break;
     case Kind::Rotate:
         d.from = d.transform->LocalEulerAngles();
         if (d.relative) {
             d.to = d.from + d.to;
             d.relative = false;
         } else if (d.shortWay) {
-            d.to = d.from + Vec3(ShortTurn(d.from.x, d.to.x), ShortTurn(d.from.y, d.to.y), ShortTurn(d.from.z, d.to.z));
+            d.to = d.from + Vec3(ShortTurn(d.from.x, d.to.x), ShortTurn(d.from.y, d.to.y),
+                                 ShortTurn(d.from.z, d.to.z));
         }
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -173,11 +183,20 @@ void TweenManager::Apply(Data& d, float progress) {
     case Kind::Value:
         if (d.setter) d.setter(d.fromValue + (d.toValue - d.fromValue) * e);
         break;
-    case Kind::Move: d.transform->SetLocalPosition(d.from + (d.to - d.from) * e); break;
-    case Kind::MoveWorld: d.transform->SetPosition(d.from + (d.to - d.from) * e); break;
-    case Kind::Scale: d.transform->SetLocalScale(d.from + (d.to - d.from) * e); break;
-    case Kind::Rotate: d.transform->SetLocalEulerAngles(d.from + (d.to - d.from) * e); break;
-    default: break;
+    case Kind::Move:
+        d.transform->SetLocalPosition(d.from + (d.to - d.from) * e);
+        break;
+    case Kind::MoveWorld:
+        d.transform->SetPosition(d.from + (d.to - d.from) * e);
+        break;
+    case Kind::Scale:
+        d.transform->SetLocalScale(d.from + (d.to - d.from) * e);
+        break;
+    case Kind::Rotate:
+        d.transform->SetLocalEulerAngles(d.from + (d.to - d.from) * e);
+        break;
+    default:
+        break;
     }
 }
 
@@ -204,7 +223,8 @@ bool TweenManager::GoTo(uint32_t index, float time) {
             if (loop > 0 && local < duration) {
                 // Entering a new loop: rewind the children.
                 for (const Child& c : d->children)
-                    if (Data* cd = Find(c.index, c.generation); cd != nullptr && cd->completed) cd->completed = false;
+                    if (Data* cd = Find(c.index, c.generation); cd != nullptr && cd->completed)
+                        cd->completed = false;
             }
         } else if (finished) {
             local = duration;
@@ -239,7 +259,8 @@ bool TweenManager::GoTo(uint32_t index, float time) {
             if (d->loopType == LoopType::Yoyo && loop % 2 == 1) progress = 1.0f - progress;
         }
         Apply(*d, progress);
-        d = Find(index, generation); // a setter may have made tweens (the pool may have moved) or killed this one
+        d = Find(index,
+                 generation); // a setter may have made tweens (the pool may have moved) or killed this one
         if (d == nullptr) return true;
         if (d->onUpdate) {
             auto callback = d->onUpdate;
@@ -330,7 +351,8 @@ void TweenManager::KillAll() {
 
 int TweenManager::ActiveCount() const {
     int n = 0;
-    for (const Data& d : m_tweens) n += d.alive && d.parent < 0 ? 1 : 0;
+    for (const Data& d : m_tweens)
+        n += d.alive && d.parent < 0 ? 1 : 0;
     return n;
 }
 

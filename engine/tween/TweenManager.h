@@ -22,7 +22,7 @@ class Transform;
 /// beyond what a callback's captures need. Callbacks run inside Update, on the main loop; they may start and
 /// kill tweens (new tweens begin stepping in the next frame).
 class TweenManager {
-public:
+  public:
     static TweenManager& Get();
 
     /// Any float: `setter` receives the value at every step.
@@ -30,7 +30,9 @@ public:
     /// Moves to a position, local (relative to the parent) or world.
     Tween Move(Transform& transform, const Vec3& to, float duration, bool local = true);
     Tween Scale(Transform& transform, const Vec3& to, float duration);
-    Tween Scale(Transform& transform, float to, float duration) { return Scale(transform, Vec3(to), duration); }
+    Tween Scale(Transform& transform, float to, float duration) {
+        return Scale(transform, Vec3(to), duration);
+    }
     /// Turns to local Euler angles (degrees), each axis the short way round.
     Tween Rotate(Transform& transform, const Vec3& eulerTo, float duration);
     /// Turns by local Euler angles (degrees); 360 is a full turn.
@@ -54,7 +56,7 @@ public:
     /// Pool size (for the allocation benchmark).
     size_t Capacity() const { return m_tweens.size(); }
 
-private:
+  private:
     friend class Tween;
     friend class Sequence;
 

@@ -16,8 +16,9 @@ Button::Button(const Button& other)
 
 bool Button::Load(const nlohmann::json& data) {
     json::Read(data, "interactable", m_interactable, "Button");
-    json::ReadEnum(data, "transition", m_transition, "Button",
-                   {{"none", Transition::None}, {"color", Transition::ColorTint}, {"scale", Transition::Scale}});
+    json::ReadEnum(
+        data, "transition", m_transition, "Button",
+        {{"none", Transition::None}, {"color", Transition::ColorTint}, {"scale", Transition::Scale}});
     json::Read(data, "target", m_targetPath, "Button");
     json::Read(data, "normalColor", m_normal, "Button");
     json::Read(data, "highlightedColor", m_highlighted, "Button");
@@ -66,7 +67,9 @@ void Button::OnPointerUp(const PointerEventData&) {
     UIStep(0.0f);
 }
 
-void Button::OnPointerClick(const PointerEventData&) { Click(); }
+void Button::OnPointerClick(const PointerEventData&) {
+    Click();
+}
 
 void Button::OnPointerEnter(const PointerEventData&) {
     m_hovered = true;
@@ -95,7 +98,8 @@ void Button::ApplyState(State s) {
     const State before = m_state;
     m_state = s;
     switch (m_transition) {
-    case Transition::None: break;
+    case Transition::None:
+        break;
     case Transition::ColorTint:
         if (Graphic* g = TargetGraphic()) {
             g->SetTint(s == State::Normal        ? m_normal

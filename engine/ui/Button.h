@@ -22,7 +22,7 @@ class Graphic;
 /// to tint, relative to the button; its own graphic by default), "normalColor", "highlightedColor",
 /// "pressedColor", "disabledColor", "pressedScale".
 class Button : public Component, public PointerHandler, public UIStepper {
-public:
+  public:
     enum class Transition { None, ColorTint, Scale };
     enum class State { Normal, Highlighted, Pressed, Disabled };
 
@@ -56,11 +56,11 @@ public:
     void OnPressCanceled(const PointerEventData&) override;
     void UIStep(float dt) override;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     void ApplyState(State s);
 
     bool m_interactable = true;

@@ -61,8 +61,10 @@ void DrawNode(GameObject& object, const Canvas& canvas, float parentAlpha, Batch
         }
         if (ParticleSystem* ps = object.GetComponent<ParticleSystem>(); ps != nullptr && ps->Enabled()) {
             // Effects on a canvas live in canvas units: a particle of size 20 is 20 units across.
-            ps->Draw(batch, [&canvas](const Vec3& w) { return std::optional<glm::vec2>(canvas.WorldToScreenPoint(w)); },
-                     canvas.ScaleFactor(), alpha);
+            ps->Draw(
+                batch,
+                [&canvas](const Vec3& w) { return std::optional<glm::vec2>(canvas.WorldToScreenPoint(w)); },
+                canvas.ScaleFactor(), alpha);
         }
         if (Mask* mask = object.GetComponent<Mask>(); mask != nullptr && mask->Enabled()) {
             if (auto box = rt->ScreenRect()) {
@@ -81,13 +83,18 @@ void DrawNode(GameObject& object, const Canvas& canvas, float parentAlpha, Batch
 
 } // namespace
 
-void Canvas::SetWorldToScreen(WorldToScreenFn fn) { WorldToScreenHook() = fn ? std::move(fn) : MainCameraPoint; }
-const Canvas::WorldToScreenFn& Canvas::WorldToScreen() { return WorldToScreenHook(); }
+void Canvas::SetWorldToScreen(WorldToScreenFn fn) {
+    WorldToScreenHook() = fn ? std::move(fn) : MainCameraPoint;
+}
+const Canvas::WorldToScreenFn& Canvas::WorldToScreen() {
+    return WorldToScreenHook();
+}
 
 Canvas::Canvas(const Canvas& other)
     : Component(other), m_mode(other.m_mode), m_sortOrder(other.m_sortOrder),
       m_overrideSorting(other.m_overrideSorting), m_referenceWidth(other.m_referenceWidth),
-      m_worldPoint(other.m_worldPoint), m_followPath(other.m_followPath), m_worldOffset(other.m_worldOffset) {}
+      m_worldPoint(other.m_worldPoint), m_followPath(other.m_followPath), m_worldOffset(other.m_worldOffset) {
+}
 
 bool Canvas::Load(const nlohmann::json& data) {
     json::ReadEnum(data, "renderMode", m_mode, "Canvas",
@@ -110,10 +117,16 @@ bool Canvas::Load(const nlohmann::json& data) {
     return true;
 }
 
-void Canvas::SetReferenceWidth(float w) { m_referenceWidth = w > 1.0f ? w : kReferenceWidth; }
+void Canvas::SetReferenceWidth(float w) {
+    m_referenceWidth = w > 1.0f ? w : kReferenceWidth;
+}
 
-void Canvas::OnEnable() { UISystem::Get().AddCanvas(this); }
-void Canvas::OnDisable() { UISystem::Get().RemoveCanvas(this); }
+void Canvas::OnEnable() {
+    UISystem::Get().AddCanvas(this);
+}
+void Canvas::OnDisable() {
+    UISystem::Get().RemoveCanvas(this);
+}
 
 bool Canvas::IsRootCanvas() const {
     if (m_overrideSorting) return true;
@@ -126,7 +139,8 @@ bool Canvas::IsRootCanvas() const {
 Canvas& Canvas::RootCanvas() {
     if (IsRootCanvas()) return *this;
     for (GameObject* o = gameObject().Parent(); o != nullptr; o = o->Parent()) {
-        if (Canvas* c = o->GetComponent<Canvas>(); c != nullptr && c->Enabled() && c->IsRootCanvas()) return *c;
+        if (Canvas* c = o->GetComponent<Canvas>(); c != nullptr && c->Enabled() && c->IsRootCanvas())
+            return *c;
     }
     return *this;
 }
@@ -166,12 +180,14 @@ void Canvas::Layout(glm::ivec2 screenSize) {
         m_size = rt->Rect().Size();
         Vec3 point = m_worldPoint;
         if (!m_followPath.empty()) {
-            if (GameObject* target = Scene::Instance().Find(m_followPath)) point = target->transform().Position();
+            if (GameObject* target = Scene::Instance().Find(m_followPath))
+                point = target->transform().Position();
         }
         std::optional<ScreenPoint> at;
         if (const auto& project = WorldToScreen()) at = project(point);
         m_visible = at.has_value();
-        ScreenPoint p = at.value_or(ScreenPoint{0.0f}) + ScreenPoint{m_worldOffset.x, -m_worldOffset.y} * m_scale;
+        ScreenPoint p =
+            at.value_or(ScreenPoint{0.0f}) + ScreenPoint{m_worldOffset.x, -m_worldOffset.y} * m_scale;
         m_canvasToScreen =
             glm::mat3(glm::vec3(m_scale, 0, 0), glm::vec3(0, -m_scale, 0), glm::vec3(p.x, p.y, 1));
     }

@@ -39,7 +39,7 @@ class RectTransform;
 /// "worldPoint" ([x, y, z] in world space), "followPath" (an object path from the scene root whose position
 /// the canvas follows), "worldOffset" ([x, y] canvas units added on screen).
 class Canvas : public Component {
-public:
+  public:
     enum class RenderMode { ScreenSpace, WorldSpace };
     static constexpr float kReferenceWidth = 750.0f;
 
@@ -96,11 +96,11 @@ public:
     /// Draws this canvas and everything below it that belongs to it into the batch, with layer = sortOrder.
     void Draw(Batch2D& batch);
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     RenderMode m_mode = RenderMode::ScreenSpace;
     int m_sortOrder = 0;
     bool m_overrideSorting = false;

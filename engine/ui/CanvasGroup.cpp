@@ -16,7 +16,9 @@ bool CanvasGroup::Load(const nlohmann::json& data) {
     return true;
 }
 
-void CanvasGroup::SetAlpha(float alpha) { m_alpha = std::clamp(alpha, 0.0f, 1.0f); }
+void CanvasGroup::SetAlpha(float alpha) {
+    m_alpha = std::clamp(alpha, 0.0f, 1.0f);
+}
 
 float CanvasGroup::GroupAlpha(const GameObject& object) {
     float alpha = 1.0f;
@@ -29,9 +31,13 @@ float CanvasGroup::GroupAlpha(const GameObject& object) {
     return alpha;
 }
 
-bool CanvasGroup::AllowsRaycasts(const GameObject& object) { return AllGroupsAllow(object, &CanvasGroup::m_blocksRaycasts); }
+bool CanvasGroup::AllowsRaycasts(const GameObject& object) {
+    return AllGroupsAllow(object, &CanvasGroup::m_blocksRaycasts);
+}
 
-bool CanvasGroup::AllowsInteraction(const GameObject& object) { return AllGroupsAllow(object, &CanvasGroup::m_interactable); }
+bool CanvasGroup::AllowsInteraction(const GameObject& object) {
+    return AllGroupsAllow(object, &CanvasGroup::m_interactable);
+}
 
 bool CanvasGroup::AllGroupsAllow(const GameObject& object, bool CanvasGroup::*flag) {
     for (const GameObject* o = &object; o != nullptr; o = o->Parent()) {

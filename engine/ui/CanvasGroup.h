@@ -17,7 +17,7 @@ namespace engine::ui {
 ///
 /// Template keys: "alpha", "interactable", "blocksRaycasts", "ignoreParentGroups".
 class CanvasGroup : public Component {
-public:
+  public:
     CanvasGroup() = default;
     CanvasGroup(const CanvasGroup&) = default;
     bool Load(const nlohmann::json& data) override;
@@ -39,7 +39,7 @@ public:
     /// Whether buttons on `object` may be clicked (no group above says otherwise).
     static bool AllowsInteraction(const GameObject& object);
 
-private:
+  private:
     /// The flag is true in every enabled group from `object` up to the first that ignores its parents.
     static bool AllGroupsAllow(const GameObject& object, bool CanvasGroup::*flag);
 

@@ -9,7 +9,8 @@
 namespace engine::ui {
 
 EventTrigger::EventTrigger(const EventTrigger& other)
-    : Component(other), PointerHandler(other), m_holdTime(other.m_holdTime), m_holdRepeat(other.m_holdRepeat) {}
+    : Component(other), PointerHandler(other), m_holdTime(other.m_holdTime),
+      m_holdRepeat(other.m_holdRepeat) {}
 
 bool EventTrigger::Load(const nlohmann::json& data) {
     json::Read(data, "holdTime", m_holdTime, "EventTrigger");
@@ -28,9 +29,15 @@ void EventTrigger::OnPointerUp(const PointerEventData& e) {
     onUp.Invoke(e);
 }
 
-void EventTrigger::OnPointerClick(const PointerEventData& e) { onClick.Invoke(e); }
-void EventTrigger::OnPointerEnter(const PointerEventData& e) { onEnter.Invoke(e); }
-void EventTrigger::OnPointerExit(const PointerEventData& e) { onExit.Invoke(e); }
+void EventTrigger::OnPointerClick(const PointerEventData& e) {
+    onClick.Invoke(e);
+}
+void EventTrigger::OnPointerEnter(const PointerEventData& e) {
+    onEnter.Invoke(e);
+}
+void EventTrigger::OnPointerExit(const PointerEventData& e) {
+    onExit.Invoke(e);
+}
 
 void EventTrigger::OnPointerHeld(const PointerEventData& e, float) {
     if (!m_pressed || e.heldTime < m_nextHold) return;
@@ -38,7 +45,9 @@ void EventTrigger::OnPointerHeld(const PointerEventData& e, float) {
     onHold.Invoke(e);
 }
 
-void EventTrigger::OnPressCanceled(const PointerEventData&) { m_pressed = false; }
+void EventTrigger::OnPressCanceled(const PointerEventData&) {
+    m_pressed = false;
+}
 
 void EventTrigger::OnDisable() {
     m_pressed = false;

@@ -14,7 +14,7 @@ namespace engine::ui {
 ///
 /// Template keys: "holdTime" (seconds, default 0.5), "holdRepeat" (seconds, default 0: once).
 class EventTrigger : public Component, public PointerHandler {
-public:
+  public:
     using Event = UIEvent<const PointerEventData&>;
 
     EventTrigger() = default;
@@ -41,10 +41,10 @@ public:
     void OnPointerHeld(const PointerEventData& e, float dt) override;
     void OnPressCanceled(const PointerEventData& e) override;
 
-protected:
+  protected:
     void OnDisable() override;
 
-private:
+  private:
     float m_holdTime = 0.5f;
     float m_holdRepeat = 0.0f;
     bool m_pressed = false;

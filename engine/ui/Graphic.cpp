@@ -12,7 +12,9 @@ bool Graphic::Load(const nlohmann::json& data) {
     return true;
 }
 
-RectTransform* Graphic::Rect() const { return gameObject().GetComponent<RectTransform>(); }
+RectTransform* Graphic::Rect() const {
+    return gameObject().GetComponent<RectTransform>();
+}
 
 bool Graphic::HitTestLocal(glm::vec2 local) const {
     RectTransform* rt = Rect();

@@ -20,7 +20,7 @@ class RectTransform;
 ///
 /// Template keys: "color" ("#rrggbb[aa]" or [r, g, b, a]), "raycastTarget" (bool, default true).
 class Graphic : public Component {
-public:
+  public:
     bool Load(const nlohmann::json& data) override;
 
     Color GetColor() const { return m_color; }
@@ -42,13 +42,13 @@ public:
     /// Adds the graphic's quads to the batch. `state.toScreen` maps local points to screen pixels.
     virtual void Draw(Batch2D& batch, const UIDrawState& state) = 0;
 
-protected:
+  protected:
     Graphic() = default;
     Graphic(const Graphic&) = default;
     /// The colour to draw with: colour x tint, alpha times the group alpha.
     Color DrawColor(const UIDrawState& state) const;
 
-private:
+  private:
     Color m_color = Color::White();
     Color m_tint = Color::White();
     bool m_raycastTarget = true;

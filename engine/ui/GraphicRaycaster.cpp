@@ -23,17 +23,21 @@ struct CastState {
 /// group lets the pointer through, or whose mask the point is outside of, are skipped whole.
 void CastNode(GameObject& object, CastState& s) {
     if (!object.ActiveInHierarchy() || object.IsDestroyed()) return;
-    if (CanvasGroup* g = object.GetComponent<CanvasGroup>(); g != nullptr && g->Enabled() && !g->BlocksRaycasts())
+    if (CanvasGroup* g = object.GetComponent<CanvasGroup>();
+        g != nullptr && g->Enabled() && !g->BlocksRaycasts())
         return;
     RectTransform* rt = object.GetComponent<RectTransform>();
     if (rt != nullptr) {
-        // The screen-to-local mapping costs a matrix inverse: only make it for objects that can be hit or clip.
+        // The screen-to-local mapping costs a matrix inverse: only make it for objects that can be hit or
+        // clip.
         bool wanted = false;
         Mask* mask = nullptr;
         for (int i = 0, n = object.ComponentCount(); i < n; ++i) {
             Component* c = object.GetComponentAt(i);
-            if (auto* g = dynamic_cast<Graphic*>(c); g != nullptr && g->Enabled() && g->RaycastTarget()) wanted = true;
-            else if (auto* m = dynamic_cast<Mask*>(c); m != nullptr && m->Enabled()) mask = m;
+            if (auto* g = dynamic_cast<Graphic*>(c); g != nullptr && g->Enabled() && g->RaycastTarget())
+                wanted = true;
+            else if (auto* m = dynamic_cast<Mask*>(c); m != nullptr && m->Enabled())
+                mask = m;
         }
         bool invertible = false;
         glm::vec2 local{0.0f};
@@ -52,27 +56,34 @@ void CastNode(GameObject& object, CastState& s) {
             if (invertible && g->RaycastTarget() && g->HitTestLocal(local))
                 s.best = RaycastHit{g, &object, s.canvas->SortOrder(), s.depth, 0};
         }
-        if (mask != nullptr && (!invertible || !rt->Rect().Contains(local))) return; // nothing below shows here
+        if (mask != nullptr && (!invertible || !rt->Rect().Contains(local)))
+            return; // nothing below shows here
     }
     for (int i = 0, n = object.ChildCount(); i < n; ++i) {
         GameObject* child = object.GetChild(i);
         if (child == nullptr) continue;
-        if (Canvas* c = child->GetComponent<Canvas>(); c != nullptr && c->Enabled() && c->IsRootCanvas()) continue;
+        if (Canvas* c = child->GetComponent<Canvas>(); c != nullptr && c->Enabled() && c->IsRootCanvas())
+            continue;
         CastNode(*child, s);
     }
 }
 
 } // namespace
 
-bool GraphicRaycaster::Load(const nlohmann::json&) { return true; }
+bool GraphicRaycaster::Load(const nlohmann::json&) {
+    return true;
+}
 
-Canvas* GraphicRaycaster::GetCanvas() const { return gameObject().GetComponent<Canvas>(); }
+Canvas* GraphicRaycaster::GetCanvas() const {
+    return gameObject().GetComponent<Canvas>();
+}
 
 std::optional<RaycastHit> GraphicRaycaster::Raycast(ScreenPoint point) {
     Canvas* canvas = GetCanvas();
     if (canvas == nullptr || !canvas->IsActiveAndEnabled() || !canvas->Visible()) return std::nullopt;
     // Groups above a nested canvas still decide whether it takes the pointer.
-    if (GameObject* parent = gameObject().Parent(); parent != nullptr && !CanvasGroup::AllowsRaycasts(*parent))
+    if (GameObject* parent = gameObject().Parent();
+        parent != nullptr && !CanvasGroup::AllowsRaycasts(*parent))
         return std::nullopt;
     CastState s{point, canvas, 0, std::nullopt};
     CastNode(gameObject(), s);
@@ -80,7 +91,11 @@ std::optional<RaycastHit> GraphicRaycaster::Raycast(ScreenPoint point) {
     return s.best;
 }
 
-void GraphicRaycaster::OnEnable() { UISystem::Get().AddRaycaster(this); }
-void GraphicRaycaster::OnDisable() { UISystem::Get().RemoveRaycaster(this); }
+void GraphicRaycaster::OnEnable() {
+    UISystem::Get().AddRaycaster(this);
+}
+void GraphicRaycaster::OnDisable() {
+    UISystem::Get().RemoveRaycaster(this);
+}
 
 } // namespace engine::ui

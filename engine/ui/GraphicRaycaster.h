@@ -31,7 +31,7 @@ struct RaycastHit {
 /// one drawn last: the one on top. It never sorts hit lists and allocates nothing per cast.
 /// A canvas without a ray-caster is seen but not touched (a purely decorative layer).
 class GraphicRaycaster : public Component {
-public:
+  public:
     GraphicRaycaster() = default;
     GraphicRaycaster(const GraphicRaycaster&) = default;
     bool Load(const nlohmann::json& data) override;
@@ -40,7 +40,7 @@ public:
     virtual std::optional<RaycastHit> Raycast(ScreenPoint point);
     Canvas* GetCanvas() const;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 };

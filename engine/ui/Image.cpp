@@ -28,14 +28,20 @@ Image::SpriteResolver& Resolver() {
 }
 
 /// Local (y up) to the batch's rectangle convention (y down): the rectangle's top edge becomes its y.
-RectF Flipped(const UIRect& r) { return {r.xMin, -r.yMax(), r.width, r.height}; }
+RectF Flipped(const UIRect& r) {
+    return {r.xMin, -r.yMax(), r.width, r.height};
+}
 
 const glm::mat3 kFlipY(glm::vec3(1, 0, 0), glm::vec3(0, -1, 0), glm::vec3(0, 0, 1));
 
 } // namespace
 
-void Image::SetSpriteResolver(SpriteResolver resolver) { Resolver() = resolver ? std::move(resolver) : AtlasSprite; }
-const Image::SpriteResolver& Image::GetSpriteResolver() { return Resolver(); }
+void Image::SetSpriteResolver(SpriteResolver resolver) {
+    Resolver() = resolver ? std::move(resolver) : AtlasSprite;
+}
+const Image::SpriteResolver& Image::GetSpriteResolver() {
+    return Resolver();
+}
 
 bool Image::Load(const nlohmann::json& data) {
     Graphic::Load(data);
@@ -93,7 +99,9 @@ void Image::SetNativeSize() {
     if (RectTransform* rt = Rect()) rt->SetSize(m_sprite->size);
 }
 
-void Image::SetFillAmount(float amount) { m_fillAmount = std::clamp(amount, 0.0f, 1.0f); }
+void Image::SetFillAmount(float amount) {
+    m_fillAmount = std::clamp(amount, 0.0f, 1.0f);
+}
 
 bool Image::HitTestLocal(glm::vec2 local) const {
     RectTransform* rt = Rect();
@@ -104,8 +112,10 @@ bool Image::HitTestLocal(glm::vec2 local) const {
     if (m_fillAmount <= 0.0f) return false;
     glm::vec2 f = (local - r.Min()) / glm::max(r.Size(), glm::vec2(1e-6f)); // 0..1 inside the rectangle
     switch (m_fillMethod) {
-    case FillMethod::Horizontal: return m_fillOrigin == 0 ? f.x <= m_fillAmount : f.x >= 1.0f - m_fillAmount;
-    case FillMethod::Vertical: return m_fillOrigin == 0 ? f.y <= m_fillAmount : f.y >= 1.0f - m_fillAmount;
+    case FillMethod::Horizontal:
+        return m_fillOrigin == 0 ? f.x <= m_fillAmount : f.x >= 1.0f - m_fillAmount;
+    case FillMethod::Vertical:
+        return m_fillOrigin == 0 ? f.y <= m_fillAmount : f.y >= 1.0f - m_fillAmount;
     case FillMethod::Radial360: {
         // Clockwise from straight up, like a clock's hand.
         float angle = std::atan2(f.x - 0.5f, f.y - 0.5f);
@@ -126,8 +136,10 @@ void Image::Draw(Batch2D& batch, const UIDrawState& state) {
     if (m_preserveAspect && m_sprite && m_sprite->size.x > 0 && m_sprite->size.y > 0 && r.height > 0) {
         float aspect = m_sprite->size.x / m_sprite->size.y;
         glm::vec2 c = r.Center();
-        if (r.width / r.height > aspect) r.width = r.height * aspect;
-        else r.height = r.width / aspect;
+        if (r.width / r.height > aspect)
+            r.width = r.height * aspect;
+        else
+            r.height = r.width / aspect;
         r.xMin = c.x - r.width * 0.5f;
         r.yMin = c.y - r.height * 0.5f;
     }
@@ -135,14 +147,18 @@ void Image::Draw(Batch2D& batch, const UIDrawState& state) {
     const Texture* texture = m_sprite ? m_sprite->texture.get() : nullptr;
     RectF uv = m_sprite ? m_sprite->uv : RectF::Unit();
     switch (m_type) {
-    case Type::Simple: batch.DrawQuad(texture, Flipped(r), uv, color); break;
+    case Type::Simple:
+        batch.DrawQuad(texture, Flipped(r), uv, color);
+        break;
     case Type::Sliced:
         if (m_sprite && m_sprite->border.Any())
             batch.DrawSlicedSprite(*m_sprite, Flipped(r), color, m_borderScale);
         else
             batch.DrawQuad(texture, Flipped(r), uv, color);
         break;
-    case Type::Filled: DrawFilled(batch, r, color); break;
+    case Type::Filled:
+        DrawFilled(batch, r, color);
+        break;
     }
     batch.PopTransform();
 }
@@ -200,8 +216,8 @@ void Image::DrawFilled(Batch2D& batch, const UIRect& r, Color color) {
         glm::vec2 uvA = uvOf({lo.x, hi.y}), uvB = uvOf({hi.x, lo.y});
         RectF sliceUv = RectF::FromMinMax(glm::min(uvA, uvB), glm::max(uvA, uvB));
         // Corners in the batch's order (top-left, top-right, bottom-right, bottom-left), y flipped.
-        std::array<glm::vec2, 4> q = {glm::vec2(c.x, -c.y), glm::vec2(prev.x, -prev.y), glm::vec2(next.x, -next.y),
-                                      glm::vec2(next.x, -next.y)};
+        std::array<glm::vec2, 4> q = {glm::vec2(c.x, -c.y), glm::vec2(prev.x, -prev.y),
+                                      glm::vec2(next.x, -next.y), glm::vec2(next.x, -next.y)};
         batch.DrawQuad(texture, q, sliceUv, color);
         prev = next;
     }

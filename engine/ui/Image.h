@@ -24,13 +24,14 @@ namespace engine::ui {
 /// "fillAmount", "borderScale" (how big a sliced image's borders are drawn, default 1), "preserveAspect",
 /// plus the Graphic keys. Sprites are looked up when first drawn (or sized), not when the template is read.
 class Image : public Graphic {
-public:
+  public:
     enum class Type { Simple, Sliced, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
 
     /// Finds a sprite by atlas and name. The default reads the atlases under assets/Atlas/; tests put their
     /// own in. A sprite that is not found leaves the image drawing as a solid colour.
-    using SpriteResolver = std::function<std::shared_ptr<const Sprite>(std::string_view atlas, std::string_view name)>;
+    using SpriteResolver =
+        std::function<std::shared_ptr<const Sprite>(std::string_view atlas, std::string_view name)>;
     static void SetSpriteResolver(SpriteResolver resolver);
     static const SpriteResolver& GetSpriteResolver();
 
@@ -63,7 +64,7 @@ public:
     bool HitTestLocal(glm::vec2 local) const override;
     void Draw(Batch2D& batch, const UIDrawState& state) override;
 
-private:
+  private:
     void Resolve();
     void DrawFilled(Batch2D& batch, const UIRect& r, Color color);
 

@@ -20,8 +20,9 @@ bool Label::Load(const nlohmann::json& data) {
     json::Read(data, "fontSize", m_style.size, "Label");
     json::ReadEnum(data, "align", m_style.align, "Label",
                    {{"left", TextAlign::Left}, {"center", TextAlign::Center}, {"right", TextAlign::Right}});
-    json::ReadEnum(data, "valign", m_style.valign, "Label",
-                   {{"top", TextVAlign::Top}, {"middle", TextVAlign::Middle}, {"bottom", TextVAlign::Bottom}});
+    json::ReadEnum(
+        data, "valign", m_style.valign, "Label",
+        {{"top", TextVAlign::Top}, {"middle", TextVAlign::Middle}, {"bottom", TextVAlign::Bottom}});
     json::Read(data, "wrap", m_style.wrap, "Label");
     json::Read(data, "rich", m_style.rich, "Label");
     json::Read(data, "autoSize", m_style.autoSize, "Label");

@@ -17,7 +17,7 @@ namespace engine::ui {
 /// "bottom"), "wrap", "rich", "autoSize", "minSize", "bold", "lineSpacing", plus the Graphic keys. Labels
 /// are not hit by the pointer unless "raycastTarget" is set true.
 class Label : public Graphic {
-public:
+  public:
     Label();
     Label(const Label&) = default;
     bool Load(const nlohmann::json& data) override;
@@ -47,7 +47,7 @@ public:
 
     void Draw(Batch2D& batch, const UIDrawState& state) override;
 
-private:
+  private:
     std::string m_text;
     TextStyle m_style;
 };

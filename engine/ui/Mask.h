@@ -11,7 +11,7 @@ namespace engine::ui {
 ///
 /// Template keys: none besides "type"; "enabled" false switches clipping off.
 class Mask : public Component {
-public:
+  public:
     Mask() = default;
     Mask(const Mask&) = default;
     bool Load(const nlohmann::json& data) override;

@@ -27,7 +27,7 @@ struct PointerEventData {
 /// it. Drags go to the nearest handler that wants drags, which may sit above the pressed one (a scroll list
 /// of buttons): once a drag starts, the press is cancelled and no click follows.
 class PointerHandler {
-public:
+  public:
     virtual ~PointerHandler() = default;
 
     /// Takes press, release, click, hover and hold.
@@ -57,7 +57,7 @@ public:
 /// Widgets that need a per-frame step (hold timers, coasting scroll views, recycling lists) implement this;
 /// they register with the UISystem while enabled.
 class UIStepper {
-public:
+  public:
     virtual ~UIStepper() = default;
     /// `dt` is the real (unscaled) frame time: the interface keeps moving while the game is paused.
     virtual void UIStep(float dt) = 0;

@@ -31,7 +31,8 @@ void DrawPresentation(Renderer& renderer, Batch2D& batch) {
     renderer.RenderScene();
     // Effect sizes are world units: at the main camera's scale for an orthographic view, else a fixed one.
     float pixelsPerUnit = 40.0f;
-    if (const Camera* camera = Camera::Main(); camera != nullptr && camera->projection == Camera::Projection::Orthographic)
+    if (const Camera* camera = Camera::Main();
+        camera != nullptr && camera->projection == Camera::Projection::Orthographic)
         pixelsPerUnit = static_cast<float>(Camera::ScreenSize().y) / (2.0f * camera->orthographicSize);
     AnimationSystem::Get().Draw(batch, ProjectMain, pixelsPerUnit);
     UISystem::Get().Draw(batch);

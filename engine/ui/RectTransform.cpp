@@ -165,7 +165,8 @@ bool RectTransform::ScreenCorners(ScreenPoint out[4]) {
     if (canvas == nullptr) return false;
     glm::mat3 m = canvas->LocalToScreen(gameObject());
     UIRect r = Rect();
-    const glm::vec2 local[4] = {{r.xMin, r.yMin}, {r.xMin, r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin}};
+    const glm::vec2 local[4] = {
+        {r.xMin, r.yMin}, {r.xMin, r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin}};
     for (int i = 0; i < 4; ++i) {
         glm::vec3 p = m * glm::vec3(local[i], 1.0f);
         out[i] = {p.x, p.y};

@@ -29,7 +29,7 @@ class Canvas;
 /// Template keys: "anchorMin", "anchorMax", "pivot", "sizeDelta" (or "size"), "anchoredPosition" (or "pos"),
 /// each a two-number array.
 class RectTransform : public Component {
-public:
+  public:
     RectTransform() = default;
     RectTransform(const RectTransform& other) = default;
 
@@ -81,7 +81,7 @@ public:
     /// Whether the screen point falls inside the element's rectangle.
     bool ContainsScreenPoint(ScreenPoint screen);
 
-private:
+  private:
     glm::vec2 AnchorReference(const UIRect& parentRect) const;
     /// Lays out the chain above first when this element was never laid out.
     void EnsureLaidOut();

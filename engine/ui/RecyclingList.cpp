@@ -13,7 +13,8 @@ namespace engine::ui {
 
 RecyclingList::RecyclingList(const RecyclingList& other)
     : Component(other), UIStepper(other), m_cellPath(other.m_cellPath), m_cellSize(other.m_cellSize),
-      m_spacing(other.m_spacing), m_padding(other.m_padding), m_columns(other.m_columns), m_count(other.m_count) {}
+      m_spacing(other.m_spacing), m_padding(other.m_padding), m_columns(other.m_columns),
+      m_count(other.m_count) {}
 
 bool RecyclingList::Load(const nlohmann::json& data) {
     json::Read(data, "cell", m_cellPath, "RecyclingList");
@@ -29,9 +30,13 @@ bool RecyclingList::Load(const nlohmann::json& data) {
     return true;
 }
 
-ScrollView* RecyclingList::View() const { return gameObject().GetComponent<ScrollView>(); }
+ScrollView* RecyclingList::View() const {
+    return gameObject().GetComponent<ScrollView>();
+}
 
-GameObject* RecyclingList::Template() const { return gameObject().Find(m_cellPath); }
+GameObject* RecyclingList::Template() const {
+    return gameObject().Find(m_cellPath);
+}
 
 glm::vec2 RecyclingList::CellSize() const {
     if (m_cellSize.x > 0.0f && m_cellSize.y > 0.0f) return m_cellSize;
@@ -121,7 +126,8 @@ void RecyclingList::UpdateCells() {
     size_t free = 0;
     for (int index = first; index <= last; ++index) {
         if (CellFor(index) != nullptr) continue;
-        while (free < m_cells.size() && m_cells[free].index >= 0) ++free;
+        while (free < m_cells.size() && m_cells[free].index >= 0)
+            ++free;
         if (free == m_cells.size()) {
             GameObject* object = GameObject::Instantiate(*cellTemplate, &content->gameObject());
             object->SetName(cellTemplate->Name());
@@ -155,20 +161,25 @@ void RecyclingList::ScrollToIndex(int index) {
     const float contentTop = content->transform().LocalPosition().y + content->Rect().yMax();
     const float scrolled = contentTop - viewport->Rect().yMax();
     const float room = std::max(0.0f, content->Rect().height - viewport->Rect().height);
-    const float want = std::clamp(m_padding.y + static_cast<float>(std::max(0, index) / m_columns) * step, 0.0f, room);
+    const float want =
+        std::clamp(m_padding.y + static_cast<float>(std::max(0, index) / m_columns) * step, 0.0f, room);
     view->StopMovement();
     glm::vec2 pos = content->AnchoredPosition();
     content->SetAnchoredPosition({pos.x, pos.y + (want - scrolled)});
     UpdateCells();
 }
 
-void RecyclingList::UIStep(float) { UpdateCells(); }
+void RecyclingList::UIStep(float) {
+    UpdateCells();
+}
 
 void RecyclingList::OnEnable() {
     UISystem::Get().AddStepper(this);
     m_dirty = true;
 }
 
-void RecyclingList::OnDisable() { UISystem::Get().RemoveStepper(this); }
+void RecyclingList::OnDisable() {
+    UISystem::Get().RemoveStepper(this);
+}
 
 } // namespace engine::ui

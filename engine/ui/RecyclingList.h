@@ -31,7 +31,7 @@ class ScrollView;
 /// Template keys: "cell", "cellSize" ([w, h]), "spacing" ([x, y]), "padding" ([left, top, right, bottom]),
 /// "columns", "count".
 class RecyclingList : public Component, public UIStepper {
-public:
+  public:
     /// Fills a cell for a row; called when a cell is shown for a row it did not show before.
     using Binder = std::function<void(GameObject& cell, int index)>;
 
@@ -62,11 +62,11 @@ public:
     void UpdateCells();
     void UIStep(float dt) override;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     struct Cell {
         GameObject* object = nullptr;
         int index = -1;

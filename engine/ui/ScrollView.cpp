@@ -96,18 +96,24 @@ glm::vec2 ScrollView::CalculateOffset(glm::vec2 delta) {
     Bounds v = ViewBounds(*viewport);
     if (m_horizontal) {
         // Content narrower than the view rests at the left edge.
-        if (c.Size().x <= v.Size().x || c.min.x > v.min.x) offset.x = v.min.x - c.min.x;
-        else if (c.max.x < v.max.x) offset.x = v.max.x - c.max.x;
+        if (c.Size().x <= v.Size().x || c.min.x > v.min.x)
+            offset.x = v.min.x - c.min.x;
+        else if (c.max.x < v.max.x)
+            offset.x = v.max.x - c.max.x;
     }
     if (m_vertical) {
         // Content shorter than the view rests at the top edge.
-        if (c.Size().y <= v.Size().y || c.max.y < v.max.y) offset.y = v.max.y - c.max.y;
-        else if (c.min.y > v.min.y) offset.y = v.min.y - c.min.y;
+        if (c.Size().y <= v.Size().y || c.max.y < v.max.y)
+            offset.y = v.max.y - c.max.y;
+        else if (c.min.y > v.min.y)
+            offset.y = v.min.y - c.min.y;
     }
     return offset;
 }
 
-glm::vec2 ScrollView::Overshoot() { return -CalculateOffset(glm::vec2(0.0f)); }
+glm::vec2 ScrollView::Overshoot() {
+    return -CalculateOffset(glm::vec2(0.0f));
+}
 
 void ScrollView::SetContentPosition(glm::vec2 p) {
     RectTransform* content = Content();
@@ -192,7 +198,9 @@ void ScrollView::OnDrag(const PointerEventData& e) {
     SetContentPosition(pos);
 }
 
-void ScrollView::OnEndDrag(const PointerEventData&) { m_dragging = false; }
+void ScrollView::OnEndDrag(const PointerEventData&) {
+    m_dragging = false;
+}
 
 void ScrollView::UIStep(float dt) {
     RectTransform* content = Content();
@@ -234,7 +242,9 @@ void ScrollView::UIStep(float dt) {
     m_prevPosition = content->AnchoredPosition();
 }
 
-void ScrollView::OnEnable() { UISystem::Get().AddStepper(this); }
+void ScrollView::OnEnable() {
+    UISystem::Get().AddStepper(this);
+}
 
 void ScrollView::OnDisable() {
     UISystem::Get().RemoveStepper(this);

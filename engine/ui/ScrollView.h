@@ -26,7 +26,7 @@ class RectTransform;
 /// Template keys: "content", "viewport", "horizontal", "vertical", "movementType" ("clamped", "elastic",
 /// "unrestricted"), "elasticity", "inertia", "decelerationRate", "wheelSensitivity".
 class ScrollView : public Component, public PointerHandler, public UIStepper {
-public:
+  public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
     ScrollView() = default;
@@ -68,11 +68,11 @@ public:
     void OnEndDrag(const PointerEventData& e) override;
     void UIStep(float dt) override;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     /// How far the content would have to move to be inside its bounds.
     glm::vec2 CalculateOffset(glm::vec2 delta);
     void SetContentPosition(glm::vec2 p);

@@ -10,9 +10,8 @@ namespace engine::ui {
 /// Listeners are called in the order they were added. A listener may add or remove listeners (its own
 /// included) while the event is being invoked: removals take effect at once, additions from the next call.
 /// Copying a widget copies no listeners: code adds them to each instance.
-template <class... Args>
-class UIEvent {
-public:
+template <class... Args> class UIEvent {
+  public:
     using Listener = std::function<void(Args...)>;
 
     UIEvent() = default;
@@ -30,12 +29,14 @@ public:
         Compact();
     }
     void RemoveAllListeners() {
-        for (auto& l : m_listeners) l.fn = nullptr;
+        for (auto& l : m_listeners)
+            l.fn = nullptr;
         Compact();
     }
     int ListenerCount() const {
         int n = 0;
-        for (const auto& l : m_listeners) n += l.fn ? 1 : 0;
+        for (const auto& l : m_listeners)
+            n += l.fn ? 1 : 0;
         return n;
     }
 
@@ -52,7 +53,7 @@ public:
         Compact();
     }
 
-private:
+  private:
     void Compact() {
         if (m_invoking == 0) std::erase_if(m_listeners, [](const auto& l) { return !l.fn; });
     }

@@ -53,12 +53,12 @@ bool Read(const nlohmann::json& data, const char* key, std::string& out, std::st
 }
 
 namespace {
-template <int N>
-bool ReadNumbers(const nlohmann::json& v, float* out) {
+template <int N> bool ReadNumbers(const nlohmann::json& v, float* out) {
     if (!v.is_array() || v.size() != N) return false;
     for (int i = 0; i < N; ++i)
         if (!v[i].is_number()) return false;
-    for (int i = 0; i < N; ++i) out[i] = v[i].get<float>();
+    for (int i = 0; i < N; ++i)
+        out[i] = v[i].get<float>();
     return true;
 }
 } // namespace

@@ -43,7 +43,8 @@ bool ReadEnum(const nlohmann::json& data, const char* key, E& out, std::string_v
         }
     }
     std::string allowed;
-    for (const auto& [name, value] : names) allowed += std::string(allowed.empty() ? "" : ", ") + name;
+    for (const auto& [name, value] : names)
+        allowed += std::string(allowed.empty() ? "" : ", ") + name;
     Warn(kind, key, "is not one of " + allowed + ", kept the default");
     return false;
 }

@@ -18,10 +18,11 @@ namespace {
 /// Pointer id of taps made by code, apart from every finger and the mouse.
 constexpr int64_t kCodeTapId = -2;
 
-bool Wants(PointerHandler& h, bool forDrag) { return forDrag ? h.WantsDrag() : h.WantsPointer(); }
+bool Wants(PointerHandler& h, bool forDrag) {
+    return forDrag ? h.WantsDrag() : h.WantsPointer();
+}
 
-template <class F>
-void ForEachHandler(GameObject* object, bool forDrag, F&& f) {
+template <class F> void ForEachHandler(GameObject* object, bool forDrag, F&& f) {
     if (object == nullptr) return;
     for (int i = 0; i < object->ComponentCount(); ++i) {
         Component* c = object->GetComponentAt(i);
@@ -33,7 +34,8 @@ void ForEachHandler(GameObject* object, bool forDrag, F&& f) {
 /// Sibling indices from the top of the scene: canvases of equal sort order draw in this order.
 void HierarchyKey(const GameObject& object, std::vector<int>& key) {
     key.clear();
-    for (const GameObject* o = &object; o != nullptr; o = o->Parent()) key.push_back(o->SiblingIndex());
+    for (const GameObject* o = &object; o != nullptr; o = o->Parent())
+        key.push_back(o->SiblingIndex());
     std::reverse(key.begin(), key.end());
 }
 
@@ -45,7 +47,8 @@ UISystem& UISystem::Get() {
 }
 
 void UISystem::AddCanvas(Canvas* canvas) {
-    if (std::find(m_canvases.begin(), m_canvases.end(), canvas) == m_canvases.end()) m_canvases.push_back(canvas);
+    if (std::find(m_canvases.begin(), m_canvases.end(), canvas) == m_canvases.end())
+        m_canvases.push_back(canvas);
     m_orderDirty = true;
 }
 
@@ -60,10 +63,13 @@ void UISystem::AddRaycaster(GraphicRaycaster* raycaster) {
         m_raycasters.push_back(raycaster);
 }
 
-void UISystem::RemoveRaycaster(GraphicRaycaster* raycaster) { std::erase(m_raycasters, raycaster); }
+void UISystem::RemoveRaycaster(GraphicRaycaster* raycaster) {
+    std::erase(m_raycasters, raycaster);
+}
 
 void UISystem::AddStepper(UIStepper* stepper) {
-    if (std::find(m_steppers.begin(), m_steppers.end(), stepper) == m_steppers.end()) m_steppers.push_back(stepper);
+    if (std::find(m_steppers.begin(), m_steppers.end(), stepper) == m_steppers.end())
+        m_steppers.push_back(stepper);
 }
 
 void UISystem::RemoveStepper(UIStepper* stepper) {
@@ -90,11 +96,13 @@ void UISystem::SortCanvases() {
         entries.push_back(std::move(e));
     }
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        if (a.canvas->SortOrder() != b.canvas->SortOrder()) return a.canvas->SortOrder() < b.canvas->SortOrder();
+        if (a.canvas->SortOrder() != b.canvas->SortOrder())
+            return a.canvas->SortOrder() < b.canvas->SortOrder();
         return a.key < b.key;
     });
     m_drawOrder.clear();
-    for (const Entry& e : entries) m_drawOrder.push_back(e.canvas);
+    for (const Entry& e : entries)
+        m_drawOrder.push_back(e.canvas);
 }
 
 void UISystem::Layout() {
@@ -118,7 +126,8 @@ void UISystem::Layout() {
 
 void UISystem::Draw(Batch2D& batch) {
     if (m_orderDirty) Layout();
-    for (Canvas* c : m_drawOrder) c->Draw(batch);
+    for (Canvas* c : m_drawOrder)
+        c->Draw(batch);
 }
 
 void UISystem::RaycastAll(ScreenPoint point, std::vector<RaycastHit>& out) {
@@ -254,7 +263,8 @@ void UISystem::Update(float dt) {
     Input& input = Input::Get();
     if (input.FrameSerial() != m_lastInputFrame) {
         m_lastInputFrame = input.FrameSerial();
-        for (const PointerEvent& e : input.Events()) HandlePointer(e);
+        for (const PointerEvent& e : input.Events())
+            HandlePointer(e);
     }
     if (input.MousePresent()) {
         PointerState& mouse = State(kMousePointerId);
@@ -292,7 +302,9 @@ void UISystem::Forget(const GameObject* object) {
     }
 }
 
-void UISystem::Reset() { m_pointers.clear(); }
+void UISystem::Reset() {
+    m_pointers.clear();
+}
 
 TapResult Tap(GameObject& target) {
     const std::string path = target.Path();

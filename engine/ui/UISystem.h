@@ -32,7 +32,7 @@ class Canvas;
 ///
 /// Everything runs headless: layout, hit tests and the pointer need no renderer.
 class UISystem {
-public:
+  public:
     static UISystem& Get();
 
     /// Layout, then the frame's pointer events, hover and hold, then the widget steps. `dt` is real time.
@@ -74,11 +74,11 @@ public:
     /// Called by components that go away, so no pointer keeps pointing at them.
     void Forget(const GameObject* object);
 
-private:
+  private:
     struct PointerState {
         int64_t id = 0;
         bool down = false;
-        GameObject* pressed = nullptr;  ///< object whose handlers got the press
+        GameObject* pressed = nullptr; ///< object whose handlers got the press
         GameObject* dragTarget = nullptr;
         GameObject* hovered = nullptr;
         bool dragging = false;

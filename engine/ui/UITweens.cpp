@@ -41,7 +41,8 @@ Tween MoveAnchored(RectTransform& rect, glm::vec2 to, float duration) {
     RectTransform* r = &rect;
     const glm::vec2 from = rect.AnchoredPosition();
     return TweenManager::Get()
-        .Value(0.0f, 1.0f, duration, [r, from, to](float t) { r->SetAnchoredPosition(from + (to - from) * t); })
+        .Value(0.0f, 1.0f, duration,
+               [r, from, to](float t) { r->SetAnchoredPosition(from + (to - from) * t); })
         .SetTarget(r)
         .LinkTo(rect.gameObject());
 }

@@ -17,7 +17,9 @@ struct UIRect {
     glm::vec2 Size() const { return {width, height}; }
     glm::vec2 Center() const { return {xMin + width * 0.5f, yMin + height * 0.5f}; }
     /// Inclusive at the edges, so a point on the border of two touching buttons hits both (the top one wins).
-    bool Contains(glm::vec2 p) const { return p.x >= xMin && p.x <= xMin + width && p.y >= yMin && p.y <= yMin + height; }
+    bool Contains(glm::vec2 p) const {
+        return p.x >= xMin && p.x <= xMin + width && p.y >= yMin && p.y <= yMin + height;
+    }
     bool operator==(const UIRect&) const = default;
 };
 

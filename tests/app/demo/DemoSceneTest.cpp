@@ -9,8 +9,8 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/Image.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/RecyclingList.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingList.h"
 #include "engine/ui/UISystem.h"
 
 namespace {
@@ -23,7 +23,9 @@ int CountNear(const Image& image, const RectF& box, Color c, float tolerance) {
     for (int y = static_cast<int>(box.y); y < static_cast<int>(box.Bottom()); ++y)
         for (int x = static_cast<int>(box.x); x < static_cast<int>(box.Right()); ++x) {
             Color p = image.At(x, y);
-            if (std::abs(p.r - c.r) <= tolerance && std::abs(p.g - c.g) <= tolerance && std::abs(p.b - c.b) <= tolerance) ++n;
+            if (std::abs(p.r - c.r) <= tolerance && std::abs(p.g - c.g) <= tolerance &&
+                std::abs(p.b - c.b) <= tolerance)
+                ++n;
         }
     return n;
 }
@@ -44,7 +46,8 @@ TEST(DemoSceneTest, DrawsTheHarbourAndItsInterfaceOffscreen) {
         ASSERT_TRUE(scene.Build());
         platform.Callbacks().frame = [&](double) { scene.Frame(1.0 / 60.0); };
         platform.Callbacks().draw = [&](Renderer& r, Batch2D& b) { scene.Draw(r, b); };
-        for (int i = 0; i < 20; ++i) platform.RunFrame(); // a third of a second: panels in, burst in the air
+        for (int i = 0; i < 20; ++i)
+            platform.RunFrame(); // a third of a second: panels in, burst in the air
 
         Image image;
         ASSERT_TRUE(platform.CaptureFrame(image));
@@ -54,22 +57,31 @@ TEST(DemoSceneTest, DrawsTheHarbourAndItsInterfaceOffscreen) {
         // The title panel: dark blue, with the white title text in it.
         auto title = scene.Interface()->Find("Title")->GetComponent<ui::RectTransform>()->ScreenRect();
         ASSERT_TRUE(title.has_value());
-        EXPECT_GT(CountNear(image, {title->x + 4, title->y + 4, 40 * s, 20 * s}, Color{0.12f, 0.31f, 0.47f}, 0.1f), 50);
-        auto titleText = scene.Interface()->Find("Title/Text")->GetComponent<ui::RectTransform>()->ScreenRect();
+        EXPECT_GT(
+            CountNear(image, {title->x + 4, title->y + 4, 40 * s, 20 * s}, Color{0.12f, 0.31f, 0.47f}, 0.1f),
+            50);
+        auto titleText =
+            scene.Interface()->Find("Title/Text")->GetComponent<ui::RectTransform>()->ScreenRect();
         EXPECT_GT(CountNear(image, *titleText, Color::White(), 0.15f), 100) << "the title text is drawn";
 
         // Every script's label leaves dark text on the light panel.
         for (int i = 0; i < 8; ++i) {
-            auto row = scene.Interface()->Find("Scripts/Script" + std::to_string(i))->GetComponent<ui::RectTransform>()->ScreenRect();
+            auto row = scene.Interface()
+                           ->Find("Scripts/Script" + std::to_string(i))
+                           ->GetComponent<ui::RectTransform>()
+                           ->ScreenRect();
             ASSERT_TRUE(row.has_value());
-            EXPECT_GT(image.CountDifferent(*row, Color{1.0f, 0.973f, 0.925f}, 0.3f), 30) << "script row " << i;
+            EXPECT_GT(image.CountDifferent(*row, Color{1.0f, 0.973f, 0.925f}, 0.3f), 30)
+                << "script row " << i;
         }
 
         // Between the panels and the list the harbour shows: sky and water, not the clear colour.
         const int midY = static_cast<int>(image.height * 0.5f);
-        EXPECT_LT(image.CountDifferent({0, static_cast<float>(midY), static_cast<float>(image.width), 4}, Color::Black(), 0.05f),
+        EXPECT_LT(image.CountDifferent({0, static_cast<float>(midY), static_cast<float>(image.width), 4},
+                                       Color::Black(), 0.05f),
                   image.width * 4 + 1);
-        EXPECT_GT(image.CountDifferent({0, static_cast<float>(midY), static_cast<float>(image.width), 4}, Color::Black(), 0.05f),
+        EXPECT_GT(image.CountDifferent({0, static_cast<float>(midY), static_cast<float>(image.width), 4},
+                                       Color::Black(), 0.05f),
                   image.width * 3);
 
         // The list shows its first rows, built from a thousand.
@@ -80,7 +92,8 @@ TEST(DemoSceneTest, DrawsTheHarbourAndItsInterfaceOffscreen) {
         EXPECT_GT(CountNear(image, *cell, Color{0.91f, 0.945f, 0.973f}, 0.06f), 200);
 
         // The coin burst: warm yellow particles around the screen's middle.
-        EXPECT_GT(CountNear(image, {0, image.height * 0.2f, static_cast<float>(image.width), image.height * 0.4f},
+        EXPECT_GT(CountNear(image,
+                            {0, image.height * 0.2f, static_cast<float>(image.width), image.height * 0.4f},
                             Color{1.0f, 0.8f, 0.3f}, 0.2f),
                   40);
 
@@ -119,7 +132,8 @@ TEST(DemoSceneTest, TheDeveloperOverlayDrawsOverTheInterfaceWhenShown) {
             scene.Draw(r, b);
             tools.Draw(r, b);
         };
-        for (int i = 0; i < 3; ++i) platform.RunFrame();
+        for (int i = 0; i < 3; ++i)
+            platform.RunFrame();
         Image hidden;
         ASSERT_TRUE(platform.CaptureFrame(hidden));
 
@@ -128,7 +142,8 @@ TEST(DemoSceneTest, TheDeveloperOverlayDrawsOverTheInterfaceWhenShown) {
         Input::Get().KeyDown(SDLK_F1);
         tools.Frame(platform);
         EXPECT_TRUE(tools.Visible());
-        for (int i = 0; i < 3; ++i) platform.RunFrame();
+        for (int i = 0; i < 3; ++i)
+            platform.RunFrame();
         Image shown;
         ASSERT_TRUE(platform.CaptureFrame(shown));
         // The overlay's dark window, where the harbour and the panels were bright.

@@ -38,7 +38,7 @@ constexpr const char* kToast = R"({"name": "Toast", "children": [{"name": "Panel
    "Work": {"length": 2.0, "tracks": []}}}]})";
 
 class AnimatorTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         RegisterAnimComponents();
         auto t = Template::FromText("toast", kToast);
@@ -51,7 +51,8 @@ protected:
     }
     void TearDown() override { Scene::Instance().Clear(); }
     void Step(float dt, int frames = 1) {
-        for (int i = 0; i < frames; ++i) AnimationSystem::Get().Update(dt, dt);
+        for (int i = 0; i < frames; ++i)
+            AnimationSystem::Get().Update(dt, dt);
     }
     GameObject* toast = nullptr;
     GameObject* panel = nullptr;
@@ -132,12 +133,13 @@ TEST(AnimationClipTest, BadTracksAndKeysAreSkippedWithAWarning) {
 }
 
 class ParticleTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { RegisterAnimComponents(); }
     void TearDown() override { Scene::Instance().Clear(); }
     ParticleSystem* Make(const char* fields) {
-        auto t = Template::FromText("fx", std::string(R"({"name": "Fx", "components": [{"type": "ParticleSystem", )") +
-                                              fields + "}]}");
+        auto t = Template::FromText(
+            "fx",
+            std::string(R"({"name": "Fx", "components": [{"type": "ParticleSystem", )") + fields + "}]}");
         return t->Instantiate()->GetComponent<ParticleSystem>();
     }
 };
@@ -157,12 +159,15 @@ TEST_F(ParticleTest, ABurstEmitsItsCountAndParticlesDieAtTheEndOfTheirLives) {
 }
 
 TEST_F(ParticleTest, RateEmissionIsCappedByThePoolAndGravityPullsDown) {
-    ParticleSystem* ps = Make(R"("burstCount": 0, "rate": 100, "lifetime": 10, "loop": true, "maxParticles": 50,
+    ParticleSystem* ps =
+        Make(R"("burstCount": 0, "rate": 100, "lifetime": 10, "loop": true, "maxParticles": 50,
                                   "speed": 0, "gravity": 10)");
-    for (int i = 0; i < 10; ++i) AnimationSystem::Get().Update(0.03f, 0.03f);
+    for (int i = 0; i < 10; ++i)
+        AnimationSystem::Get().Update(0.03f, 0.03f);
     EXPECT_EQ(ps->ParticleCount(), 30); // 100 per second for 0.3 s
     const size_t capacity = ps->Particles().capacity();
-    for (int i = 0; i < 10; ++i) AnimationSystem::Get().Update(0.1f, 0.1f);
+    for (int i = 0; i < 10; ++i)
+        AnimationSystem::Get().Update(0.1f, 0.1f);
     EXPECT_EQ(ps->ParticleCount(), 50);
     EXPECT_EQ(ps->Particles().capacity(), capacity); // the pool never grows
     EXPECT_LT(ps->Particles()[0].position.y, -1.0f);

@@ -19,8 +19,8 @@ TEST(AudioTest, EveryShippedSoundLoadsAndPlays) {
     ASSERT_TRUE(kDummyDriver);
     ASSERT_TRUE(audio.Init()) << "SDL_AUDIODRIVER=" << std::getenv("SDL_AUDIODRIVER");
     engine::MemoryLogSink log;
-    for (const char* name : {"click", "coin", "collect", "level_up", "unlock", "build_complete", "whoosh", "reward",
-                             "error", "open_window", "close_window"}) {
+    for (const char* name : {"click", "coin", "collect", "level_up", "unlock", "build_complete", "whoosh",
+                             "reward", "error", "open_window", "close_window"}) {
         EXPECT_TRUE(audio.PlayEffect(name)) << name;
     }
     EXPECT_EQ(audio.EffectsPlayed(), 11);
@@ -41,7 +41,7 @@ TEST(AudioTest, MissingClipsWarnOnceAndVolumesStayInRange) {
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u);
     EXPECT_TRUE(log.Contains("Sound/no_such_sound"));
     ASSERT_TRUE(audio.PlayMusic("harbour_music"));
-    EXPECT_FALSE(audio.PlayMusic("../../etc/passwd")); // names never leave the assets
+    EXPECT_FALSE(audio.PlayMusic("../../etc/passwd"));      // names never leave the assets
     EXPECT_EQ(audio.CurrentMusic(), "Sound/harbour_music"); // what played goes on
 
     audio.SetMusicVolume(1.5f);

@@ -49,7 +49,8 @@ TEST(DevToolsTest, ConsoleLinesAndCurrencyButtonsGoThroughTheDeveloperConsole) {
     EXPECT_NE(tools.History()[1].answer.find("\"ok\":false"), std::string::npos);
 
     bool shadows = true;
-    tools.AddQualityToggle("shadows", [&] { return shadows; }, [&](bool v) { shadows = v; });
+    tools.AddQualityToggle(
+        "shadows", [&] { return shadows; }, [&](bool v) { shadows = v; });
     ASSERT_EQ(tools.QualityToggles().size(), 1u);
     tools.QualityToggles()[0].set(false);
     EXPECT_FALSE(shadows);

@@ -47,7 +47,7 @@ SDL_Event Key(SDL_Keycode key) {
 }
 
 class InputTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         input.Reset();
         input.SetScreen(500, 1000, 1000, 2000); // a high-DPI screen: 2 pixels per point
@@ -57,7 +57,8 @@ protected:
     void TearDown() override { input.RemoveListener(handle); }
     int Count(PointerEventType type) const {
         int n = 0;
-        for (const auto& e : heard) n += e.type == type ? 1 : 0;
+        for (const auto& e : heard)
+            n += e.type == type ? 1 : 0;
         return n;
     }
     Input& input = Input::Get();

@@ -34,13 +34,20 @@ TEST(EaseTest, CurvesHaveTheirShape) {
         float t, value;
     };
     const Case cases[] = {
-        {Ease::Linear, 0.25f, 0.25f},       {Ease::InQuad, 0.5f, 0.25f},     {Ease::OutQuad, 0.5f, 0.75f},
-        {Ease::InCubic, 0.5f, 0.125f},      {Ease::OutCubic, 0.5f, 0.875f},  {Ease::InOutQuad, 0.5f, 0.5f},
-        {Ease::InOutCubic, 0.25f, 0.0625f}, {Ease::InSine, 0.5f, 1.0f - std::cos(0.5f * 1.5707964f)},
-        {Ease::OutSine, 0.5f, std::sin(0.5f * 1.5707964f)}, {Ease::InOutSine, 0.5f, 0.5f},
+        {Ease::Linear, 0.25f, 0.25f},
+        {Ease::InQuad, 0.5f, 0.25f},
+        {Ease::OutQuad, 0.5f, 0.75f},
+        {Ease::InCubic, 0.5f, 0.125f},
+        {Ease::OutCubic, 0.5f, 0.875f},
+        {Ease::InOutQuad, 0.5f, 0.5f},
+        {Ease::InOutCubic, 0.25f, 0.0625f},
+        {Ease::InSine, 0.5f, 1.0f - std::cos(0.5f * 1.5707964f)},
+        {Ease::OutSine, 0.5f, std::sin(0.5f * 1.5707964f)},
+        {Ease::InOutSine, 0.5f, 0.5f},
         {Ease::OutBounce, 1.0f / 2.75f, 1.0f}, // the first bounce touches the end
     };
-    for (const Case& c : cases) EXPECT_NEAR(EvaluateEase(c.ease, c.t), c.value, 1e-5f) << EaseName(c.ease);
+    for (const Case& c : cases)
+        EXPECT_NEAR(EvaluateEase(c.ease, c.t), c.value, 1e-5f) << EaseName(c.ease);
     // Back overshoots past the end, In-back dips below the start.
     EXPECT_GT(EvaluateEase(Ease::OutBack, 0.7f), 1.0f);
     EXPECT_LT(EvaluateEase(Ease::InBack, 0.3f), 0.0f);
@@ -50,13 +57,14 @@ TEST(EaseTest, CurvesHaveTheirShape) {
 }
 
 class TweenTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override {
         tweens.KillAll();
         Scene::Instance().Clear();
     }
     void Step(float dt, int frames = 1) {
-        for (int i = 0; i < frames; ++i) tweens.Update(dt, dt);
+        for (int i = 0; i < frames; ++i)
+            tweens.Update(dt, dt);
     }
     TweenManager& tweens = TweenManager::Get();
 };
@@ -65,7 +73,9 @@ TEST_F(TweenTest, MoveReachesItsTargetAfterItsDelayAndCompletesOnce) {
     GameObject* boat = GameObject::Create("Boat");
     boat->transform().SetLocalPosition({0, 0, 0});
     int done = 0;
-    tweens.Move(boat->transform(), {10, 0, 0}, 1.0f).SetEase(Ease::Linear).SetDelay(0.5f).OnComplete([&] { ++done; });
+    tweens.Move(boat->transform(), {10, 0, 0}, 1.0f).SetEase(Ease::Linear).SetDelay(0.5f).OnComplete([&] {
+        ++done;
+    });
     Step(0.25f, 2); // still waiting
     EXPECT_EQ(boat->transform().LocalPosition().x, 0.0f);
     Step(0.5f);
@@ -101,7 +111,8 @@ TEST_F(TweenTest, LoopsRestartOrGoBackAndForth) {
     EXPECT_EQ(yoyoDone, 1);
 
     float forever = -1.0f;
-    Tween endless = tweens.Value(0, 1, 1.0f, [&](float v) { forever = v; }).SetEase(Ease::Linear).SetLoops(-1);
+    Tween endless =
+        tweens.Value(0, 1, 1.0f, [&](float v) { forever = v; }).SetEase(Ease::Linear).SetLoops(-1);
     Step(0.25f, 41);
     EXPECT_TRUE(endless.IsActive());
     EXPECT_NEAR(forever, 0.25f, 1e-3f);
@@ -177,7 +188,8 @@ TEST_F(TweenTest, CallbacksMayStartAndKillTweensAndThePoolIsReused) {
     GameObject* ship = GameObject::Create("Ship");
     int chained = 0;
     std::function<void()> again = [&] {
-        if (++chained < 5) tweens.Move(ship->transform(), {static_cast<float>(chained), 0, 0}, 0.1f).OnComplete(again);
+        if (++chained < 5)
+            tweens.Move(ship->transform(), {static_cast<float>(chained), 0, 0}, 0.1f).OnComplete(again);
     };
     tweens.Move(ship->transform(), {0, 0, 0}, 0.1f).OnComplete(again);
     Step(0.1f, 10);

@@ -17,7 +17,8 @@ TEST(UIContentTest, EveryLayoutLoadsAndItsSpritesAndPathsResolve) {
     int layouts = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
         if (entry.path().extension() != ".json") continue;
-        std::string name = "ui/" + std::filesystem::relative(entry.path(), root).replace_extension().generic_string();
+        std::string name =
+            "ui/" + std::filesystem::relative(entry.path(), root).replace_extension().generic_string();
         SCOPED_TRACE(name);
         engine::MemoryLogSink log;
         auto t = Template::Load(name);
@@ -27,7 +28,8 @@ TEST(UIContentTest, EveryLayoutLoadsAndItsSpritesAndPathsResolve) {
         t->Root().GetComponentsInChildren<Image>(images, true);
         for (Image* image : images) {
             if (image->SpriteKey().empty()) continue;
-            EXPECT_NE(image->GetSprite(), nullptr) << "sprite " << image->SpriteKey() << " on " << image->gameObject().Path();
+            EXPECT_NE(image->GetSprite(), nullptr)
+                << "sprite " << image->SpriteKey() << " on " << image->gameObject().Path();
         }
         for (ScrollView* view : t->Root().GetComponentsInChildren<ScrollView>(true)) {
             EXPECT_NE(view->Content(), nullptr) << "content of " << view->gameObject().Path();
@@ -38,7 +40,8 @@ TEST(UIContentTest, EveryLayoutLoadsAndItsSpritesAndPathsResolve) {
         }
         for (Button* button : t->Root().GetComponentsInChildren<Button>(true)) {
             if (button->GetTransition() == Button::Transition::ColorTint) {
-                EXPECT_NE(button->TargetGraphic(), nullptr) << "tint target of " << button->gameObject().Path();
+                EXPECT_NE(button->TargetGraphic(), nullptr)
+                    << "tint target of " << button->gameObject().Path();
             }
         }
         // The game's own components are not known to the engine here; every other warning is a content fault.

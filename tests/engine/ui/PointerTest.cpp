@@ -14,7 +14,7 @@ constexpr const char* kImage = "{\"type\":\"Image\"}";
 constexpr const char* kButton = "{\"type\":\"Image\"},{\"type\":\"Button\"}";
 
 class PointerTest : public UITest {
-protected:
+  protected:
     /// Counts the clicks of the button at `path`.
     int* Count(GameObject& root, std::string_view path) {
         counters.push_back(std::make_unique<int>(0));
@@ -27,8 +27,8 @@ protected:
 
 // Canvas centre is (187.5, 333.5) on screen; one canvas unit is half a pixel.
 TEST_F(PointerTest, OnlyTheTopMostOfOverlappingButtonsGetsThePress) {
-    GameObject* root = Make(CanvasNode("Canvas", 0, Cat({Node("A", -50, 0, 200, 100, kButton), ",",
-                                                             Node("B", 50, 0, 200, 100, kButton)})));
+    GameObject* root = Make(CanvasNode(
+        "Canvas", 0, Cat({Node("A", -50, 0, 200, 100, kButton), ",", Node("B", 50, 0, 200, 100, kButton)})));
     int* a = Count(*root, "A");
     int* b = Count(*root, "B");
     TapAt({187.5f, 333.5f}); // both cover the centre; B is drawn later
@@ -60,10 +60,10 @@ TEST_F(PointerTest, HigherSortOrderWinsOverHierarchyOrder) {
 }
 
 TEST_F(PointerTest, TappingAChildGraphicClicksItsButtonAndNonTargetsLetThePointerThrough) {
-    GameObject* root = Make(CanvasNode(
-        "Canvas", 0,
-        Cat({Node("Btn", 0, 0, 300, 100, kButton, Node("Icon", 0, 0, 50, 50, kImage)), ",",
-             Node("Glow", 0, 0, 400, 400, "{\"type\":\"Image\",\"raycastTarget\":false}")})));
+    GameObject* root =
+        Make(CanvasNode("Canvas", 0,
+                        Cat({Node("Btn", 0, 0, 300, 100, kButton, Node("Icon", 0, 0, 50, 50, kImage)), ",",
+                             Node("Glow", 0, 0, 400, 400, "{\"type\":\"Image\",\"raycastTarget\":false}")})));
     int* n = Count(*root, "Btn");
     TapAt({187.5f, 333.5f}); // on the icon, under a glow that takes no hits
     EXPECT_EQ(*n, 1);
@@ -71,8 +71,9 @@ TEST_F(PointerTest, TappingAChildGraphicClicksItsButtonAndNonTargetsLetThePointe
 }
 
 TEST_F(PointerTest, ReleaseAwayFromThePressedButtonDoesNotClick) {
-    GameObject* root = Make(CanvasNode("Canvas", 0, Cat({Node("A", -200, 0, 200, 100, kButton), ",",
-                                                             Node("B", 200, 0, 200, 100, kButton)})));
+    GameObject* root = Make(
+        CanvasNode("Canvas", 0,
+                   Cat({Node("A", -200, 0, 200, 100, kButton), ",", Node("B", 200, 0, 200, 100, kButton)})));
     int* a = Count(*root, "A");
     int* b = Count(*root, "B");
     auto* button = root->Find("A")->GetComponent<Button>();
@@ -85,7 +86,7 @@ TEST_F(PointerTest, ReleaseAwayFromThePressedButtonDoesNotClick) {
 
 struct GroupCase {
     const char* name;
-    const char* group;  // fields of the front panel's CanvasGroup
+    const char* group; // fields of the front panel's CanvasGroup
     int frontClicks;
     int backClicks;
 };
@@ -94,11 +95,11 @@ class GroupTest : public PointerTest, public ::testing::WithParamInterface<Group
 
 TEST_P(GroupTest, GroupDecidesWhoTakesTheTap) {
     const GroupCase& c = GetParam();
-    GameObject* root = Make(CanvasNode(
-        "Canvas", 0,
-        Cat({Node("Back", 0, 0, 600, 600, kButton), ",",
-             Node("Front", 0, 0, 600, 600, Cat({"{\"type\":\"CanvasGroup\",", c.group, "}"}),
-                  Node("Btn", 0, 0, 300, 300, kButton))})));
+    GameObject* root =
+        Make(CanvasNode("Canvas", 0,
+                        Cat({Node("Back", 0, 0, 600, 600, kButton), ",",
+                             Node("Front", 0, 0, 600, 600, Cat({"{\"type\":\"CanvasGroup\",", c.group, "}"}),
+                                  Node("Btn", 0, 0, 300, 300, kButton))})));
     int* front = Count(*root, "Front/Btn");
     int* back = Count(*root, "Back");
     TapAt({187.5f, 333.5f});
@@ -106,13 +107,13 @@ TEST_P(GroupTest, GroupDecidesWhoTakesTheTap) {
     EXPECT_EQ(*back, c.backClicks);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CanvasGroup, GroupTest,
-    ::testing::Values(GroupCase{"open", "\"alpha\":1", 1, 0},
-                      GroupCase{"faded_out_still_blocks", "\"alpha\":0", 1, 0},
-                      GroupCase{"passes_through", "\"blocksRaycasts\":false", 0, 1},
-                      GroupCase{"not_interactable_blocks_without_clicking", "\"interactable\":false", 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(CanvasGroup, GroupTest,
+                         ::testing::Values(GroupCase{"open", "\"alpha\":1", 1, 0},
+                                           GroupCase{"faded_out_still_blocks", "\"alpha\":0", 1, 0},
+                                           GroupCase{"passes_through", "\"blocksRaycasts\":false", 0, 1},
+                                           GroupCase{"not_interactable_blocks_without_clicking",
+                                                     "\"interactable\":false", 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PointerTest, GroupAlphasMultiplyUnlessAGroupIgnoresItsParents) {
     GameObject* root = Make(CanvasNode(
@@ -120,16 +121,19 @@ TEST_F(PointerTest, GroupAlphasMultiplyUnlessAGroupIgnoresItsParents) {
         Node("Outer", 0, 0, 100, 100, "{\"type\":\"CanvasGroup\",\"alpha\":0.5}",
              Cat({Node("Inner", 0, 0, 100, 100, "{\"type\":\"CanvasGroup\",\"alpha\":0.5}",
                        Node("Leaf", 0, 0, 10, 10, kImage)),
-                  ",", Node("Fresh", 0, 0, 100, 100, "{\"type\":\"CanvasGroup\",\"alpha\":0.8,\"ignoreParentGroups\":true}")}))));
+                  ",",
+                  Node("Fresh", 0, 0, 100, 100,
+                       "{\"type\":\"CanvasGroup\",\"alpha\":0.8,\"ignoreParentGroups\":true}")}))));
     EXPECT_FLOAT_EQ(CanvasGroup::GroupAlpha(*root->Find("Outer/Inner/Leaf")), 0.25f);
     EXPECT_FLOAT_EQ(CanvasGroup::GroupAlpha(*root->Find("Outer/Fresh")), 0.8f);
 }
 
 TEST_F(PointerTest, MaskClipsHitsToItsRectangle) {
     // A 200-unit viewport with a mask; the button inside reaches 100 units beyond its right edge.
-    GameObject* root = Make(CanvasNode(
-        "Canvas", 0, Node("View", 0, 0, 200, 200, "{\"type\":\"Mask\"},{\"type\":\"Image\"}",
-                          Node("Btn", 100, 0, 200, 100, kButton))));
+    GameObject* root =
+        Make(CanvasNode("Canvas", 0,
+                        Node("View", 0, 0, 200, 200, "{\"type\":\"Mask\"},{\"type\":\"Image\"}",
+                             Node("Btn", 100, 0, 200, 100, kButton))));
     int* n = Count(*root, "View/Btn");
     TapAt({187.5f + 75.0f, 333.5f}); // inside the button, outside the viewport
     EXPECT_EQ(*n, 0);
@@ -140,18 +144,22 @@ TEST_F(PointerTest, MaskClipsHitsToItsRectangle) {
 
 TEST_F(PointerTest, HoldFiresAfterItsTimeAndRepeats) {
     GameObject* root = Make(CanvasNode(
-        "Canvas", 0, Node("T", 0, 0, 200, 200, "{\"type\":\"Image\"},{\"type\":\"EventTrigger\",\"holdTime\":0.5,\"holdRepeat\":0.25}")));
+        "Canvas", 0,
+        Node("T", 0, 0, 200, 200,
+             "{\"type\":\"Image\"},{\"type\":\"EventTrigger\",\"holdTime\":0.5,\"holdRepeat\":0.25}")));
     auto* trigger = root->Find("T")->GetComponent<EventTrigger>();
     int holds = 0, downs = 0, clicks = 0;
     trigger->onHold.AddListener([&](const PointerEventData&) { ++holds; });
     trigger->onDown.AddListener([&](const PointerEventData&) { ++downs; });
     trigger->onClick.AddListener([&](const PointerEventData&) { ++clicks; });
     Input::Get().TouchDown(1, {187.5f, 333.5f});
-    for (int i = 0; i < 3; ++i) Frame(0.125f);
+    for (int i = 0; i < 3; ++i)
+        Frame(0.125f);
     EXPECT_EQ(holds, 0); // held 0.375 s
     Frame(0.125f);
     EXPECT_EQ(holds, 1); // 0.5 s
-    for (int i = 0; i < 5; ++i) Frame(0.125f);
+    for (int i = 0; i < 5; ++i)
+        Frame(0.125f);
     EXPECT_EQ(holds, 3); // 1.125 s: at 0.5, 0.75 and 1.0
     Release({187.5f, 333.5f});
     EXPECT_EQ(downs, 1);
@@ -173,16 +181,22 @@ TEST_P(TapPathTest, TapsTheControlAtAPath) {
         "Canvas", 0,
         Node("Root", 0, 0, 600, 600, kImage,
              Cat({Node("BG", 0, 0, 600, 600, kImage,
-                       Cat({Node("btnClose", 200, 200, 80, 80, kButton, Node("Text", 0, 0, 80, 80, "{\"type\":\"Label\"}")),
-                            ",", Node("btnOff", 0, 0, 80, 80, "{\"type\":\"Image\"},{\"type\":\"Button\",\"interactable\":false}"),
-                            ",{\"name\":\"Hidden\",\"active\":false,\"components\":[{\"type\":\"RectTransform\"},{\"type\":\"Button\"}]},",
+                       Cat({Node("btnClose", 200, 200, 80, 80, kButton,
+                                 Node("Text", 0, 0, 80, 80, "{\"type\":\"Label\"}")),
+                            ",",
+                            Node("btnOff", 0, 0, 80, 80,
+                                 "{\"type\":\"Image\"},{\"type\":\"Button\",\"interactable\":false}"),
+                            ",{\"name\":\"Hidden\",\"active\":false,\"components\":[{\"type\":"
+                            "\"RectTransform\"},{\"type\":\"Button\"}]},",
                             Node("Plain", 0, 0, 80, 80, kImage)})),
                   ",", Node("Cover", 0, 0, 750, 750, kImage)}))));
     int* close = Count(*root, "Root/BG/btnClose");
     auto result = TapPath(*root, c.path);
     EXPECT_EQ(result.ok, c.ok) << result.error;
-    if (c.ok) EXPECT_EQ(*close, 1); // even under the cover drawn over it
-    else EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;
+    if (c.ok)
+        EXPECT_EQ(*close, 1); // even under the cover drawn over it
+    else
+        EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;
 }
 
 INSTANTIATE_TEST_SUITE_P(

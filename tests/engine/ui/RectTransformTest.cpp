@@ -14,8 +14,8 @@ class RectLayoutTest : public UITest, public ::testing::WithParamInterface<Layou
 
 TEST_P(RectLayoutTest, PlacesTheElementOnScreen) {
     const LayoutCase& c = GetParam();
-    GameObject* root =
-        Make(CanvasNode("Canvas", 0, Cat({"{\"name\":\"E\",\"components\":[{\"type\":\"RectTransform\",", c.rect, "}]}"})));
+    GameObject* root = Make(CanvasNode(
+        "Canvas", 0, Cat({"{\"name\":\"E\",\"components\":[{\"type\":\"RectTransform\",", c.rect, "}]}"})));
     ASSERT_NE(root, nullptr);
     RectF box = ScreenBox(*root, "E");
     EXPECT_NEAR(box.x, c.screen.x, 0.01f);
@@ -28,26 +28,34 @@ INSTANTIATE_TEST_SUITE_P(
     Anchors, RectLayoutTest,
     ::testing::Values(
         LayoutCase{"centred", "\"size\":[100,50]", {162.5f, 321.0f, 50, 25}},
-        LayoutCase{"top_left_corner",
-                   "\"anchorMin\":[0,1],\"anchorMax\":[0,1],\"pivot\":[0,1],\"size\":[200,100],\"pos\":[10,-20]",
-                   {5, 10, 100, 50}},
-        LayoutCase{"stretched_with_margins", "\"anchorMin\":[0,0],\"anchorMax\":[1,1],\"sizeDelta\":[-100,-200]",
+        LayoutCase{
+            "top_left_corner",
+            "\"anchorMin\":[0,1],\"anchorMax\":[0,1],\"pivot\":[0,1],\"size\":[200,100],\"pos\":[10,-20]",
+            {5, 10, 100, 50}},
+        LayoutCase{"stretched_with_margins",
+                   "\"anchorMin\":[0,0],\"anchorMax\":[1,1],\"sizeDelta\":[-100,-200]",
                    {25, 50, 325, 567}},
-        LayoutCase{"bottom_bar", "\"anchorMin\":[0,0],\"anchorMax\":[1,0],\"pivot\":[0.5,0],\"size\":[0,120],\"pos\":[0,30]",
-                   {0, 592, 375, 60}},
-        LayoutCase{"right_pivot_offset", "\"anchorMin\":[1,0.5],\"anchorMax\":[1,0.5],\"pivot\":[1,0.5],\"size\":[60,60],\"pos\":[-20,100]",
+        LayoutCase{
+            "bottom_bar",
+            "\"anchorMin\":[0,0],\"anchorMax\":[1,0],\"pivot\":[0.5,0],\"size\":[0,120],\"pos\":[0,30]",
+            {0, 592, 375, 60}},
+        LayoutCase{"right_pivot_offset",
+                   "\"anchorMin\":[1,0.5],\"anchorMax\":[1,0.5],\"pivot\":[1,0.5],\"size\":[60,60],\"pos\":[-"
+                   "20,100]",
                    {335, 268.5f, 30, 30}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RectLayoutTest, ChildrenFollowTheirParentAndTheScreen) {
-    GameObject* root = Make(CanvasNode(
-        "Canvas", 0,
-        "{\"name\":\"Panel\",\"components\":[{\"type\":\"RectTransform\",\"anchorMin\":[0,1],\"anchorMax\":[0,1],"
-        "\"pivot\":[0,1],\"size\":[200,100],\"pos\":[10,-20]}],\"children\":["
-        "{\"name\":\"Corner\",\"components\":[{\"type\":\"RectTransform\",\"anchorMin\":[1,0],\"anchorMax\":[1,0],"
-        "\"size\":[20,20]}]}]},"
-        "{\"name\":\"Bar\",\"components\":[{\"type\":\"RectTransform\",\"anchorMin\":[0,0],\"anchorMax\":[1,0],"
-        "\"pivot\":[0.5,0],\"size\":[0,120],\"pos\":[0,30]}]}"));
+    GameObject* root = Make(CanvasNode("Canvas", 0,
+                                       "{\"name\":\"Panel\",\"components\":[{\"type\":\"RectTransform\","
+                                       "\"anchorMin\":[0,1],\"anchorMax\":[0,1],"
+                                       "\"pivot\":[0,1],\"size\":[200,100],\"pos\":[10,-20]}],\"children\":["
+                                       "{\"name\":\"Corner\",\"components\":[{\"type\":\"RectTransform\","
+                                       "\"anchorMin\":[1,0],\"anchorMax\":[1,0],"
+                                       "\"size\":[20,20]}]}]},"
+                                       "{\"name\":\"Bar\",\"components\":[{\"type\":\"RectTransform\","
+                                       "\"anchorMin\":[0,0],\"anchorMax\":[1,0],"
+                                       "\"pivot\":[0.5,0],\"size\":[0,120],\"pos\":[0,30]}]}"));
     ASSERT_NE(root, nullptr);
     // The corner sits on the panel's bottom-right corner.
     RectF corner = ScreenBox(*root, "Panel/Corner");
@@ -93,10 +101,12 @@ TEST_F(RectLayoutTest, AWorldCanvasSitsOverItsPointAndHidesBehindTheCamera) {
     });
     GameObject* target = GameObject::Create("Boat");
     target->transform().SetLocalPosition({100, 200, 5});
-    GameObject* root = Make(
-        "{\"name\":\"Overlay\",\"components\":[{\"type\":\"Canvas\",\"renderMode\":\"world\",\"followPath\":\"Boat\","
-        "\"worldOffset\":[0,40]},{\"type\":\"GraphicRaycaster\"},{\"type\":\"RectTransform\",\"size\":[200,100]}],"
-        "\"children\":[" + Node("Btn", 0, 0, 200, 100, "{\"type\":\"Image\"},{\"type\":\"Button\"}") + "]}");
+    GameObject* root = Make("{\"name\":\"Overlay\",\"components\":[{\"type\":\"Canvas\",\"renderMode\":"
+                            "\"world\",\"followPath\":\"Boat\","
+                            "\"worldOffset\":[0,40]},{\"type\":\"GraphicRaycaster\"},{\"type\":"
+                            "\"RectTransform\",\"size\":[200,100]}],"
+                            "\"children\":[" +
+                            Node("Btn", 0, 0, 200, 100, "{\"type\":\"Image\"},{\"type\":\"Button\"}") + "]}");
     // The pivot sits 40 units (20 pixels) above the boat's screen point.
     RectF box = ScreenBox(*root, "Btn");
     EXPECT_NEAR(box.Center().x, 100.0f, 0.01f);
@@ -114,7 +124,8 @@ TEST_F(RectLayoutTest, AWorldCanvasSitsOverItsPointAndHidesBehindTheCamera) {
 TEST_F(RectLayoutTest, BadFieldsWarnAndKeepDefaults) {
     engine::MemoryLogSink log;
     GameObject* root = Make(CanvasNode(
-        "Canvas", 0, "{\"name\":\"E\",\"components\":[{\"type\":\"RectTransform\",\"size\":\"big\",\"pivot\":[1]}]}"));
+        "Canvas", 0,
+        "{\"name\":\"E\",\"components\":[{\"type\":\"RectTransform\",\"size\":\"big\",\"pivot\":[1]}]}"));
     ASSERT_NE(root, nullptr);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "\"size\""));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "\"pivot\""));

@@ -15,16 +15,20 @@ std::string ListTemplate(const std::string& scroll, float height, const std::str
     return CanvasNode(
         "Canvas", 0,
         Cat({"{\"name\":\"List\",\"components\":[{\"type\":\"RectTransform\",\"size\":[400,600]},"
-             "{\"type\":\"ScrollView\",", scroll, "}", extra,
-             "],\"children\":[{\"name\":\"Viewport\",\"components\":[{\"type\":\"RectTransform\",\"anchorMin\":[0,0],"
-             "\"anchorMax\":[1,1],\"sizeDelta\":[0,0]},{\"type\":\"Image\"},{\"type\":\"Mask\"}],\"children\":["
-             "{\"name\":\"Content\",\"components\":[{\"type\":\"RectTransform\",\"anchorMin\":[0,1],\"anchorMax\":[1,1],"
-             "\"pivot\":[0.5,1],\"sizeDelta\":[0,", std::to_string(height), "]}],\"children\":[", contentChildren,
-             "]}]}]}"}));
+             "{\"type\":\"ScrollView\",",
+             scroll, "}", extra,
+             "],\"children\":[{\"name\":\"Viewport\",\"components\":[{\"type\":\"RectTransform\","
+             "\"anchorMin\":[0,0],"
+             "\"anchorMax\":[1,1],\"sizeDelta\":[0,0]},{\"type\":\"Image\"},{\"type\":\"Mask\"}],"
+             "\"children\":["
+             "{\"name\":\"Content\",\"components\":[{\"type\":\"RectTransform\",\"anchorMin\":[0,1],"
+             "\"anchorMax\":[1,1],"
+             "\"pivot\":[0.5,1],\"sizeDelta\":[0,",
+             std::to_string(height), "]}],\"children\":[", contentChildren, "]}]}]}"}));
 }
 
 class ScrollTest : public UITest {
-protected:
+  protected:
     float ContentY(GameObject& root) {
         return root.Find("List/Viewport/Content")->GetComponent<RectTransform>()->AnchoredPosition().y;
     }
@@ -34,7 +38,8 @@ protected:
         Input::Get().TouchDown(1, p);
         Frame(dt);
         for (int i = 1; i <= frames; ++i) {
-            Input::Get().TouchMove(1, {p.x, p.y - pixels * static_cast<float>(i) / static_cast<float>(frames)});
+            Input::Get().TouchMove(1,
+                                   {p.x, p.y - pixels * static_cast<float>(i) / static_cast<float>(frames)});
             Frame(dt);
         }
         Input::Get().TouchUp(1, {p.x, p.y - pixels});
@@ -62,9 +67,11 @@ TEST_F(ScrollTest, AFlickCoastsAndSlowsDownAndAnElasticEdgeSpringsBack) {
     Frame();
     const float v1 = view->Velocity().y;
     EXPECT_GT(ContentY(*root), released); // still moving after the finger left
-    for (int i = 0; i < 30; ++i) Frame();
+    for (int i = 0; i < 30; ++i)
+        Frame();
     EXPECT_LT(view->Velocity().y, v1);
-    for (int i = 0; i < 600; ++i) Frame();
+    for (int i = 0; i < 600; ++i)
+        Frame();
     EXPECT_EQ(view->Velocity().y, 0.0f);
 
     // Pulled down past the top, it springs back to the top after release.
@@ -72,13 +79,15 @@ TEST_F(ScrollTest, AFlickCoastsAndSlowsDownAndAnElasticEdgeSpringsBack) {
     Drag(-100);
     EXPECT_LT(ContentY(*root), 0.0f);
     EXPECT_GT(ContentY(*root), -200.0f); // the pull is damped
-    for (int i = 0; i < 120; ++i) Frame();
+    for (int i = 0; i < 120; ++i)
+        Frame();
     EXPECT_NEAR(ContentY(*root), 0.0f, 0.01f);
 }
 
 TEST_F(ScrollTest, DraggingAcrossAButtonScrollsWithoutClicking) {
-    GameObject* root = Make(ListTemplate("\"inertia\":false", 2000,
-                                         Node("Btn", 0, 700, 400, 600, "{\"type\":\"Image\"},{\"type\":\"Button\"}")));
+    GameObject* root =
+        Make(ListTemplate("\"inertia\":false", 2000,
+                          Node("Btn", 0, 700, 400, 600, "{\"type\":\"Image\"},{\"type\":\"Button\"}")));
     int clicks = 0;
     root->Find("List/Viewport/Content/Btn")->GetComponent<Button>()->onClick.AddListener([&] { ++clicks; });
     Drag(100); // starts on the button, which covers the viewport's centre
@@ -89,8 +98,10 @@ TEST_F(ScrollTest, DraggingAcrossAButtonScrollsWithoutClicking) {
 }
 
 TEST_F(ScrollTest, RecyclingListBuildsCellsOnlyForVisibleRows) {
-    const std::string cell = Cat({"{\"name\":\"Cell\",\"components\":[{\"type\":\"RectTransform\",\"size\":[400,100]}],"
-                                  "\"children\":[", Node("Text", 0, 0, 400, 100, "{\"type\":\"Label\"}"), "]}"});
+    const std::string cell =
+        Cat({"{\"name\":\"Cell\",\"components\":[{\"type\":\"RectTransform\",\"size\":[400,100]}],"
+             "\"children\":[",
+             Node("Text", 0, 0, 400, 100, "{\"type\":\"Label\"}"), "]}"});
     GameObject* root = Make(ListTemplate("\"inertia\":false,\"movementType\":\"clamped\"", 0, cell,
                                          ",{\"type\":\"RecyclingList\",\"spacing\":[0,10]}"));
     auto* list = root->Find("List")->GetComponent<RecyclingList>();
@@ -111,7 +122,8 @@ TEST_F(ScrollTest, RecyclingListBuildsCellsOnlyForVisibleRows) {
     EXPECT_FALSE(root->Find("List/Viewport/Content/Cell")->ActiveSelf()); // the template stays hidden
 
     // Scrolling through the whole list reuses the same few cells.
-    for (int i = 0; i < 50; ++i) Drag(220, 2);
+    for (int i = 0; i < 50; ++i)
+        Drag(220, 2);
     list->ScrollToIndex(999);
     Frame();
     EXPECT_EQ(list->LastVisible(), 999);

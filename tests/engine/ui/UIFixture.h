@@ -25,7 +25,7 @@ using namespace engine::ui;
 
 /// Screen 375 x 667 pixels: 0.5 pixels per canvas unit, the canvas 750 x 1334 units.
 class UITest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         RegisterUIComponents();
         Input::Get().Reset();
@@ -82,22 +82,24 @@ protected:
 /// Joins pieces of template text (one buffer, no chains of temporaries).
 inline std::string Cat(std::initializer_list<std::string_view> parts) {
     std::string s;
-    for (std::string_view p : parts) s.append(p);
+    for (std::string_view p : parts)
+        s.append(p);
     return s;
 }
 
 /// A node with a RectTransform: anchors centred, a size and a position, and extra components.
-inline std::string Node(std::string_view name, float x, float y, float w, float h, std::string_view extra = "",
-                        std::string_view children = "") {
+inline std::string Node(std::string_view name, float x, float y, float w, float h,
+                        std::string_view extra = "", std::string_view children = "") {
     return Cat({"{\"name\":\"", name, "\",\"components\":[{\"type\":\"RectTransform\",\"size\":[",
-                std::to_string(w), ",", std::to_string(h), "],\"pos\":[", std::to_string(x), ",", std::to_string(y),
-                "]}", extra.empty() ? "" : ",", extra, "]", children.empty() ? "" : ",\"children\":[", children,
-                children.empty() ? "" : "]", "}"});
+                std::to_string(w), ",", std::to_string(h), "],\"pos\":[", std::to_string(x), ",",
+                std::to_string(y), "]}", extra.empty() ? "" : ",", extra, "]",
+                children.empty() ? "" : ",\"children\":[", children, children.empty() ? "" : "]", "}"});
 }
 
 inline std::string CanvasNode(std::string_view name, int sortOrder, std::string_view children) {
-    return Cat({"{\"name\":\"", name, "\",\"components\":[{\"type\":\"Canvas\",\"sortOrder\":",
-                std::to_string(sortOrder), "},{\"type\":\"GraphicRaycaster\"}],\"children\":[", children, "]}"});
+    return Cat({"{\"name\":\"", name,
+                "\",\"components\":[{\"type\":\"Canvas\",\"sortOrder\":", std::to_string(sortOrder),
+                "},{\"type\":\"GraphicRaycaster\"}],\"children\":[", children, "]}"});
 }
 
 } // namespace uitest
