@@ -8,8 +8,16 @@
 #include "app/HeadlessDriver.h"
 #include "app/demo/DemoScene.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/UISystem.h"
 
 namespace {
+
+// The world through every camera, then the interface on top.
+void DrawGame(engine::Renderer& renderer, engine::Batch2D& ui) {
+    renderer.RenderScene();
+    engine::ui::UISystem::Get().Layout();
+    engine::ui::UISystem::Get().Draw(ui);
+}
 
 int RunHeadless(const CommandLine& cl) {
     // Answers go to standard output, one per line; log lines stay on standard error.
@@ -29,7 +37,21 @@ int RunHeadless(const CommandLine& cl) {
     return driver.Run(std::cin, std::cout);
 }
 
+// A script in offscreen mode runs like a headless one, on the fake clock, with a picture to take:
+// "screenshot FILE" draws the harbour as it stands.
+int RunOffscreenScript(const CommandLine& cl) {
+    engine::PlatformConfig config = engine::PlatformConfig::FromArgs(cl.platformArgs);
+    config.offscreen = true;
+    engine::Platform platform;
+    if (!platform.Init(config)) return 1;
+    platform.Callbacks().draw = DrawGame;
+    const int code = RunHeadless(cl);
+    platform.Shutdown();
+    return code;
+}
+
 int RunWindow(const CommandLine& cl) {
+    if (cl.mode == CommandLine::Mode::Offscreen && cl.script) return RunOffscreenScript(cl);
     engine::PlatformConfig config = engine::PlatformConfig::FromArgs(cl.platformArgs);
     config.offscreen = cl.mode == CommandLine::Mode::Offscreen;
     config.frameCap = cl.fps;
@@ -42,6 +64,7 @@ int RunWindow(const CommandLine& cl) {
     callbacks.focusLost = [] { GameHost::FocusChanged(false); };
     callbacks.focusGained = [] { GameHost::FocusChanged(true); };
     callbacks.quit = [] { GameHost::Quit(); };
+    callbacks.draw = DrawGame;
     const int code = platform.Run();
     platform.Shutdown();
     return code;

@@ -9,6 +9,8 @@
 #include "game/economy/FloorInfo.h"
 #include "game/economy/ProductInfo.h"
 #include "game/frame/RefFloor.h"
+#include "game/harbour/AbsWaterLeveInfo.h"
+#include "game/harbour/DoorInfo.h"
 #include "game/harbour/LinePlusLvUpFXPosData.h"
 #include "game/scene/CameraDragCTR.h"
 #include "game/scene/CameraTool.h"
@@ -49,6 +51,15 @@ json FloorJson(const SampleView::FloorView& view, const engine::Camera* cam) {
                             {"progress", p->ProductInfo->Progress},
                             {"position", Vec(p->ItemGO->transform().Position())}});
     }
+    json chambers = json::array();
+    for (const auto& w : view.WaterPlaneViews)
+        if (w->water && w->waterLevel)
+            chambers.push_back({{"level", w->waterLevel->LocalWaterLevel()},
+                                {"y", w->water->transform().Position().y},
+                                {"shown", w->water->ActiveInHierarchy()}});
+    json gates = json::array();
+    for (const auto& d : view.doorViews)
+        if (d->doorInfo) gates.push_back(d->doorInfo->LocalHeightRate());
     int ropes = 0;
     for (const auto& t : view.TrackViews) ropes += t->RopeShown() ? 1 : 0;
     bool onScreen = false;
@@ -60,8 +71,8 @@ json FloorJson(const SampleView::FloorView& view, const engine::Camera* cam) {
             {"state", floor ? FloorStateName(floor->State) : ""},
             {"level", floor ? floor->Level() : 0},
             {"onScreen", onScreen},
-            {"gates", view.doorViews.size()},
-            {"waters", view.WaterPlaneViews.size()},
+            {"gates", gates},
+            {"chambers", chambers},
             {"tractors", view.TrackViews.size()},
             {"ropes", ropes},
             {"products", products}};

@@ -1,0 +1,776 @@
+#!/usr/bin/env python3
+"""Writes the harbour's scene templates under assets/Prefab/: the factory models World_1 to World_3, the boats,
+the tractor, the earn label and level-up burst, the game camera and its two camera ranges.
+
+Everything is built from the renderer's procedural low-poly shapes (box, cylinder, plane, hull, extrude) and
+laid along the paths that tools/make_path_data.py writes, so canals, gates, chambers and tracks sit exactly
+where boats and tractors travel. Heights follow the game's rule: a water step is 21.5 units, the fishing-ground
+layout lifts floors 3 to 5 by 21.
+
+A floor's canal is a walled channel standing on the land: the land lies just below the lowest canal water,
+each stage's walls rise 8 units above its water, and the channel of a raised stretch stands on pillars.
+
+Run from the repository root: python3 tools/make_harbour_models.py
+"""
+
+import json
+import math
+import os
+import random
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import make_path_data as paths  # noqa: E402
+
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "Prefab")
+STEP = paths.STEP
+HALF = 14.0        # half width of a canal's water
+WALL = 30.0        # outer edge of a canal's bank
+BED = -3.0         # canal structure bottom, relative to the floor's path height
+GROUND = -1.0      # land top (layout 1, and the low land of layout 2)
+SEA = -3.0
+SKINS = 10
+
+
+# ----------------------------------------------------------------------------------------------- helpers
+def r(v, n=2):
+    return [round(x, n) for x in v]
+
+
+def node(name, position=None, rotation=None, scale=None, components=None, children=None, active=None):
+    n = {"name": name}
+    if active is not None:
+        n["active"] = active
+    if position is not None:
+        n["position"] = r(position)
+    if rotation is not None:
+        n["rotation"] = r(rotation)
+    if scale is not None:
+        n["scale"] = scale if isinstance(scale, (int, float)) else r(scale, 3)
+    if components:
+        n["components"] = components
+    if children:
+        n["children"] = children
+    return n
+
+
+def renderer(mesh, material=None, color=None):
+    c = {"type": "MeshRenderer", "mesh": mesh}
+    if material:
+        c["material"] = material
+    if color:
+        c["color"] = color
+    return c
+
+
+def box(size, color, top=None, position=None, rotation=None):
+    m = {"shape": "box", "size": r(size), "color": color}
+    if top:
+        m["topColor"] = top
+    return place(m, position, rotation)
+
+
+def cyl(radius, height, color, top_radius=None, segments=8, position=None, rotation=None):
+    m = {"shape": "cylinder", "radius": round(radius, 2), "height": round(height, 2), "segments": segments,
+         "color": color}
+    if top_radius is not None:
+        m["radiusTop"] = round(top_radius, 2)
+    return place(m, position, rotation)
+
+
+def place(m, position, rotation):
+    if position is not None:
+        m["position"] = r(position)
+    if rotation is not None:
+        m["rotation"] = r(rotation)
+    return m
+
+
+def group(parts):
+    return {"shape": "group", "parts": parts}
+
+
+def extrude(profile, path, color):
+    return {"shape": "extrude", "profile": [r(p) for p in profile], "path": [r(p) for p in path],
+            "closed": True, "caps": True, "color": color}
+
+
+def mesh_node(name, mesh, position=None, rotation=None, material=None, active=None, children=None, scale=None):
+    return node(name, position=position, rotation=rotation, scale=scale, active=active,
+                components=[renderer(mesh, material)], children=children)
+
+
+def water_material(color="#3fa7d6", scroll=(0.0, 0.25)):
+    return {"color": color + "e6", "texture": "Textures/Water", "transparent": True, "uvScroll": list(scroll),
+            "vertexColor": False}
+
+
+def belt(offset, mask=7):
+    return {"type": "ConveyorBeltProxy", "offset": list(offset), "mask": mask}
+
+
+def yaw_of(direction):
+    return math.degrees(math.atan2(direction[0], direction[2])) % 360.0
+
+
+def sub_path(floor, a, b, step=6.0):
+    """Points of the floor's centre line between distances a and b."""
+    a, b = max(0.0, a), min(floor.length, b)
+    n = max(1, int(math.ceil((b - a) / step)))
+    return [floor.at(a + (b - a) * k / n)[0] for k in range(n + 1)]
+
+
+def write(rel, tree):
+    path = os.path.join(OUT, rel + ".json")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        json.dump(tree, f, separators=(",", ":"))
+        f.write("\n")
+
+
+# ----------------------------------------------------------------------------------------------- palettes
+class Theme:
+    def __init__(self, name, grass, grass_top, stone, stone_top, paving, wood, roof, accent, water, sea,
+                 leaves, trunk, skins):
+        self.name, self.grass, self.grass_top = name, grass, grass_top
+        self.stone, self.stone_top, self.paving = stone, stone_top, paving
+        self.wood, self.roof, self.accent = wood, roof, accent
+        self.water, self.sea, self.leaves, self.trunk = water, sea, leaves, trunk
+        self.skins = skins
+
+
+# Gate and valve skins by level block: wood, painted wood, stone and iron, steel, gold (layout 1) and the
+# fishing ground's weathered teal, red, navy, rust and brass versions (layout 2).
+SKIN_COLORS = [
+    ("#8a5a34", "#5b3a22"), ("#b5483c", "#6b2a22"), ("#7d8791", "#4d5660"), ("#3f6f9e", "#28496b"),
+    ("#e0b23a", "#a9801c"),
+    ("#3e8f86", "#25574f"), ("#c2563f", "#7a3123"), ("#2f4a78", "#1d2f4d"), ("#9a5b2f", "#5e3519"),
+    ("#d1a341", "#8f6d22"),
+]
+
+SUMMER = Theme("summer", "#5e9e4c", "#74b35a", "#a39a8a", "#c9bfa9", "#d6c7a4", "#8a5a34", "#d9573b",
+               "#f2c14e", "#3fa7d6", "#2b86c4", ["#4f9a4a", "#5fae55", "#3f8a45"], "#6f4a2c", SKIN_COLORS)
+FISHING = Theme("fishing", "#6fa35a", "#84b86a", "#98999a", "#c3c5c0", "#cfc4a6", "#7a5a3a", "#3f7fb5",
+                "#f28c38", "#38a3c9", "#1f7fb2", ["#3f8f5a", "#4aa06a", "#2f7a4f"], "#5a3f2a", SKIN_COLORS)
+PORT = Theme("port", "#93a05a", "#a9b66a", "#a48f78", "#c9b69a", "#cdb58e", "#7a5030", "#8c3b2e",
+             "#e5a23a", "#3b9bc7", "#2a7fb0", ["#c98b2f", "#d9a13c", "#8f9a3a"], "#5e3f27", SKIN_COLORS)
+
+
+# ----------------------------------------------------------------------------------------------- floors
+def stage_segments(floor):
+    """(start, end, water steps of the surface, bank top in steps) of each stretch of the floor's canal."""
+    gates = [w + paths.GATE_AHEAD for w in floor.waits]
+    segs = [(0.0, gates[0], 0, 0)]
+    for k in range(floor.chambers):
+        segs.append((gates[k], gates[k + 1], k + 1, k + 1))
+    segs.append((gates[-1], floor.length, floor.chambers, floor.chambers))
+    return gates, segs
+
+
+def relative(pts, y0):
+    return [[p[0], p[1] - y0, p[2]] for p in pts]
+
+
+def canal_structure(floor, theme, land_y):
+    """The walls, bed, fixed water and lock heads of one floor, in world space."""
+    y0 = floor.y0
+    gates, segs = stage_segments(floor)
+    parts_stone, parts_top, kids = [], [], []
+    for i, (a, b, water, bank) in enumerate(segs):
+        pts = sub_path(floor, a, b)
+        top = water * STEP + 8.0
+        bed_top = (water - (1 if 0 < i < len(segs) - 1 else 0)) * STEP - 5.0
+        bottom = (land_y - y0) if y0 <= 0.0 else BED
+        for side in (1, -1):
+            # The inner face is wet, darker stone: a drained lock reads as a deep pit from above.
+            inner = [[side * HALF, bottom], [side * (HALF + 1.5), bottom], [side * (HALF + 1.5), top - 0.2],
+                     [side * HALF, top - 0.2]]
+            parts_stone.append(extrude(inner, pts, "#5f6f6c"))
+            prof = [[side * (HALF + 1.5), bottom], [side * WALL, bottom], [side * WALL, top], [side * (HALF + 1.5), top]]
+            parts_stone.append(extrude(prof, pts, theme.stone))
+            cap = [[side * (HALF + 0.5), top], [side * (WALL - 0.5), top], [side * (WALL - 0.5), top + 0.6],
+                   [side * (HALF + 0.5), top + 0.6]]
+            parts_top.append(extrude(cap, pts, theme.paving))
+        parts_stone.append(extrude([[-HALF, bottom], [HALF, bottom], [HALF, bed_top], [-HALF, bed_top]], pts,
+                                   "#7b6f5d"))
+    kids.append(node("Walls", components=[renderer(group(parts_stone))]))
+    kids.append(node("BankTops", components=[renderer(group(parts_top))]))
+    # Lock heads: a raised stone frame across each gate.
+    heads = []
+    for g in gates:
+        p, d = floor.at(g)
+        yaw = yaw_of(d)
+        h_above = min(gates.index(g) + 1, floor.chambers) * STEP + 14.0
+        for side in (1, -1):
+            off = [-d[2] * side * (HALF + 3.0), 0, d[0] * side * (HALF + 3.0)]
+            heads.append(box([6, h_above - BED, 8], theme.stone, theme.stone_top,
+                             position=[p[0] + off[0], y0 + (h_above + BED) / 2, p[2] + off[2]], rotation=[0, yaw, 0]))
+    kids.append(node("LockHeads", components=[renderer(group(heads))]))
+    # The open water below the first gate and above the top gate.
+    for name, (a, b, water, _) in (("WaterLow", segs[0]), ("WaterTop", segs[-1])):
+        kids.append(water_strip(name, floor, a, b, y0 + water * STEP, theme))
+    # Pillars under raised stretches.
+    if y0 > 0.0:
+        pillars = []
+        d = 20.0
+        while d < floor.length - 10.0:
+            p, _ = floor.at(d)
+            h = (y0 + BED) - land_y
+            pillars.append(cyl(5.0, h, theme.stone, segments=6, position=[p[0], land_y + h / 2, p[2]]))
+            d += 40.0
+        kids.append(node("Pillars", components=[renderer(group(pillars))]))
+    return node("Canal", children=kids)
+
+
+def water_strip(name, floor, a, b, y, theme, local=False, proxy=True):
+    """Flat water along the canal between a and b: one textured plane per short straight piece."""
+    parts = []
+    pts = sub_path(floor, a, b, 10.0)
+    for p, q in zip(pts, pts[1:]):
+        mid = [(p[0] + q[0]) / 2, 0.0 if local else y, (p[2] + q[2]) / 2]
+        seg = math.hypot(q[0] - p[0], q[2] - p[2])
+        if seg < 0.5:
+            continue
+        yaw = yaw_of([q[0] - p[0], 0, q[2] - p[2]])
+        parts.append({"shape": "plane", "size": [HALF * 2, round(seg + 0.6, 2)], "divisions": [1, 1],
+                      "tiling": [1.5, round(seg / 20.0, 2)], "color": "#ffffff", "position": r(mid),
+                      "rotation": [0, round(yaw, 2), 0]})
+    comps = [renderer(group(parts), water_material(theme.water))]
+    if proxy:
+        comps.append(belt([0.0, 0.35]))
+    return node(name, components=comps)
+
+
+def leaf(side, colors, width):
+    """One gate leaf hinged at its node; it reaches across half the canal when shut."""
+    main, trim = colors
+    x = side * width / 2
+    parts = [box([width, 32.5, 3.0], main, "#f4f1ea", position=[x, 16.25, 0]),
+             box([width, 2.0, 3.8], trim, position=[x, 8.0, 0]),
+             box([width, 2.0, 3.8], trim, position=[x, 24.0, 0]),
+             box([1.6, 34.0, 1.6], trim, position=[0, 17.0, 0])]
+    return parts
+
+
+def door_node(index, p, d, theme):
+    skins = []
+    for s in range(SKINS):
+        colors = theme.skins[s]
+        extra = []
+        if s % 5 >= 2:  # stone and iron from level 10: a walkway over the leaves
+            extra.append(box([HALF * 2 + 4, 1.5, 4], colors[1], position=[0, 33.5, 0]))
+        if s % 5 == 4:  # the gold gates wear lamps on their posts
+            extra += [cyl(1.0, 4.0, "#fff2a8", position=[sx * (HALF + 1), 36.0, 0]) for sx in (1, -1)]
+        left = node("Left", position=[-HALF, 0, 0], components=[renderer(group(leaf(1, colors, HALF)))],
+                    children=[mesh_node("LeftWave", group([box([HALF - 2, 0.8, 4], "#f4fbff", position=[HALF / 2, 0.4, 3.0])]),
+                                        material={"color": "#ffffffd0", "transparent": True}, active=False)])
+        right = node("Right", position=[HALF, 0, 0], components=[renderer(group(leaf(-1, colors, HALF)))],
+                     children=[mesh_node("RightWave", group([box([HALF - 2, 0.8, 4], "#f4fbff", position=[-HALF / 2, 0.4, 3.0])]),
+                                         material={"color": "#ffffffd0", "transparent": True}, active=False)])
+        kids = [left, right]
+        if extra:
+            kids.append(mesh_node("Trim", group(extra)))
+        skins.append(node("Door2_%d" % (s + 1), active=(s == 0), children=kids))
+    fall = node("Fall", scale=[1, 1, 1], active=False,
+                components=[renderer(group([box([1.0, 21.5, 1.4], "#dff4ff", position=[0, -10.75, -1.6])]),
+                                     {"color": "#e9f8ffcc", "transparent": True})],
+                children=[mesh_node("Down", group([box([1.0, 2.0, 9.0], "#ffffff", position=[0, 1.0, -5.0])]),
+                                    material={"color": "#ffffffd8", "transparent": True})])
+    return node("Door_%d" % index, position=p, rotation=[0, yaw_of(d), 0],
+                children=[node("Skin", children=skins), fall])
+
+
+def valve_node(k, floor, theme):
+    """The filling valves of chamber k: one on each wall near the gate above it."""
+    g_above = floor.waits[k + 1] + paths.GATE_AHEAD - 12.0
+    p, d = floor.at(g_above)
+    top = (k + 1) * STEP
+    skins = []
+    for s in range(SKINS):
+        main, trim = theme.skins[s]
+        groups = []
+        for side, nm in ((1, "R"), (-1, "L")):
+            x = side * (HALF + 2.5)
+            valve = node("Valve", position=[x, 0, 0], children=[
+                mesh_node("Block", group([box([4.5, 5.0, 5.0], main, trim)]), position=[0, top + 12.0, 0]),
+                node("Water", position=[-side * 2.5, top + 1.5, 0], active=False,
+                     components=[renderer(group([box([3.0, 18.0, 2.4], "#cfefff", position=[0, -9.0, 0])]),
+                                          {"color": "#d8f3ffd0", "transparent": True})],
+                     children=[node("Fall", children=[mesh_node("Down", group([box([6.0, 1.2, 6.0], "#ffffff")]),
+                                                                material={"color": "#ffffffd0", "transparent": True})])]),
+                mesh_node("Housing", group([box([6.0, 3.0, 7.0], trim, position=[0, top + 9.0, 0])])),
+            ])
+            groups.append(node(nm, children=[valve]))
+        skins.append(node("Lv_%d" % (s + 1), active=(s == 0), children=groups))
+    return node("Gate_%d" % k, position=[p[0], floor.y0, p[2]], rotation=[0, yaw_of(d), 0],
+                children=[node("Y", position=[0, top + 12.0, 0])] + skins)
+
+
+def chamber_water(k, floor, theme):
+    gates = [w + paths.GATE_AHEAD for w in floor.waits]
+    strip = water_strip("Water_%d" % k, floor, gates[k] - 1.0, gates[k + 1] + 1.0, 0.0, theme, local=True)
+    strip["position"] = [0, round(floor.y0 + (k + 1) * STEP, 2), 0]
+    return strip
+
+
+def tracks(layout, floor, theme):
+    data = json.load(open(os.path.join(OUT, "Data", "TracksPathData", "TracksPathData_%d.json" % layout)))
+    side_nodes = data["children"][floor.position - 1]["children"]
+    rails = []
+    for s in side_nodes:
+        pts = s["children"][0]["components"][0]["points"]
+        for off in (2.2, -2.2):
+            rails.append(extrude([[off - 0.5, 0.0], [off + 0.5, 0.0], [off + 0.5, 0.8], [off - 0.5, 0.8]], pts, "#5b5f66"))
+        rails.append(extrude([[-3.5, -0.2], [3.5, -0.2], [3.5, 0.2], [-3.5, 0.2]], pts, "#8a6a4a"))
+    return node("Track", children=[node("Rails", components=[renderer(group(rails))])])
+
+
+def dry_canal(floor, theme):
+    """A floor not built yet: the staked-out canal with a sand bed and low kerbs."""
+    gates, _ = stage_segments(floor)
+    pts = sub_path(floor, 30.0, gates[-1] + 40.0)
+    parts = [extrude([[-HALF, -1.0], [HALF, -1.0], [HALF, 0.6], [-HALF, 0.6]], pts, "#e2c990")]
+    for side in (1, -1):
+        parts.append(extrude([[side * HALF, -1.0], [side * (HALF + 3), -1.0], [side * (HALF + 3), 2.5],
+                              [side * HALF, 2.5]], pts, theme.stone))
+    stakes = []
+    for g in gates:
+        p, _ = floor.at(g)
+        stakes.append(cyl(0.8, 8.0, "#f2c14e", position=[p[0], floor.y0 + 4.0, p[2] + 18.0]))
+        stakes.append(box([3.0, 2.0, 0.4], "#e4572e", position=[p[0], floor.y0 + 8.0, p[2] + 18.0]))
+    return node("DryCanal", components=[renderer(group(parts + stakes))])
+
+
+def scaffolds(floor, theme):
+    gates, _ = stage_segments(floor)
+    sites = []
+    for i, g in enumerate(gates):
+        p, d = floor.at(g)
+        poles = []
+        for dx in (-6, 6):
+            for dz in (-6, 6):
+                poles.append(box([0.8, 26.0, 0.8], "#c8a060", position=[dx, 13.0, dz]))
+        for h in (8.0, 16.0, 24.0):
+            poles.append(box([13.0, 0.6, 13.0], "#a07840", position=[0, h, 0]))
+        sites.append(node("Site_%d" % i, position=[p[0], floor.y0, p[2]], rotation=[0, yaw_of(d), 0],
+                          children=[node("Scaffold", components=[renderer(group(poles))])]))
+    return sites
+
+
+def decorations(floor, theme, rng):
+    """Six sets along a floor's banks, one more shown for every show step."""
+    kinds = []
+    spots = [30.0 + (floor.length - 60.0) * t / 7 for t in range(8)]
+
+    def around(fn):
+        parts = []
+        for i, dd in enumerate(spots):
+            p, d = floor.at(dd)
+            side = 1 if i % 2 == 0 else -1
+            off = 40.0
+            q = [p[0] - d[2] * side * off, floor.y0 + GROUND, p[2] + d[0] * side * off]
+            parts += fn(q, yaw_of(d), i)
+        return parts
+
+    kinds.append(around(lambda q, y, i: [box([8, 2, 3], "#8a5a34", position=[q[0], q[1] + 1, q[2]]),
+                                         box([7, 1.5, 2.2], ["#e4572e", "#f2c14e", "#e86aa6"][i % 3], position=[q[0], q[1] + 2.6, q[2]])]))
+    kinds.append(around(lambda q, y, i: [cyl(0.5, 12, "#3b3f45", position=[q[0] + 6, q[1] + 6, q[2]]),
+                                         cyl(1.6, 2.0, "#fff2a8", top_radius=0.8, position=[q[0] + 6, q[1] + 12.5, q[2]])]))
+    kinds.append(around(lambda q, y, i: [box([9, 1, 3], theme.wood, position=[q[0] - 6, q[1] + 2.5, q[2]]),
+                                         box([9, 3, 0.6], theme.wood, position=[q[0] - 6, q[1] + 4, q[2] + 1.5]),
+                                         cyl(2.0, 3, "#b5483c", position=[q[0] - 14, q[1] + 1.5, q[2]]),
+                                         cyl(3.0, 5, theme.leaves[0], top_radius=0.0, position=[q[0] - 14, q[1] + 5.5, q[2]])]))
+    kinds.append(around(lambda q, y, i: [cyl(0.4, 18, "#f4f1ea", position=[q[0] + 12, q[1] + 9, q[2] - 4]),
+                                         box([0.3, 5, 8], [theme.accent, "#e4572e", "#3f7fb5"][i % 3], position=[q[0] + 12, q[1] + 15.5, q[2]])]))
+    kinds.append(around(lambda q, y, i: [box([5, 4, 5], theme.stone, theme.stone_top, position=[q[0], q[1] + 2, q[2] + 8]),
+                                         cyl(1.5, 7, "#c0c6cc", top_radius=0.6, position=[q[0], q[1] + 7.5, q[2] + 8])] if i % 2 == 0 else []))
+    kinds.append(around(lambda q, y, i: [cyl(5, 2, theme.stone, segments=10, position=[q[0] - 2, q[1] + 1, q[2] - 9]),
+                                         cyl(4, 0.5, "#6ccff6", segments=10, position=[q[0] - 2, q[1] + 2.2, q[2] - 9]),
+                                         cyl(0.8, 5, "#e0b23a", position=[q[0] - 2, q[1] + 4, q[2] - 9])] if i % 2 == 1 else []))
+    return [node("Deco_%d" % k, active=False, components=[renderer(group(parts))]) for k, parts in enumerate(kinds)]
+
+
+def line_node(layout, floor, theme, land_y):
+    n = floor.chambers
+    gates, _ = stage_segments(floor)
+    doors = [door_node(i, floor.at(g)[0], floor.at(g)[1], theme) for i, g in enumerate(gates)]
+    unlock = node("Unlock", children=[canal_structure(floor, theme, land_y), tracks(layout, floor, theme),
+                                      node("Door", children=doors), boathouse(floor, theme)])
+    lock_kids = scaffolds(floor, theme)
+    if floor.position == 1 or (layout == 2 and floor.position == 2):
+        lock_kids = [dry_canal(floor, theme)] + lock_kids
+    lock = node("Lock", active=False, children=lock_kids)
+    waters = node("Waters", children=[chamber_water(k, floor, theme) for k in range(n)])
+    valves = node("Gates", children=[valve_node(k, floor, theme) for k in range(n)])
+    return node("Line_%d" % floor.position, children=[unlock, lock, waters, valves])
+
+
+def boathouse(floor, theme):
+    """Boats leave the line into the floor's boathouse at the end of its canal."""
+    p, d = floor.at(floor.length)
+    yaw = yaw_of(d)
+    y = floor.y0 + floor.chambers * STEP
+    c = [p[0] + d[0] * 8, y, p[2] + d[2] * 8]
+    parts = [box([44, 26, 34], "#f1e3c8", "#f1e3c8", position=[0, 13 + 8, 8]),
+             box([48, 4, 38], theme.roof, position=[0, 36, 8], rotation=[0, 0, 0]),
+             box([40, 8, 30], theme.roof, position=[0, 41, 8]),
+             box([30, 20, 1], "#3a2f28", position=[0, 10 + 8, -9.2]),
+             box([46, 8 + y - (floor.y0 + BED), 36], theme.stone, theme.stone_top, position=[0, (8 - (y - floor.y0 - BED)) / 2 + 0, 8])]
+    return mesh_node("Boathouse", group(parts), position=c, rotation=[0, yaw, 0])
+
+
+# ----------------------------------------------------------------------------------------------- environment
+def tree(x, z, y, theme, rng, s=1.0):
+    c = theme.leaves[rng.randrange(len(theme.leaves))]
+    return [cyl(1.2 * s, 6 * s, theme.trunk, segments=5, position=[x, y + 3 * s, z]),
+            cyl(6 * s, 12 * s, c, top_radius=0.0, segments=7, position=[x, y + 11 * s, z]),
+            cyl(4.5 * s, 9 * s, c, top_radius=0.0, segments=7, position=[x, y + 17 * s, z])]
+
+
+def strip_region(floor):
+    """Points on a floor's strip of land, for trees and fields where its canal is not built yet."""
+    pts = []
+    d = 60.0
+    while d < floor.length - 20.0:
+        p, dd = floor.at(d)
+        pts.append((p, dd))
+        d += 22.0
+    return pts
+
+
+def ground_stages(floors, theme, rng, land_y_of, keep):
+    grounds, trees = [], []
+    for n in range(6):
+        fields, forest = [], []
+        for f in floors:
+            if f.position <= n or f.position in keep:
+                continue
+            for i, (p, d) in enumerate(strip_region(f)):
+                yb = land_y_of(f)
+                if i % 4 == 2:
+                    fields.append(cyl(rng.uniform(3, 6), rng.uniform(2, 4), "#9c9a92", top_radius=1.0, segments=5,
+                                      position=[p[0] + rng.uniform(-8, 8), yb + 1.0, p[2] + rng.uniform(-10, 10)]))
+                if i % 3 != 1:
+                    forest += tree(p[0] + rng.uniform(-6, 6), p[2] + rng.uniform(-8, 8), yb, theme, rng, rng.uniform(0.8, 1.2))
+        grounds.append(node("Ground_%d" % n, active=(n == 0), components=[renderer(group(fields or [box([1, 0.1, 1], theme.grass, position=[0, -50, 0])]))]))
+        trees.append(node("Tree_%d" % n, active=(n == 0), components=[renderer(group(forest or [box([1, 0.1, 1], theme.grass, position=[0, -50, 0])]))]))
+    return node("Grounds_Stage", children=grounds), node("Tree_Stage", children=trees)
+
+
+def ladders(floors, theme):
+    """Stairs at the head of the canals that join each built floor to the next; a golden railing with all five."""
+    kids = []
+    for k in range(6):
+        parts = []
+        if 1 <= k <= 4:
+            a, b = floors[k - 1], floors[k]
+            pa, _ = a.at(a.length - 30.0)
+            pb, _ = b.at(b.length - 30.0)
+            ya = a.y0 + a.chambers * STEP + 8.0
+            yb = b.y0 + b.chambers * STEP + 8.0
+            steps = 10
+            for s in range(steps):
+                t = (s + 0.5) / steps
+                parts.append(box([10, 1.5, 6.5], theme.paving, position=[pa[0] + (pb[0] - pa[0]) * t,
+                                                                          ya + (yb - ya) * t, pa[2] + 22 + (pb[2] - pa[2] - 44) * t]))
+        elif k == 0:
+            f = floors[0]
+            p, _ = f.at(f.length - 30.0)
+            parts.append(box([12, 1.0, 30], theme.paving, position=[p[0], GROUND + 0.5, p[2] - 45]))
+        else:
+            f = floors[4]
+            p, _ = f.at(f.length - 30.0)
+            y = f.y0 + f.chambers * STEP + 8.0
+            parts.append(cyl(1.0, 30, "#f4f1ea", position=[p[0], y + 15, p[2] + 40]))
+            parts.append(box([0.3, 8, 14], theme.accent, position=[p[0], y + 26, p[2] + 47]))
+        kids.append(node("Ladder_%d" % k, active=(k <= 1), components=[renderer(group(parts or [box([1, 1, 1], theme.paving, position=[0, -50, 0])]))]))
+    f = floors[4]
+    p, d = f.at(f.length - 60.0)
+    y = f.y0 + f.chambers * STEP + 8.6
+    rail = [box([50, 1.0, 1.0], "#e0b23a", position=[0, 3.5, 0]), box([50, 0.6, 0.6], "#e0b23a", position=[0, 1.8, 0])]
+    rail += [cyl(0.5, 4.0, "#e0b23a", position=[x, 2.0, 0]) for x in range(-24, 25, 8)]
+    railing = node("Railing4", active=False, position=[p[0], y, p[2] + WALL], rotation=[0, yaw_of(d) - 90.0, 0],
+                   components=[renderer(group(rail))])
+    return node("Ladder", children=[node("Ladder_Level", children=kids), railing])
+
+
+def building_sites(floors, theme, land_y_of):
+    kids = []
+    for f in floors[1:]:
+        p, d = f.at((f.waits[0] + f.waits[-1]) / 2)
+        y = land_y_of(f)
+        parts = [box([6, 60, 6], "#f2c14e", position=[0, 30, 0]), box([50, 4, 4], "#f2c14e", position=[18, 60, 0]),
+                 box([8, 10, 8], "#3b3f45", position=[-8, 58, 0]), cyl(0.3, 25, "#333333", position=[38, 46, 0]),
+                 box([10, 8, 10], "#c8a060", position=[38, 30, 0]),
+                 cyl(14, 10, "#e2c990", top_radius=2.0, position=[-40, 5, 10]),
+                 cyl(10, 7, "#d8b978", top_radius=1.0, position=[-70, 3.5, -6])]
+        for i in range(6):
+            parts.append(box([8, 0.6, 0.6], "#e4572e", position=[-90 + i * 30, 3, -20]))
+            parts.append(box([0.6, 4, 0.6], "#f4f1ea", position=[-90 + i * 30, 2, -20]))
+        kids.append(node("Building_%d" % f.position, active=False, position=[p[0], y, p[2]],
+                         rotation=[0, yaw_of(d) - 90.0, 0], components=[renderer(group(parts))]))
+    return node("UnlockingView", children=kids)
+
+
+def pier(berths, theme):
+    parts = []
+    for b in berths:
+        x, z = b[0], b[2]
+        parts.append(box([12, 2.0, 46], theme.wood, "#b58a5a", position=[x - 14, 2.0, z]))
+        for dz in (-20, -6, 6, 20):
+            parts.append(cyl(1.0, 8, "#5b3a22", segments=6, position=[x - 8, -1.0, z + dz]))
+        parts.append(box([30, 2.0, 8], theme.wood, "#b58a5a", position=[x - 34, 2.0, z]))
+    return node("Pier", components=[renderer(group(parts))])
+
+
+def sea_node(theme, size=3200):
+    return node("Sea", position=[-300, SEA, 250], components=[
+        renderer({"shape": "plane", "size": [size, size], "divisions": [8, 8], "tiling": [40, 40], "color": "#ffffff"},
+                 water_material(theme.sea, (0.01, 0.02))), belt([0.01, 0.02])])
+
+
+def land_box(name, x0, x1, z0, z1, top, theme, bottom=SEA - 4):
+    return box([x1 - x0, top - bottom, z1 - z0], theme.grass, theme.grass_top,
+               position=[(x0 + x1) / 2, (top + bottom) / 2, (z0 + z1) / 2])
+
+
+def border_trees(theme, rng, area, count, y):
+    parts = []
+    for _ in range(count):
+        parts += tree(rng.uniform(area[0], area[1]), rng.uniform(area[2], area[3]), y, theme, rng, rng.uniform(0.9, 1.4))
+    return parts
+
+
+def world_one(index, theme, seed):
+    rng = random.Random(seed)
+    floors = paths.layout_one()
+    land = [land_box("Land", -500, 320, -160, 600, GROUND, theme),
+            box([24, 3, 760], "#e9d9a6", position=[-510, GROUND - 1.5, 220])]
+    # The hill of the observation tower.
+    hill = []
+    for i, (rad, top) in enumerate(((70, 12), (55, 26), (40, 38), (26, 49.1))):
+        hill.append(cyl(rad, top - GROUND + 1, theme.grass if i % 2 else "#7fc466", segments=10,
+                        position=[paths.TOWER[0], (top + GROUND - 1) / 2, paths.TOWER[2]]))
+    hill.append(box([14, 30, 3], theme.paving, position=[paths.TOWER[0] + 30, 20, paths.TOWER[2] - 45], rotation=[-40, 0, 0]))
+    env_trees = border_trees(theme, rng, (60, 300, -150, 120), 24, GROUND) + border_trees(theme, rng, (130, 300, 320, 590), 20, GROUND) \
+        + border_trees(theme, rng, (-480, 120, 470, 590), 30, GROUND)
+    houses = []
+    for i in range(6):
+        x, z = 200 + (i % 3) * 40, 170 + (i // 3) * 40
+        houses += [box([24, 18, 20], "#f1e3c8", position=[x, GROUND + 9, z]),
+                   box([26, 8, 22], theme.roof, position=[x, GROUND + 22, z])]
+    berths = [f.berth for f in floors]
+    grounds, trees = ground_stages(floors, theme, rng, lambda f: GROUND, keep={1})
+    decos = [node("Decorate_%d" % f.position, children=decorations(f, theme, rng)) for f in floors]
+    env = node("Environment", children=[
+        sea_node(theme), node("Land", components=[renderer(group(land))]),
+        node("Hill", components=[renderer(group(hill))]), node("Trees", components=[renderer(group(env_trees))]),
+        node("Town", components=[renderer(group(houses))]), pier(berths, theme), grounds, trees,
+        ladders(floors, theme), building_sites(floors, theme, lambda f: GROUND), node("Decorates", children=decos)])
+    lines = node("Lines", children=[line_node(1, f, theme, GROUND) for f in floors])
+    return node("World_%d" % index, components=[{"type": "ConveyorBeltMgr", "factoryCycleNum": 3}],
+                children=[env, lines, light_node()])
+
+
+def world_two(theme, seed):
+    rng = random.Random(seed)
+    floors = paths.layout_two()
+    terrace = paths.SECOND_LAYOUT_Y - 1.0
+    land = [land_box("South", -620, -110, -120, 125, GROUND, theme),
+            land_box("Dock", -445, -345, 150, 262, 0.0, theme),
+            land_box("Terrace", -185, 260, 318, 640, terrace, theme),
+            land_box("East", 90, 320, -120, 318, GROUND, theme),
+            box([8, terrace - SEA, 322], theme.stone, theme.stone_top, position=[-189, (terrace + SEA) / 2, 479])]
+    env_trees = border_trees(theme, rng, (-170, 240, 560, 630), 26, terrace) + border_trees(theme, rng, (100, 300, -110, 100), 20, GROUND) \
+        + border_trees(theme, rng, (-600, -300, -115, -70), 14, GROUND)
+    sheds = []
+    for i in range(4):
+        x, z = -430 + (i % 2) * 40, 245 - (i // 2) * 60
+        sheds += [box([22, 12, 16], "#e8e1d2", position=[x + 10, 6, z]), box([24, 5, 18], theme.roof, position=[x + 10, 14, z])]
+    berths = [f.berth for f in floors]
+    keep = {1, 2}
+    grounds, trees = ground_stages(floors, theme, rng, lambda f: (terrace if f.position >= 3 else GROUND), keep)
+    decos = [node("Decorate_%d" % f.position, children=decorations(f, theme, rng)) for f in floors]
+    env = node("Environment", children=[
+        sea_node(theme), node("Land", components=[renderer(group(land))]),
+        node("Trees", components=[renderer(group(env_trees))]), node("FishDock", components=[renderer(group(sheds))]),
+        pier(berths, theme), grounds, trees, ladders(floors, theme),
+        building_sites(floors, theme, lambda f: (terrace if f.position >= 3 else GROUND)), node("Decorates", children=decos)])
+    lines = node("Lines", children=[line_node(2, f, theme, (terrace if f.position >= 3 else GROUND)) for f in floors])
+    return node("World_2", components=[{"type": "ConveyorBeltMgr", "factoryCycleNum": 3}], children=[env, lines, light_node()])
+
+
+def light_node():
+    return node("Sun", rotation=[40, -35, 0], components=[{"type": "Light", "color": "#fff1d6", "intensity": 1.05,
+                                                           "ambient": "#66728a"}])
+
+
+# ----------------------------------------------------------------------------------------------- boats
+BOAT_KINDS = {
+    1: [("#d94c3d", "#e8d3a8", "rowing"), ("#3f7fb5", "#e8d3a8", "punt"), ("#2f7a4f", "#c9463d", "narrow"),
+        ("#f4f1ea", "#8a5a34", "launch"), ("#f4f1ea", "#3f7fb5", "cruiser"), ("#b5483c", "#f4f1ea", "paddle"),
+        ("#ffffff", "#2f4a78", "yacht"), ("#e0b23a", "#a9801c", "barge")],
+    2: [("#e4572e", "#e8d3a8", "rowing"), ("#3e8f86", "#f2c14e", "launch"), ("#2f4a78", "#f4f1ea", "trawler"),
+        ("#7a3123", "#e8d3a8", "trawler"), ("#c2563f", "#f4f1ea", "launch"), ("#f4f1ea", "#3e8f86", "trawler"),
+        ("#3b3f45", "#e4572e", "factory"), ("#e0b23a", "#a9801c", "trawler")],
+    3: [("#5b5f66", "#8a6a4a", "barge"), ("#3b3f45", "#2b2b2b", "barge"), ("#a07840", "#e2c990", "barge"),
+        ("#6b4a2c", "#8a5a34", "barge"), ("#2f6fb0", "#d9573b", "container"), ("#b5483c", "#3b3f45", "tanker"),
+        ("#f4f1ea", "#7a5030", "clipper"), ("#e0b23a", "#a9801c", "clipper")],
+}
+
+
+def boat(index, hull, deck, kind, golden=False):
+    length = {"rowing": 20, "punt": 22, "narrow": 30, "launch": 22, "cruiser": 28, "paddle": 28, "yacht": 26,
+              "barge": 30, "trawler": 26, "factory": 32, "container": 32, "tanker": 32, "clipper": 30}[kind]
+    beam = min(12.0, length * 0.42)
+    depth = 4.0
+    parts = [{"shape": "hull", "length": length, "beam": round(beam, 2), "depth": depth, "bow": 0.35, "sheer": 0.12,
+              "stations": 6, "color": hull, "deckColor": deck, "position": [0, -1.6, 0]}]
+    top = depth - 1.6
+    cabin = "#f4f1ea" if hull != "#f4f1ea" else "#3f7fb5"
+    if kind in ("launch", "cruiser", "yacht", "trawler", "factory"):
+        parts.append(box([beam * 0.6, 4.5, length * 0.3], cabin, deck, position=[0, top + 2.25, -length * 0.08]))
+        parts.append(box([beam * 0.45, 1.2, length * 0.22], "#6ccff6", position=[0, top + 3.6, -length * 0.08 + 0.2]))
+    if kind in ("cruiser", "paddle", "narrow"):
+        parts.append(box([beam * 0.7, 4.0, length * 0.55], cabin, "#d9573b", position=[0, top + 2.0, -length * 0.05]))
+    if kind == "paddle":
+        parts += [cyl(3.5, 1.5, "#b5483c", position=[sx * (beam / 2 + 0.8), top + 1.0, 0], rotation=[0, 0, 90]) for sx in (1, -1)]
+        parts.append(cyl(1.0, 7.0, "#3b3f45", position=[0, top + 7.5, -2]))
+    if kind in ("launch", "trawler", "factory", "tanker"):
+        parts.append(cyl(0.9, 4.0, "#3b3f45", position=[0, top + 6.0, -length * 0.2]))
+    if kind in ("yacht", "clipper"):
+        parts.append(cyl(0.5, 18.0, "#8a5a34", position=[0, top + 9.0, length * 0.05]))
+        parts.append({"shape": "box", "size": [0.3, 13.0, length * 0.35], "color": "#fffdf5", "position": [0, top + 9.5, -length * 0.1]})
+    if kind in ("trawler", "factory"):
+        parts.append(cyl(0.4, 10.0, "#d9d9d9", position=[0, top + 5.0, length * 0.25]))
+        parts.append(box([0.3, 0.3, length * 0.4], "#d9d9d9", position=[0, top + 9.0, length * 0.1], rotation=[20, 0, 0]))
+    if kind == "container":
+        cols = ["#e4572e", "#3f7fb5", "#f2c14e", "#2f7a4f"]
+        for i in range(4):
+            parts.append(box([beam * 0.7, 3.2, 5.0], cols[i], position=[0, top + 1.6, -length * 0.25 + i * 5.4]))
+    if kind == "tanker":
+        parts.append(cyl(beam * 0.3, length * 0.5, "#e8e1d2", segments=8, position=[0, top + 1.5, 0], rotation=[90, 0, 0]))
+    if kind == "barge":
+        parts.append(box([beam * 0.7, 2.0, length * 0.55], deck, position=[0, top + 1.0, 0.5]))
+    if kind == "punt":
+        parts.append(cyl(0.25, 12.0, "#8a5a34", position=[1.5, top + 5.0, -4], rotation=[15, 0, 0]))
+    if kind == "rowing":
+        parts += [box([beam + 4, 0.3, 0.6], "#8a5a34", position=[0, top + 0.5, z]) for z in (-2, 2)]
+    if golden:
+        parts.append(cyl(1.2, 1.2, "#fff2a8", position=[0, top + 12, 0]))
+    return node("Boat%s" % index, components=[renderer(group(parts))], children=[
+        node("LinkPos", position=[0, top + 1.0, length / 2 - 1.0]),
+        node("StarPowerupIcon", position=[0, top + 14.0, 0])])
+
+
+def write_boats():
+    idx = 1
+    for world in (1, 2, 3):
+        for k, (hull, deck, kind) in enumerate(BOAT_KINDS[world]):
+            write("Boat/Boat%d" % idx, boat(idx, hull, deck, kind, golden=(k == 7)))
+            idx += 1
+    ad = boat("AD", "#e4572e", "#f2c14e", "cruiser", golden=True)
+    ad["name"] = "BoatAD"
+    write("Boat/BoatAD", ad)
+
+
+# ----------------------------------------------------------------------------------------------- tractor
+def tractor():
+    def body(color, cab, scale):
+        s = scale
+        return group([box([7 * s, 4 * s, 10 * s], color, position=[0, 3.5 * s, 0]),
+                      box([6 * s, 5 * s, 4.5 * s], cab, "#3b3f45", position=[0, 7.5 * s, -2 * s]),
+                      box([5 * s, 3 * s, 0.3], "#6ccff6", position=[0, 8 * s, 0.3 * s]),
+                      cyl(2.4 * s, 1.6 * s, "#2b2b2b", position=[3.8 * s, 2.4 * s, -3 * s], rotation=[0, 0, 90]),
+                      cyl(2.4 * s, 1.6 * s, "#2b2b2b", position=[-3.8 * s, 2.4 * s, -3 * s], rotation=[0, 0, 90]),
+                      cyl(1.5 * s, 1.2 * s, "#2b2b2b", position=[3.6 * s, 1.5 * s, 3.5 * s], rotation=[0, 0, 90]),
+                      cyl(1.5 * s, 1.2 * s, "#2b2b2b", position=[-3.6 * s, 1.5 * s, 3.5 * s], rotation=[0, 0, 90]),
+                      cyl(0.4 * s, 3 * s, "#3b3f45", position=[1.5 * s, 7 * s, 3 * s])])
+    rope = node("TexturedRope", active=False, children=[
+        node("FrontEnd"), node("BackEnd", position=[4, 5, 2]),
+        node("Start_right", position=[4, 5, 2]), node("Start_left", position=[-4, 5, 2]),
+        mesh_node("Line", group([box([0.7, 0.7, 1.0], "#e8c872")]))])
+    return node("Tractor", children=[
+        mesh_node("Tractor", body("#d94c3d", "#f4f1ea", 0.7)),
+        mesh_node("Tractor2", body("#2f7a4f", "#f2c14e", 0.8), active=False),
+        mesh_node("Tractor3", body("#f2c14e", "#3b3f45", 0.9), active=False),
+        rope])
+
+
+# ----------------------------------------------------------------------------------------------- effects, camera
+def coin_count():
+    return {"name": "coinCount", "components": [
+        {"type": "RectTransform", "sizeDelta": [260, 64], "pivot": [0.5, 0.5]},
+        {"type": "Canvas", "renderMode": "world", "sortOrder": 20},
+        {"type": "CanvasGroup", "alpha": 1, "interactable": False, "blocksRaycasts": False},
+        {"type": "FxEarnProxy"}],
+        "children": [{"name": "Text (TMP)", "components": [
+            {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+            {"type": "Label", "text": "", "fontSize": 38, "color": "#FFE15Aff", "align": "center", "valign": "middle",
+             "bold": True, "rich": True}]}]}
+
+
+def level_up():
+    rays = [box([0.6, 6.0, 0.6], "#fff2a8", position=[3.2 * math.cos(a), 3.0, 3.2 * math.sin(a)])
+            for a in [k * math.pi / 4 for k in range(8)]]
+    ring = [cyl(3.6, 0.3, "#ffd54a", segments=12, position=[0, 0.3, 0]),
+            cyl(2.6, 0.35, "#fff6c9", segments=12, position=[0, 0.4, 0])]
+    arrow = [box([1.0, 3.0, 1.0], "#7ee081", position=[0, 5.0, 0]), cyl(1.4, 1.6, "#7ee081", top_radius=0.0, position=[0, 7.2, 0])]
+    return node("LevelUp", components=[{"type": "CycleSelfProxy", "waitTime": 3.0, "spin": 120.0},
+                                       renderer(group(ring + rays + arrow), {"color": "#ffffffe0", "transparent": True, "lit": False})])
+
+
+PITCH = 45.0
+DIST = 700.0
+
+
+def camera_pos(gx, gz, gy=0.0):
+    f = [0.0, -math.sin(math.radians(PITCH)), math.cos(math.radians(PITCH))]
+    return [gx - f[0] * DIST, gy - f[1] * DIST, gz - f[2] * DIST]
+
+
+def main_camera():
+    p = camera_pos(-330.0, 190.0)
+    return node("MainCamera", position=p, rotation=[PITCH, 0, 0], components=[
+        {"type": "Camera", "projection": "orthographic", "orthographicSize": 200, "near": 1, "far": 2500,
+         "clear": "color", "background": "#8fd3f0", "main": True},
+        {"type": "CameraDragCTR", "enableViewBlockRange": True, "minGraphicSize": 110, "maxGraphicSize": 320,
+         "groundY": 0.0, "rollerSensitivity": 260, "moveSmoothTime": 0.2, "moveSmoothMaxSpeed": 4000,
+         "viewSizeSmoothTime": 0.2}])
+
+
+def area(name, x0, x1, z0, z1, edge):
+    def c(x, z):
+        p = camera_pos(x, z)
+        return [round(p[0], 2), round(p[2], 2)]
+    return node(name, components=[{"type": "ViewableCameraArea", "edgeRange": edge, "rightBot": c(x1, z0),
+                                   "leftBot": c(x0, z0), "leftTop": c(x0, z1), "rightTop": c(x1, z1)}])
+
+
+def camera_ranges():
+    # Ground points the screen centre may look at: wide at the closest zoom, narrower at the widest.
+    write("Data/CameraMoveRange/CameraMoveRange_1", node("CameraMoveRange_1", children=[
+        area("CameraMoveRangeMin", -600.0, 120.0, -10.0, 420.0, 40.0),
+        area("CameraMoveRangeMax", -430.0, -50.0, 150.0, 260.0, 40.0)]))
+    write("Data/CameraMoveRange/CameraMoveRange_2", node("CameraMoveRange_2", children=[
+        area("CameraMoveRangeMin", -720.0, 120.0, -60.0, 560.0, 40.0),
+        area("CameraMoveRangeMax", -500.0, -60.0, 150.0, 330.0, 40.0)]))
+
+
+def main():
+    write("Factory/World_1", world_one(1, SUMMER, 11))
+    write("Factory/World_2", world_two(FISHING, 22))
+    write("Factory/World_3", world_one(3, PORT, 33))
+    write_boats()
+    write("Tractor", tractor())
+    write("Particle/coinCount", coin_count())
+    write("Particle/LevelUp", level_up())
+    write("MainCamera", main_camera())
+    camera_ranges()
+    for name in ("Factory/World_1", "Factory/World_2", "Factory/World_3"):
+        size = os.path.getsize(os.path.join(OUT, name + ".json"))
+        print("%s: %d KB" % (name, size // 1024))
+
+
+if __name__ == "__main__":
+    main()
