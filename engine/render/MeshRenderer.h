@@ -20,7 +20,10 @@ namespace engine {
 class MeshRenderer : public Component {
   public:
     MeshRenderer() = default;
-    MeshRenderer(const MeshRenderer& other) = default;
+    /// A copy draws the same mesh but has its own place in the active list.
+    MeshRenderer(const MeshRenderer& other)
+        : Component(other), mesh(other.mesh), material(other.material), color(other.color),
+          sortingOrder(other.sortingOrder), isStatic(other.isStatic) {}
 
     std::shared_ptr<const Mesh> mesh;
     std::shared_ptr<Material> material; ///< null draws with Material::Default()

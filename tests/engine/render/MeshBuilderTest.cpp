@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -141,8 +143,19 @@ TEST(MeshRenderer, TemplatesCarryMeshesAndMaterials) {
     EXPECT_EQ(r1->material->uvScroll, glm::vec2(0.1f, 0));
     EXPECT_EQ(MeshRenderer::Active().size(), 2u);
 
+    // A copy of a live boat is a third renderer of its own; removing the original leaves both others drawn.
+    GameObject* three = GameObject::Instantiate(*one);
+    auto* r3 = three->GetComponent<MeshRenderer>();
+    ASSERT_EQ(MeshRenderer::Active().size(), 3u);
+    EXPECT_EQ(r3->mesh, r1->mesh);
     one->Destroy();
     Scene::Instance().CollectDestroyed();
+    ASSERT_EQ(MeshRenderer::Active().size(), 2u);
+    EXPECT_NE(std::find(MeshRenderer::Active().begin(), MeshRenderer::Active().end(), r2),
+              MeshRenderer::Active().end());
+    EXPECT_NE(std::find(MeshRenderer::Active().begin(), MeshRenderer::Active().end(), r3),
+              MeshRenderer::Active().end());
+    three->SetActive(false);
     ASSERT_EQ(MeshRenderer::Active().size(), 1u);
     EXPECT_EQ(MeshRenderer::Active()[0], r2);
     Scene::Instance().Clear();
