@@ -217,6 +217,27 @@ TEST_F(Offscreen, EqualModelsShareOneDrawCall) {
     EXPECT_EQ(stats.meshDrawCalls, 2);
 }
 
+TEST_F(Offscreen, InstancesKeepTheirOwnPlaceAndTint) {
+    auto material = std::make_shared<Material>();
+    material->lit = false;
+    auto mesh = std::make_shared<Mesh>(MeshBuilder::Box({1, 1, 1}, Color::White()));
+    const Color tints[] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 0, 1}};
+    for (int i = 0; i < 4; ++i) {
+        GameObject* o = GameObject::Create("Crate");
+        o->transform().SetPosition({i * 1.5f - 2.25f, (i % 2) * 1.5f - 0.75f, 0});
+        auto* r = o->AddComponent<MeshRenderer>();
+        r->mesh = mesh;
+        r->material = material;
+        r->color = tints[i];
+    }
+    const Image image = Capture();
+    EXPECT_EQ(platform.GetRenderer().Stats().meshDrawCalls, 1);
+    for (int i = 0; i < 4; ++i) {
+        const glm::vec3 p = camera->WorldToScreenPoint({i * 1.5f - 2.25f, (i % 2) * 1.5f - 0.75f, 0});
+        EXPECT_TRUE(Near(image.At(int(p.x), int(p.y)), tints[i])) << i;
+    }
+}
+
 TEST_F(Offscreen, StaticModelsDrawMergedWhereTheyStand) {
     auto material = std::make_shared<Material>();
     material->lit = false;
