@@ -133,7 +133,9 @@ void DrawList::Build(const Camera& camera) {
         if (a.order != b.order) return a.order < b.order;
         if (a.transparent) return a.distance > b.distance; // back to front
         if (a.material != b.material) return a.material->Id() < b.material->Id();
-        return a.mesh->Id() < b.mesh->Id();
+        if (a.mesh != b.mesh) return a.mesh->Id() < b.mesh->Id();
+        return a.distance <
+               b.distance; // front to back inside a batch: hidden pixels fail the depth test early
     });
     for (const Item& item : m_items) {
         if (m_batches.empty() || m_batches.back().mesh != item.mesh ||
