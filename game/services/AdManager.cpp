@@ -50,6 +50,8 @@ void AdManager::Init() {
     m_handler.onRewardClose = [this] { OnRVClose(); };
     m_handler.onRewardUser = [this] { OnRVRewardUser(); };
     m_handler.onRewardFailedToShow = [this] { OnRVFailedToShow(); };
+    // An interstitial that cannot show leaves nothing on screen.
+    m_handler.onInterFailedToShow = [this] { IsPlayingAD = false; };
     m_handler.Init();
 }
 
@@ -83,11 +85,11 @@ void AdManager::ShowInterstitialAD() {
         return;
     }
     if (m_handler.IsInterstitialReady()) {
+        IsPlayingAD = true;
         m_handler.ShowInterstitial();
         SetIntertitialAdCount(m_intertitialAdCount + 1);
         curInterTime = 0;
         isReadyInterTime = false;
-        IsPlayingAD = true;
         return;
     }
     if (!interLogEvent.IsRunning()) {

@@ -104,6 +104,7 @@ void AdsHandler::OnAdDisplayed(AdFormat format, const std::string& adUnit) {
 
 void AdsHandler::OnAdDisplayFailed(AdFormat format, const std::string&, int) {
     if (format == AdFormat::Interstitial) {
+        if (onInterFailedToShow) onInterFailedToShow();
         LoadInterstitial();
     } else if (format == AdFormat::Rewarded) {
         if (onRewardFailedToShow) onRewardFailedToShow();

@@ -16,6 +16,7 @@ public:
     std::function<void()> onRewardClose;        ///< a rewarded video was closed
     std::function<void()> onRewardUser;         ///< the player earned the reward
     std::function<void()> onRewardFailedToShow; ///< the video failed to show
+    std::function<void()> onInterFailedToShow;  ///< the interstitial failed to show
     /// The ad service's card came up or went (the interface shows and hides it).
     std::function<void(engine::AdFormat)> onCardShown;
     std::function<void()> onCardHidden;
