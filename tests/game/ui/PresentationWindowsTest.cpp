@@ -1,7 +1,11 @@
 // The currency bar, the model presentation and the floor reset offer.
 #include "ShippedWindowsRig.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/core/Routine.h"
+#include "engine/services/Analytics.h"
 #include "engine/services/AdService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -105,6 +109,9 @@ TEST_F(PresentationWindowsTest, TheResetOfferResetsTheFloorOnlyAfterTheVideo) {
     floor->SetLevel(25);
     floor->SetPrestigeLv(2);
 
+    const auto folder = std::filesystem::temp_directory_path() / "harbour_reset_offer";
+    std::filesystem::remove_all(folder);
+    engine::Analytics::Get().SetFolder(folder);
     SDKBundleSettings& s = SDKBundleSettings::Current();
     s.sdkKey = "test-key";
     s.enableOpenIntervalTime = false;
@@ -136,6 +143,12 @@ TEST_F(PresentationWindowsTest, TheResetOfferResetsTheFloorOnlyAfterTheVideo) {
     EXPECT_EQ(floor->PrestigeLv(), 3);
     EXPECT_EQ(floor->Level(), 1);
     EXPECT_FALSE(w->hasOpen);
+    // The reset reached the analytics file with the placement's own video events.
+    std::ifstream in(engine::Analytics::Get().Service("GameAnalytics").File());
+    std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(all.find("\"PrestigeUp:1:3\""), std::string::npos);
+    EXPECT_NE(all.find("\"ad_aa_Total_Event:ad_Prestige_Reward_Done\""), std::string::npos);
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace
