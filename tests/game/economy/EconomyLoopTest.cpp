@@ -66,6 +66,18 @@ TEST_F(EconomyLoopTest, BoatsClimbTheLocksAndEveryStagePaysGainTimesFive) {
     EXPECT_EQ(floor.Level(), 2);
     EXPECT_DOUBLE_EQ(currency.Gold(), gold - 120.0);
     EXPECT_DOUBLE_EQ(floor.Gain(), 34.0);
+
+    // Up to the top level, then prestige: level 1 again, and every stage pays four times as much.
+    currency.SetGold(1e9);
+    auto& console = engine::DevConsole::Get();
+    while (floor.Level() < 25) ASSERT_TRUE(console.Execute("do floor.upgrade 1")["ok"].get<bool>());
+    EXPECT_FALSE(console.Execute("do floor.upgrade 1")["ok"].get<bool>());
+    ASSERT_TRUE(console.Execute("do floor.prestige 1")["ok"].get<bool>());
+    EXPECT_EQ(floor.Level(), 1);
+    EXPECT_FALSE(console.Execute("do floor.prestige 1")["ok"].get<bool>()) << "not at the top level";
+    log.sent.clear();
+    ASSERT_TRUE(RunUntil(600, [&] { return !log.Of(SendType::FloorEarnCoin).empty(); }));
+    EXPECT_EQ(MsgArg<double>(log.Of(SendType::FloorEarnCoin)[0], 1), 400.0) << "gain 20 x 4 x 5";
 }
 
 TEST_F(EconomyLoopTest, LevelsPrestigeAndTimersSurviveARestart) {
