@@ -7,6 +7,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/FrameTime.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/scene/Scene.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/FactoryMgr.h"
 #include "game/frame/Launch.h"
@@ -59,6 +60,7 @@ void BalanceBot::StepGameFrame(float dt) {
     if (auto* fake = dynamic_cast<engine::FakeClock*>(&engine::GetClock())) fake->AdvanceSeconds(dt);
     if (Launch::HasInstance() && Launch::Instance().IsStarted()) {
         Launch::Instance().Update();
+        engine::Scene::Instance().CollectDestroyed();
     } else {
         TimeMgr::Instance().Update(engine::GetFrameTime().deltaTime());
         FactoryMgr::Instance().Update();
