@@ -8,6 +8,7 @@
 #include "engine/prefs/SqlitePrefStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Presentation.h"
 #include "game/frame/CrashCallBack.h"
 #include "game/frame/Launch.h"
 
@@ -30,6 +31,8 @@ void GameHost::CreateLaunch() {
 void GameHost::Frame(double realDt) {
     engine::GetFrameTime().BeginFrame(realDt);
     Launch::Instance().Update();
+    // Tweens, animators, effects and the interface move after the game's step, on the same frame time.
+    engine::ui::StepPresentation();
     engine::Scene::Instance().CollectDestroyed();
     engine::GetPrefStore().EndFrame();
 }

@@ -7,17 +7,14 @@
 #include "app/GameHost.h"
 #include "app/HeadlessDriver.h"
 #include "app/demo/DemoScene.h"
+#include "engine/devtools/DevTools.h"
 #include "engine/platform/Platform.h"
-#include "engine/ui/UISystem.h"
+#include "engine/ui/Presentation.h"
 
 namespace {
 
-// The world through every camera, then the interface on top.
-void DrawGame(engine::Renderer& renderer, engine::Batch2D& ui) {
-    renderer.RenderScene();
-    engine::ui::UISystem::Get().Layout();
-    engine::ui::UISystem::Get().Draw(ui);
-}
+// The world through every camera, its effects, then the interface on top.
+void DrawGame(engine::Renderer& renderer, engine::Batch2D& ui) { engine::ui::DrawPresentation(renderer, ui); }
 
 int RunHeadless(const CommandLine& cl) {
     // Answers go to standard output, one per line; log lines stay on standard error.
@@ -60,12 +57,24 @@ int RunWindow(const CommandLine& cl) {
     GameHost::OpenSave(cl.data.value_or(std::filesystem::path()));
     GameHost::CreateLaunch();
     auto& callbacks = platform.Callbacks();
-    callbacks.frame = [](double realDt) { GameHost::Frame(realDt); };
+    engine::DevTools& tools = engine::DevTools::Get();
+    tools.Init();
+    callbacks.frame = [&](double realDt) {
+        tools.Frame(platform);
+        GameHost::Frame(realDt);
+    };
     callbacks.focusLost = [] { GameHost::FocusChanged(false); };
     callbacks.focusGained = [] { GameHost::FocusChanged(true); };
+    // On a phone the system may end the game without another word once it is in the background, so that
+    // is where the game saves; the later focus loss finds nothing new to write.
+    callbacks.willEnterBackground = [] { GameHost::FocusChanged(false); };
     callbacks.quit = [] { GameHost::Quit(); };
-    callbacks.draw = DrawGame;
+    callbacks.draw = [&](engine::Renderer& renderer, engine::Batch2D& ui) {
+        DrawGame(renderer, ui);
+        tools.Draw(renderer, ui);
+    };
     const int code = platform.Run();
+    tools.Shutdown();
     platform.Shutdown();
     return code;
 }

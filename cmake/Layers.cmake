@@ -97,7 +97,7 @@ function(harbour_tests)
     target_link_libraries(${name} PRIVATE ${test_libs} GTest::gtest GTest::gtest_main GTest::gmock)
     target_compile_definitions(${name} PRIVATE HARBOUR_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
     gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} DISCOVERY_MODE PRE_TEST
-                         PROPERTIES ENVIRONMENT "HARBOUR_ASSETS=${CMAKE_SOURCE_DIR}/assets;SDL_AUDIODRIVER=dummy")
+                         PROPERTIES ENVIRONMENT "HARBOUR_ASSETS=${CMAKE_SOURCE_DIR}/assets")
   endforeach()
 endfunction()
 
