@@ -757,10 +757,23 @@ def camera_ranges():
         area("CameraMoveRangeMax", -500.0, -60.0, 150.0, 330.0, 40.0)]))
 
 
+SCENERY_LAYER = 8  # drawn, never tapped (game/scene/Tool.h)
+
+
+def mark_scenery(n, inside_gate=False):
+    """Everything of a factory model but its gates and valves is scenery: taps go through it."""
+    inside_gate = inside_gate or n["name"].startswith("Door_") or n["name"].startswith("Gate_")
+    if not inside_gate and any(c.get("type") == "MeshRenderer" for c in n.get("components", [])):
+        n["layer"] = SCENERY_LAYER
+    for c in n.get("children", []):
+        mark_scenery(c, inside_gate)
+    return n
+
+
 def main():
-    write("Factory/World_1", world_one(1, SUMMER, 11))
-    write("Factory/World_2", world_two(FISHING, 22))
-    write("Factory/World_3", world_one(3, PORT, 33))
+    write("Factory/World_1", mark_scenery(world_one(1, SUMMER, 11)))
+    write("Factory/World_2", mark_scenery(world_two(FISHING, 22)))
+    write("Factory/World_3", mark_scenery(world_one(3, PORT, 33)))
     write_boats()
     write("Tractor", tractor())
     write("Particle/coinCount", coin_count())

@@ -24,8 +24,12 @@ std::vector<FxEarnProxy*>& WorkingList() {
 
 const std::vector<FxEarnProxy*>& FxEarnProxy::Working() { return WorkingList(); }
 
-void FxEarnProxy::OnAttach() {
-    if (engine::GameObject* text = gameObject().Find("Text (TMP)")) txtEarn = text->GetComponent<engine::ui::Label>();
+void FxEarnProxy::OnAttach() { FindLabel(); }
+
+void FxEarnProxy::FindLabel() {
+    // A copy of the template gets its children after its components, so the label may only be found later.
+    if (txtEarn == nullptr)
+        if (engine::GameObject* text = gameObject().Find("Text (TMP)")) txtEarn = text->GetComponent<engine::ui::Label>();
 }
 
 void FxEarnProxy::OnDestroy() {
@@ -36,6 +40,7 @@ void FxEarnProxy::OnDestroy() {
 void FxEarnProxy::SetData(double gain, bool isMul) {
     State = ItemState::InUse;
     animTime = 0.0f;
+    FindLabel();
     if (txtEarn != nullptr) {
         std::string text = ToolMgr::ACNum(gain);
         const double mul = static_cast<double>(FactoryMgr::Instance().GetBoostSpeedMul()) *

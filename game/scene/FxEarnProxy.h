@@ -44,4 +44,5 @@ protected:
 
 private:
     void Apply();
+    void FindLabel();
 };

@@ -45,7 +45,7 @@ engine::GameObject* Tool::ClickObj(engine::Vec2 ScenePos, bool ThroughUI, bool I
     engine::Camera* cam = engine::Camera::Main();
     if (cam == nullptr) return nullptr;
     const auto hits = engine::RaycastAll(cam->ScreenPointToRay(ScenePos), std::numeric_limits<float>::infinity(),
-                                         cam->cullingMask);
+                                         cam->cullingMask & ~(1u << kSceneryLayer));
     if (hits.empty()) return nullptr;
     if (!IgnoreUnAciveObj) return hits.front().object;
     for (const auto& h : hits)

@@ -15,6 +15,10 @@ class Tool {
 public:
     Tool() = delete;
 
+    /// The layer of the harbour's scenery (land, canal walls, water, trees): drawn, never tapped, so that a
+    /// tap reaches the boats, gates and buildings standing in it.
+    static constexpr int kSceneryLayer = 8;
+
     /// True when an interface graphic is under the point; `hit` becomes the top-most one's object.
     static bool ScenePosOnUI(engine::Vec2 ScenePos, engine::GameObject*& hit);
     static bool ScenePosOnUI(engine::Vec2 ScenePos);
@@ -25,6 +29,6 @@ public:
     static bool isCanClickButton(const engine::ui::Button* button, bool NeedButtonInterable);
     /// The scene object under the screen point: unless ThroughUI, the interface object when the point is
     /// over the interface; otherwise the first hit of a ray from the main camera (with IgnoreUnAciveObj, the
-    /// first whose object is active in the hierarchy). Null when nothing is hit.
+    /// first whose object is active in the hierarchy). Scenery is not hit. Null when nothing is hit.
     static engine::GameObject* ClickObj(engine::Vec2 ScenePos, bool ThroughUI, bool IgnoreUnAciveObj);
 };
