@@ -23,6 +23,9 @@
 #include "game/services/MyAdManager.h"
 #include "game/services/NoAdsMgr.h"
 #include "game/services/SDKBundleSettings.h"
+#include "game/frame/GameStateMgr.h"
+#include "game/ui/GameWindows.h"
+#include "game/ui/LoadingWindow.h"
 #include "game/ui/NewFloorWindow.h"
 #include "game/ui/ResetFloorWindow.h"
 #include "game/ui/TopDataWindow.h"
@@ -149,6 +152,23 @@ TEST_F(PresentationWindowsTest, TheResetOfferResetsTheFloorOnlyAfterTheVideo) {
     EXPECT_NE(all.find("\"PrestigeUp:1:3\""), std::string::npos);
     EXPECT_NE(all.find("\"ad_aa_Total_Event:ad_Prestige_Reward_Done\""), std::string::npos);
     std::filesystem::remove_all(folder);
+}
+
+} // namespace
+
+namespace {
+
+class GameStateWindowsTest : public ShippedWindowsRig {};
+
+TEST_F(GameStateWindowsTest, EachStateOpensItsScreenAndClosesTheOthers) {
+    ConnectGameWindows();
+    GameStateMgr::Instance().SwitchState(GameState::Loading);
+    EXPECT_EQ(WindowMgr::Instance().openList, std::vector<std::string>{"LoadingWindow"});
+    WindowMgr::Instance().OpenWindow("SettingWindow");
+    GameStateMgr::Instance().SwitchState(GameState::GameOver);
+    UIRun(0.5);
+    EXPECT_EQ(WindowMgr::Instance().openList, std::vector<std::string>{"GameOverWindow"});
+    EXPECT_FALSE(LoadingWindow::Instance()->gameObject().ActiveSelf());
 }
 
 } // namespace

@@ -167,6 +167,27 @@ TEST_F(WindowMgrTest, AMaskStopsTapsReachingTheWindowsBehind) {
     EXPECT_EQ(after->object, Window("WinB")->mask->ItemGO);
 }
 
+TEST_F(WindowMgrTest, OfTwoOverlappingButtonsOnlyTheOneOnTopIsPressed) {
+    WriteWindow("WinA", {});
+    WriteWindow("WinB", {});
+    WindowMgr& mgr = WindowMgr::Instance();
+    mgr.OpenWindow<WinA>();
+    mgr.OpenWindow<WinB>();  // the same layout, drawn after A on the same canvas
+    Run(0.05);
+    int a = 0, b = 0;
+    auto button = [](const char* win) {
+        return Window(win)->gameObject().Find("Root/BG/btnOK")->GetComponent<engine::ui::Button>();
+    };
+    button("WinA")->onClick.AddListener([&] { ++a; });
+    button("WinB")->onClick.AddListener([&] { ++b; });
+    const auto centre = button("WinB")->gameObject().GetComponent<engine::ui::RectTransform>()->ScreenRect()->Center();
+    auto& ui = engine::ui::UISystem::Get();
+    ui.HandlePointer({engine::PointerEventType::Down, 1, centre, {0, 0}, true});
+    ui.HandlePointer({engine::PointerEventType::Up, 1, centre, {0, 0}, true});
+    EXPECT_EQ(b, 1);
+    EXPECT_EQ(a, 0);
+}
+
 TEST_F(WindowMgrTest, ATapAroundACloseOnEmptyWindowClosesIt) {
     WriteWindow("WinA", {{"closeOnEmpty", true}});
     WindowMgr& mgr = WindowMgr::Instance();
