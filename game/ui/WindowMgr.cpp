@@ -129,11 +129,11 @@ MaskItemView* WindowMgr::GetMaskView(engine::GameObject& win) {
 
 void WindowMgr::Update(float dt) {
     const float unscaled = engine::GetFrameTime().unscaledDeltaTime();
-    // Copy: a window's step may open or close windows.
-    std::vector<BaseWindow*> active;
+    // A copy: a window's step may open, close or create windows.
+    m_stepping.clear();
     for (auto& [name, w] : allList)
-        if (w != nullptr && w->gameObject().ActiveInHierarchy()) active.push_back(w);
-    for (BaseWindow* w : active)
+        if (w != nullptr && w->gameObject().ActiveInHierarchy()) m_stepping.push_back(w);
+    for (BaseWindow* w : m_stepping)
         if (w->gameObject().ActiveInHierarchy()) w->OnUpdate(dt, unscaled);
 }
 

@@ -62,4 +62,5 @@ public:
 
 private:
     std::map<std::string, std::unique_ptr<engine::Template>, std::less<>> m_prefabs;
+    std::vector<BaseWindow*> m_stepping;  ///< reused every frame
 };
