@@ -178,20 +178,20 @@ def toast(cls):
 
 
 def currency_slot(name, icon, x):
-    return node(name, [rect((300, 64), (x, 0)), image(SHADOW, "round", sliced=True, raycast=False)], [
-        node("imgIcon", [rect((72, 72), (-128, 0)), image(WHITE, icon, raycast=False)]),
-        text_node("Text", "0", (170, 56), (-4, 0), font=34, key=False, bold=True),
-        node("BtnAdd", [rect((56, 56), (118, 0)), image(GREEN, "circle"), button()],
+    return node(name, [rect((270, 64), (x, 0)), image("#0B1F30c0", "round", sliced=True, raycast=False)], [
+        node("imgIcon", [rect((72, 72), (-114, 0)), image(WHITE, icon, raycast=False)]),
+        text_node("Text", "0", (150, 56), (-6, 0), font=34, key=False, bold=True),
+        node("BtnAdd", [rect((56, 56), (104, 0)), image(GREEN, "circle"), button()],
              [node("Icon", [rect((30, 30)), image(WHITE, "icon_plus", raycast=False)])]),
     ])
 
 
 def top_data():
     up = node("up", [rect((0, 120), (0, -40), (0, 1), (1, 1), (0.5, 1)), {"type": "SafeAdapt", "AdaptDevice": "PhoneX"}], [
-        node("BG", [stretch()], [currency_slot("Coin", "coin_02", -170), currency_slot("Diamond", "diamond_11", 170)]),
+        node("BG", [stretch()], [currency_slot("Coin", "coin_02", -215), currency_slot("Diamond", "diamond_11", 75)]),
         node("btnSet", [rect((76, 76), (-58, 0), (1, 0.5)), image(SEA_LIGHT, "circle"), button()],
              [node("Icon", [rect((48, 48)), image(WHITE, "icon_gear", raycast=False)])]),
-        node("btnClose", [rect((76, 76), (58, 0), (0, 0.5)), image(RED, "circle"), button()],
+        node("btnClose", [rect((76, 76), (-150, 0), (1, 0.5)), image(RED, "circle"), button()],
              [node("Icon", [rect((34, 34)), image(WHITE, "icon_close", raycast=False)])], active=False),
     ])
     return window("TopDataWindow", {"windowType": "Normal"}, [up])
@@ -291,8 +291,8 @@ def new_floor():
 def ad_card():
     card = node("Card", [rect((620, 760), (0, 40)), image("#F4F6F8ff", "round", sliced=True)], [
         node("Picture", [rect((560, 380), (0, 120)), image(SEA_LIGHT, "round", sliced=True, raycast=False)],
-             [node("Play", [rect((140, 140)), image("#FFFFFFcc", "circle", raycast=False)]),
-              node("Boat", [rect((200, 125), (0, -120)), image("#FFFFFFee", "boat", raycast=False)])]),
+             [node("Sun", [rect((120, 120), (0, 40)), image("#F7C65Cff", "circle", raycast=False)]),
+              node("Boat", [rect((160, 100), (0, -110)), image("#FFFFFFee", "boat", raycast=False)])]),
         text_node("txtKind", "Advertisement", (560, 60), (0, -120), font=40, color=INK, key=False, bold=True),
         text_node("txtCount", "5", (200, 110), (0, -220), font=88, color=SEA, key=False, bold=True),
         node("Bar", [rect((540, 24), (0, -320)), image("#D5DCE3ff", "round", sliced=True, raycast=False)],
