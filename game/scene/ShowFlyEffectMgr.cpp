@@ -1,6 +1,7 @@
 #include "game/scene/ShowFlyEffectMgr.h"
 
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "game/frame/ObjectPool.h"
 #include "game/scene/UIFLyProxy.h"
@@ -11,6 +12,11 @@ glm::vec2 ShowFlyEffectMgr::world2Scene(const engine::Vec3& pos) const {
         if (auto p = m_worldToScreen(pos)) return *p;
     }
     return glm::vec2(engine::Input::Get().ScreenSize()) * 0.5f;
+}
+
+glm::vec2 ShowFlyEffectMgr::world2Scene(const engine::Camera& camera, const engine::Vec3& pos) {
+    const glm::vec3 p = camera.WorldToScreenPoint(pos);
+    return {p.x, p.y};
 }
 
 engine::Vec3 ShowFlyEffectMgr::Scene2UI(engine::ui::RectTransform* at, glm::vec2 scenepos) {

@@ -11,6 +11,9 @@
 #include "engine/scene/Math.h"
 #include "game/frame/Singleton.h"
 
+namespace engine {
+class Camera;
+}
 namespace engine::ui {
 class RectTransform;
 }
@@ -35,6 +38,7 @@ public:
 
     /// The screen point of a world point (the centre of the screen without a camera).
     glm::vec2 world2Scene(const engine::Vec3& pos) const;
+    static glm::vec2 world2Scene(const engine::Camera& camera, const engine::Vec3& pos);
     /// A screen point as a local point of the rectangle `at`, z 0.
     static engine::Vec3 Scene2UI(engine::ui::RectTransform* at, glm::vec2 scenepos);
 
