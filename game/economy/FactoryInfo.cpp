@@ -16,7 +16,14 @@
 FactoryInfo::FactoryInfo(int factoryID, const std::vector<const RefFloor*>& records) : FactoryID(factoryID) {
     m_coin = LocalSave::GetDouble(GetSaveKey(std::string(FACTORY_COIN_KEY) + std::to_string(FactoryID)));
     floorDic.reserve(records.size());
-    for (const RefFloor* record : records) floorDic.push_back(std::make_unique<FloorInfo>(this, record));
+    for (const RefFloor* record : records) {
+        // A floor is its record: without one there is nothing to build.
+        if (!record) {
+            engine::LogError("Factory " + std::to_string(FactoryID) + ": a floor without its record is skipped");
+            continue;
+        }
+        floorDic.push_back(std::make_unique<FloorInfo>(this, record));
+    }
     RefreshSecondIncome();
 }
 

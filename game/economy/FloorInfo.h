@@ -46,6 +46,7 @@ public:
     static constexpr std::string_view FLOOR_UNLOCK_TIME = "FLOOR_UNLOCK_TIME";
     static constexpr std::string_view FLOOR_PRESTIGE_LEVEL = "FLOOR_PRESTIGE_LEVEL";
 
+    /// `record` is the floor's row of the floor table and must be given; `factory` owns the floor.
     FloorInfo(::FactoryInfo* factory, const ::RefFloor* record);
     ~FloorInfo();
     FloorInfo(const FloorInfo&) = delete;
