@@ -103,18 +103,21 @@ TEST_F(PresentationWindowsTest, LayersSkipSmokeAndUnknownNames) {
 }
 
 TEST_F(PresentationWindowsTest, TheResetOfferResetsTheFloorOnlyAfterTheVideo) {
+    const auto folder = std::filesystem::temp_directory_path() / "harbour_reset_offer";
+    std::filesystem::remove_all(folder);
+    engine::Analytics::Get().SetFolder(folder);
     engine::RoutineRunner runner;
     auto tables = runner.Start(RefDataMgr::Instance().Init());
     for (int i = 0; i < 100 && runner.IsRunning(tables); ++i) runner.Step();
     FactoryMgr::Instance().Init();
     FloorInfo* floor = FactoryMgr::Instance().GetFacotryInfoFromID(1)->GetFloorInfoFromIndex(0);
     ASSERT_NE(floor, nullptr);
+    // The first floor of the first factory is built: the factory's unlock and its production start are
+    // reported too.
+    floor->UpgradeSuccess();
     floor->SetLevel(25);
     floor->SetPrestigeLv(2);
 
-    const auto folder = std::filesystem::temp_directory_path() / "harbour_reset_offer";
-    std::filesystem::remove_all(folder);
-    engine::Analytics::Get().SetFolder(folder);
     SDKBundleSettings& s = SDKBundleSettings::Current();
     s.sdkKey = "test-key";
     s.enableOpenIntervalTime = false;
@@ -149,6 +152,8 @@ TEST_F(PresentationWindowsTest, TheResetOfferResetsTheFloorOnlyAfterTheVideo) {
     // The reset reached the analytics file with the placement's own video events.
     std::ifstream in(engine::Analytics::Get().Service("GameAnalytics").File());
     std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(all.find("\"FactoryUnlock:1\""), std::string::npos);
+    EXPECT_NE(all.find("\"production:1\""), std::string::npos);
     EXPECT_NE(all.find("\"PrestigeUp:1:3\""), std::string::npos);
     EXPECT_NE(all.find("\"ad_aa_Total_Event:ad_Prestige_Reward_Done\""), std::string::npos);
     std::filesystem::remove_all(folder);
