@@ -150,7 +150,7 @@ def price_button(name, size, color, caption, currency="coin_02", anim=None, not_
     if caption:
         kids.append(text_node("Caption", caption, (size[0] - 20, 30), (0, size[1] / 2 - 22), font=22, bold=True))
     kids.append(icon("Icon", currency, (40, 40), (-size[0] / 2 + 34, -8 if caption else 0)))
-    kids.append(text_node("Text", "0", (size[0] - 70, 44), (20, -8 if caption else 0), font=32, key=False, bold=True))
+    kids.append(text_node("Text", "", (size[0] - 70, 44), (20, -8 if caption else 0), font=32, key=False, bold=True))
     if not_cover:
         kids.append(node("Not", [stretch(), image(GREY_COVER, "round", sliced=True, raycast=False)], active=False))
     comps = [rect(size), image(color, "round", sliced=True), button("color")]
@@ -163,7 +163,7 @@ def dam_up_ui():
     """The floor's level badge: a tap swaps it for the panel."""
     return node("DamUpUI", [rect((150, 64)), image(SEA_DEEP + "", "round", sliced=True), button("color"),
                             pulse_controller("CanUpgrade", "Arrow", 1.3)], [
-        text_node("Text", "Lv1", (100, 50), (-14, 0), font=32, key=False, bold=True),
+        text_node("Text", "", (100, 50), (-14, 0), font=32, key=False, bold=True),
         icon("Arrow", "icon_up", (34, 34), (52, 0), GREEN),
         node("Reset", [rect((40, 40), (70, 30)), image(ORANGE, "circle", raycast=False)],
              [icon("Icon", "icon_up", (26, 26))], active=False),
@@ -175,7 +175,7 @@ def dam_ui():
     stars = node("stars", [rect((200, 36), (60, 54))], [
         node("Star%d" % k, [rect((34, 34), (-80 + 40 * k, 0)), image("#00000040", "star", raycast=False)],
              [icon("On", "star", (34, 34), color=GOLD)]) for k in range(5)])
-    level = node("level", [rect((150, 44), (-100, 54))] + label("Lv1", 34, INK, bold=True, key=False), [
+    level = node("level", [rect((150, 44), (-100, 54))] + label("", 34, INK, bold=True, key=False), [
         icon("IconMedal", "ranking1", (44, 44), (-95, 0), active=False)])
     coin = icon("IconCoin", "coin_02", (34, 34), (-120, 8))
     income = node("TextEfficiency", [rect((240, 40), (20, 8))] + label("0", 30, ORANGE, align="left", bold=True,
