@@ -85,18 +85,6 @@ void ProductInfo::PayStage(int stage) {
     FactoryMgr::Instance().CoSendEven(floorInfo->FactoryID, SendType::PlusReward, args.Set(0, this).Set(1, bonus).Args());
 }
 
-bool ProductInfo::NeedPause() const {
-    if (!FirstComplete) return false;
-    for (const FloorInfo* floor : BlockFloorinfo) {
-        if (!floor) {
-            engine::LogError("item == null");
-            continue;
-        }
-        if (FloorBlock(floor)) return true;
-    }
-    return false;
-}
-
 namespace {
 
 /// The point of a path at a distance. Only the position is needed here, so the turn of the path there is
@@ -109,11 +97,35 @@ engine::Vec3 PointAt(const MoveHelp& path, float distance) {
 } // namespace
 
 bool ProductInfo::FloorBlock(const FloorInfo* other) const {
-    if (Progress <= CheckMaxDistance || !other || !floorInfo || !floorInfo->moveHelp || !other->moveHelp) return false;
-    const engine::Vec3 here = PointAt(*floorInfo->moveHelp, Progress);
+    if (Progress <= CheckMaxDistance || !floorInfo || !floorInfo->moveHelp) return false;
+    return FloorBlockAt(other, PointAt(*floorInfo->moveHelp, Progress));
+}
+
+bool ProductInfo::FloorBlockAt(const FloorInfo* other, const engine::Vec3& here) const {
+    if (!other || !other->moveHelp) return false;
     for (const auto& item : other->productInfoList) {
         const engine::Vec3 there = PointAt(*other->moveHelp, item->Progress);
         if (here.x - 150.0f < there.x && there.x < here.x && here.z < there.z && there.z < here.z + 60.0f) return true;
+    }
+    return false;
+}
+
+bool ProductInfo::NeedPause() const {
+    if (!FirstComplete) return false;
+    bool placed = false;
+    engine::Vec3 here{0.0f};
+    for (const FloorInfo* floor : BlockFloorinfo) {
+        if (!floor) {
+            engine::LogError("item == null");
+            continue;
+        }
+        if (Progress <= CheckMaxDistance || !floorInfo->moveHelp) return false;
+        // Where this boat is does not change between the floors it looks at.
+        if (!placed) {
+            here = PointAt(*floorInfo->moveHelp, Progress);
+            placed = true;
+        }
+        if (FloorBlockAt(floor, here)) return true;
     }
     return false;
 }

@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "engine/scene/Math.h"
+
 class FloorInfo;
 
 /// A product item is a boat that a built floor sends up its canal. It starts at double speed, stops at every
@@ -42,4 +44,6 @@ public:
 
 private:
     void PayStage(int stage);
+    /// FloorBlock with this boat's point on its own path already known.
+    bool FloorBlockAt(const FloorInfo* other, const engine::Vec3& here) const;
 };
