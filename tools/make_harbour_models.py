@@ -100,9 +100,10 @@ def mesh_node(name, mesh, position=None, rotation=None, material=None, active=No
                 components=[renderer(mesh, material)], children=children)
 
 
-def water_material(color="#3fa7d6", scroll=(0.0, 0.25)):
-    return {"color": color + "e6", "texture": "Textures/Water", "transparent": True, "uvScroll": list(scroll),
-            "vertexColor": False}
+def water_material(color="#3fa7d6", scroll=(0.0, 0.25), transparent=True):
+    # The sea covers most of the screen and has nothing under it: it is drawn opaque.
+    return {"color": color + ("e6" if transparent else "ff"), "texture": "Textures/Water", "transparent": transparent,
+            "uvScroll": list(scroll), "vertexColor": False}
 
 
 def belt(offset, mask=7):
@@ -526,7 +527,7 @@ def pier(berths, theme):
 def sea_node(theme, size=3200):
     return node("Sea", position=[-300, SEA, 250], components=[
         renderer({"shape": "plane", "size": [size, size], "divisions": [8, 8], "tiling": [40, 40], "color": "#ffffff"},
-                 water_material(theme.sea, (0.01, 0.02))), belt([0.01, 0.02])])
+                 water_material(theme.sea, (0.01, 0.02), transparent=False)), belt([0.01, 0.02])])
 
 
 def land_box(name, x0, x1, z0, z1, top, theme, bottom=SEA - 4):
