@@ -189,6 +189,11 @@ def canal_structure(floor, theme, land_y):
             parts_stone.append(extrude(inner, pts, "#5f6f6c"))
             prof = [[side * (HALF + 1.5), bottom], [side * WALL, bottom], [side * WALL, top], [side * (HALF + 1.5), top]]
             parts_stone.append(extrude(prof, pts, theme.stone))
+            if y0 <= 0.0 and top - bottom > 12.0:
+                # A grassy embankment carries the raised stretches, so the floors read as terraces.
+                run = (top - bottom - 2.0) * 0.7
+                slope = [[side * WALL, bottom], [side * (WALL + run), bottom], [side * WALL, top - 2.0]]
+                parts_top.append(extrude(slope, pts, theme.grass))
             cap = [[side * (HALF + 0.5), top], [side * (WALL - 0.5), top], [side * (WALL - 0.5), top + 0.6],
                    [side * (HALF + 0.5), top + 0.6]]
             parts_top.append(extrude(cap, pts, theme.paving))
@@ -439,7 +444,7 @@ def strip_region(floor):
     return pts
 
 
-def ground_stages(floors, theme, rng, land_y_of, keep):
+def ground_stages(floors, theme, rng, land_y_of, keep, on_land):
     grounds, trees = [], []
     for n in range(6):
         fields, forest = [], []
@@ -447,6 +452,8 @@ def ground_stages(floors, theme, rng, land_y_of, keep):
             if f.position <= n or f.position in keep:
                 continue
             for i, (p, d) in enumerate(strip_region(f)):
+                if not on_land(p[0], p[2]):
+                    continue
                 yb = land_y_of(f)
                 if i % 4 == 2:
                     fields.append(cyl(rng.uniform(3, 6), rng.uniform(2, 4), "#9c9a92", top_radius=1.0, segments=5,
@@ -561,7 +568,7 @@ def world_one(index, theme, seed):
         houses += [box([24, 18, 20], "#f1e3c8", position=[x, GROUND + 9, z]),
                    box([26, 8, 22], theme.roof, position=[x, GROUND + 22, z])]
     berths = [f.berth for f in floors]
-    grounds, trees = ground_stages(floors, theme, rng, lambda f: GROUND, keep={1})
+    grounds, trees = ground_stages(floors, theme, rng, lambda f: GROUND, keep={1}, on_land=lambda x, z: x > -490)
     decos = [node("Decorate_%d" % f.position, children=decorations(f, theme, rng)) for f in floors]
     env = node("Environment", children=[
         sea_node(theme), node("Land", components=[renderer(group(land))]),
@@ -573,6 +580,10 @@ def world_one(index, theme, seed):
                 children=[env, lines, light_node()])
 
 
+# Where layout 2 has land (x0, x1, z0, z1); the rest is sea and fishing basin.
+LAND_TWO = [(-620, -110, -120, 125), (-445, -345, 150, 262), (-185, 260, 318, 640), (90, 320, -120, 318)]
+
+
 def world_two(theme, seed):
     rng = random.Random(seed)
     floors = paths.layout_two()
@@ -581,6 +592,7 @@ def world_two(theme, seed):
             land_box("Dock", -445, -345, 150, 262, 0.0, theme),
             land_box("Terrace", -185, 260, 318, 640, terrace, theme),
             land_box("East", 90, 320, -120, 318, GROUND, theme),
+            land_box("West", -800, -640, 180, 330, GROUND, theme),
             box([8, terrace - SEA, 322], theme.stone, theme.stone_top, position=[-189, (terrace + SEA) / 2, 479])]
     env_trees = border_trees(theme, rng, (-170, 240, 560, 630), 26, terrace) + border_trees(theme, rng, (100, 300, -110, 100), 20, GROUND) \
         + border_trees(theme, rng, (-600, -300, -115, -70), 14, GROUND)
@@ -590,7 +602,9 @@ def world_two(theme, seed):
         sheds += [box([22, 12, 16], "#e8e1d2", position=[x + 10, 6, z]), box([24, 5, 18], theme.roof, position=[x + 10, 14, z])]
     berths = [f.berth for f in floors]
     keep = {1, 2}
-    grounds, trees = ground_stages(floors, theme, rng, lambda f: (terrace if f.position >= 3 else GROUND), keep)
+    def on_land(x, z):
+        return any(x0 + 8 < x < x1 - 8 and z0 + 8 < z < z1 - 8 for (x0, x1, z0, z1) in LAND_TWO)
+    grounds, trees = ground_stages(floors, theme, rng, lambda f: (terrace if f.position >= 3 else GROUND), keep, on_land)
     decos = [node("Decorate_%d" % f.position, children=decorations(f, theme, rng)) for f in floors]
     env = node("Environment", children=[
         sea_node(theme), node("Land", components=[renderer(group(land))]),
