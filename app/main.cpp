@@ -9,6 +9,7 @@
 #include "app/demo/DemoScene.h"
 #include "engine/devtools/DevTools.h"
 #include "engine/platform/Platform.h"
+#include "engine/services/AdService.h"
 #include "engine/ui/Presentation.h"
 
 namespace {
@@ -57,6 +58,8 @@ int RunWindow(const CommandLine& cl) {
     GameHost::OpenSave(cl.data.value_or(std::filesystem::path()));
     GameHost::CreateLaunch();
     auto& callbacks = platform.Callbacks();
+    // A player closes the video card; only the scripted modes let it close by itself.
+    engine::AdService::Get().SetAutoClose(false);
     engine::DevTools& tools = engine::DevTools::Get();
     tools.Init();
     callbacks.frame = [&](double realDt) {
