@@ -745,7 +745,7 @@ def camera_pos(gx, gz, gy=0.0):
 
 
 def main_camera():
-    p = camera_pos(-330.0, 190.0)
+    p = camera_pos(-420.0, 60.0)  # the first floor and its locks, with the floors above
     return node("MainCamera", position=p, rotation=[PITCH, 0, 0], components=[
         {"type": "Camera", "projection": "orthographic", "orthographicSize": 200, "near": 1, "far": 2500,
          "clear": "color", "background": "#8fd3f0", "main": True},
