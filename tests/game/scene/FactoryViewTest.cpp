@@ -123,6 +123,26 @@ TEST_F(FactoryViewTest, SwitchingFactoriesGivesEveryViewAndModelBackAndSwitching
     EXPECT_EQ(ViewOf(floor1)->productUseList.size(), floor1.productInfoList.size());
 }
 
+TEST_F(FactoryViewTest, TheArrowsSwitchBehindTheCurtainOnceTheScreenIsCovered) {
+    MessageLog log({SendType::ClearCurFactoryView, SendType::CreatCurFactoryView, SendType::WorldViewChange});
+    Send::SendMsg(SendType::NextFactory);
+    EXPECT_TRUE(views.Switching);
+    EXPECT_EQ(FactoryMgr::Instance().CurFactoryID(), 1) << "nothing changes before the curtain is down";
+    Send::SendMsg(SendType::NextFactory); // a second press while the curtain falls is ignored
+    ASSERT_TRUE(RunUntil(5, [] { return FactoryMgr::Instance().CurFactoryID() != 1; }));
+    EXPECT_EQ(FactoryMgr::Instance().CurFactoryID(), 2);
+    EXPECT_FALSE(views.Switching);
+    ASSERT_EQ(log.sent.size(), 3u);
+    EXPECT_EQ(log.sent[0].first, SendType::ClearCurFactoryView);
+    EXPECT_EQ(MsgArg<int>(log.sent[0].second, 0), 1);
+    EXPECT_EQ(MsgArg<int>(log.sent[1].second, 0), 2);
+    EXPECT_EQ(log.sent[2].first, SendType::WorldViewChange);
+    // Back from the first factory is nowhere to go: the previous arrow there changes nothing.
+    views.SwitchFactoryNow(1);
+    Send::SendMsg(SendType::PreFactory);
+    EXPECT_FALSE(views.Switching);
+}
+
 TEST_F(FactoryViewTest, OnlyTheCurrentFactoryHasViewsWhicheverWayItChanges) {
     Build(1);
     Run(3);
@@ -181,6 +201,22 @@ TEST_F(FactoryViewTest, EarnLabelsRiseOverTheStageAndGoBackAfterTwoSeconds) {
     Run(2.1);
     EXPECT_FALSE(label->gameObject().ActiveSelf());
     EXPECT_EQ(label->State, ItemState::None);
+}
+
+TEST_F(FactoryViewTest, EarnLabelsShowTheMultiplierOnlyWhenItExceedsOne) {
+    engine::GameObject* object = ObjectPool::Instance().Get("Particle", "coinCount", false);
+    ASSERT_NE(object, nullptr);
+    FxEarnProxy* label = object->GetComponent<FxEarnProxy>();
+    ASSERT_NE(label, nullptr);
+    label->SetData(50, true);
+    EXPECT_EQ(label->txtEarn->Text(), "50");
+    FactoryMgr::Instance().BoostOpen = true;
+    label->SetData(50, true);
+    EXPECT_EQ(label->txtEarn->Text(), "50 x3");
+    label->SetData(50, false);
+    EXPECT_EQ(label->txtEarn->Text(), "50");
+    label->ClearData();
+    EXPECT_TRUE(FxEarnProxy::Working().empty());
 }
 
 TEST_F(FactoryViewTest, TapsReachTheSceneObjectUnderThePointerAndDragsDoNot) {

@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/FactoryMgr.h"
+#include "game/frame/CoDelegator.h"
 #include "game/frame/ObjectPool.h"
 #include "game/frame/RefDataMgr.h"
 #include "game/frame/TimeMgr.h"
@@ -31,6 +32,7 @@
 #include "game/scene/FactoryViewMgr.h"
 #include "game/scene/FloorView.h"
 #include "game/scene/PlayerInputMgr.h"
+#include "game/ui/WindowMgr.h"
 
 /// Starts the economy and the views the way the game does and steps them frame by frame, in the frame
 /// driver's order (camera, factories, input, views, camera drag).
@@ -75,6 +77,8 @@ protected:
         FactoryMgr::Instance().Update();
         PlayerInputMgr::Instance().Update();
         views.Update();
+        WindowMgr::Instance().Update(kDt); // the black curtain of a factory switch
+        CoDelegator::Step();
         if (CameraDragCTR::HasInstance()) {
             CameraDragCTR::Instance().CameraDragUpdate();
             CameraDragCTR::Instance().CameraViewSizeInputUpdate();

@@ -5,6 +5,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/harbour/DoorInfo.h"
+#include "game/scene/ConveyorBeltMgr.h"
+#include "game/scene/ConveyorBeltProxy.h"
 #include "game/scene/DoorView.h"
 #include "game/scene/SingleWaterGateView.h"
 #include "game/scene/TractorView.h"
@@ -136,6 +138,28 @@ TEST_F(GateViewTest, GatesAndValvesWearTheSkinOfTheFloorLevel) {
     const WaterGateView& valves = view->WaterPlaneViews[1]->waterGateView;
     for (int i = 0; i < DoorView::SkinCount; ++i) EXPECT_EQ(valves.GateStage[static_cast<size_t>(i)]->ActiveSelf(), i == 2) << i;
     EXPECT_EQ(valves.SIngleGateView.size(), 2u);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ConveyorBeltRules, SurfacesFlowInTheFactoriesOfTheirMaskAndWrapFarOffsets) {
+    ConveyorBeltMgr mgr;
+    struct Case {
+        int cycleNum, factory, index;
+    };
+    const Case cases[] = {{3, 1, 1}, {3, 3, 3}, {3, 4, 1}, {3, 8, 2}, {0, 5, 5}, {1, 7, 1}};
+    for (const auto& c : cases) {
+        mgr.FactoryCycleNum = c.cycleNum;
+        EXPECT_EQ(mgr.CycleIndex(c.factory), c.index) << c.cycleNum << " " << c.factory;
+    }
+    ConveyorBeltProxy proxy;
+    proxy.mask = 0b101;
+    EXPECT_TRUE(proxy.IsActiveInCycle(1));
+    EXPECT_FALSE(proxy.IsActiveInCycle(2));
+    EXPECT_TRUE(proxy.IsActiveInCycle(3));
+    EXPECT_FALSE(proxy.IsActiveInCycle(0));
 }
 
 } // namespace
