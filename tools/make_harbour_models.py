@@ -735,7 +735,7 @@ def level_up():
                                        renderer(group(ring + rays + arrow), {"color": "#ffffffe0", "transparent": True, "lit": False})])
 
 
-PITCH = 45.0
+PITCH = 58.0
 DIST = 700.0
 
 
