@@ -20,7 +20,7 @@ TEAL_DARK = "#15858Eff"
 PURPLE = "#8F8FFFff"
 PURPLE_DARK = "#555598ff"
 GREY_COVER = "#5A5A5Ad0"
-BAR_BG = "#14324Acc"
+BAR_BG = "#14324Aee"
 
 
 def icon(name, sprite, size, pos=(0, 0), color=WHITE, anchor=(0.5, 0.5), active=True):

@@ -20,6 +20,7 @@
 #include "game/economy/FactoryMgr.h"
 #include "game/frame/GameStateMgr.h"
 #include "game/frame/Launch.h"
+#include "game/frame/ToolMgr.h"
 #include "game/scene/FactoryViewMgr.h"
 #include "game/ui/FactoryUI.h"
 #include "game/ui/FloorUI.h"

@@ -1,0 +1,141 @@
+// The build overlay through its states, and the floor overlay's panel, prestige offer and badge swaps.
+#include "HudGameRig.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/services/AdService.h"
+#include "engine/ui/Image.h"
+#include "game/frame/Send.h"
+
+TEST(FactoryUIFormat, RemainingTimeShowsWholeHoursMinutesAndSeconds) {
+    const std::pair<double, const char*> cases[] = {
+        {3725, "1:02:05"}, {59, "0:00:59"}, {59.9, "0:00:59"}, {0, "0:00:00"}, {-3, "0:00:00"},
+        {90061, "25:01:01"},  // a day and an hour count as 25 hours
+    };
+    for (auto [seconds, text] : cases) EXPECT_EQ(FactoryUI::FormatRemaining(seconds), text) << seconds;
+}
+
+class OverlayTest : public HudGameRig {
+protected:
+    void SetUp() override {
+        HudGameRig::SetUp();
+        ASSERT_TRUE(Tap(kBuild));  // the first canal is free and needs no permit
+        Run(0.1);
+    }
+    static constexpr const char* kRoot = "WorldUI/Factory/FactoryUI(Clone)/";
+    static std::string At(const char* path) { return std::string(kRoot) + path; }
+    static engine::Animator* PermitAnim() {
+        return Obj(kPermitBuild)->GetComponent<engine::Animator>();
+    }
+};
+
+TEST_F(OverlayTest, PermitCountdownSkipsAndConfirmationOfTheSecondCanal) {
+    FloorInfo& second = Floor(1);
+    ASSERT_EQ(&second, Overlay().FloorInfo);
+    ASSERT_GT(second.TotalUnlockTime, 0.0f);
+    // For sale with a permit: only the permit group, marked too dear.
+    EXPECT_FALSE(Shown(At("Lock")));
+    EXPECT_TRUE(Shown(At("TimeLock/BuildingPermit")));
+    EXPECT_FALSE(Shown(At("TimeLock/BuildingPermitPending")));
+    EXPECT_EQ(Text(At("TimeLock/BuildingPermit/btnUpgrade/Text")), ToolMgr::ACNum(second.GetUnlockCost()));
+    EXPECT_TRUE(Shown(At("TimeLock/BuildingPermit/btnUpgrade/Not")));
+    EXPECT_FALSE(PermitAnim()->GetBool("Scale"));
+
+    // Enough coins: the marker goes at once, the button starts pulsing one frame later.
+    CurrencyMgr::Instance().SetGold(second.GetUnlockCost());
+    EXPECT_FALSE(Shown(At("TimeLock/BuildingPermit/btnUpgrade/Not")));
+    EXPECT_FALSE(PermitAnim()->GetBool("Scale"));
+    Frame();
+    EXPECT_TRUE(PermitAnim()->GetBool("Scale"));
+
+    ASSERT_TRUE(Tap(kPermitBuild));
+    EXPECT_EQ(second.State, FloorState::WaitCutDown);
+    EXPECT_EQ(CurrencyMgr::Instance().Gold(), 0.0);
+    EXPECT_TRUE(Shown(At("TimeLock/BuildingPermitPending")));
+    EXPECT_FALSE(Shown(At("TimeLock/BuildingPermit")));
+    EXPECT_EQ(Text(At("TimeLock/BuildingPermitPending/TextTime")), "0:00:15");
+    EXPECT_EQ(Text(At("TimeLock/BuildingPermitPending/btnDiamond/Text")), ToolMgr::ACNum(second.GetSkipUnlockTimeCost()));
+    EXPECT_TRUE(Shown(At("TimeLock/BuildingPermitPending/btnDiamond/Not")));
+    Run(4.5);
+    EXPECT_EQ(Text(At("TimeLock/BuildingPermitPending/TextTime")), "0:00:10");
+
+    // No diamonds: the skip says so and changes nothing.
+    ASSERT_TRUE(Tap(At("TimeLock/BuildingPermitPending/btnDiamond")));
+    EXPECT_TRUE(WindowMgr::Instance().IsOpen("MsgTipWindow"));
+    EXPECT_EQ(second.State, FloorState::WaitCutDown);
+
+    // A video that fails skips nothing; one watched to the end skips the wait.
+    engine::AdService::Get().SetNextOutcome(engine::AdFormat::Rewarded, engine::AdOutcome::FailDisplay);
+    ASSERT_TRUE(Tap(At("TimeLock/BuildingPermitPending/btnSkip")));
+    Run(1.0);
+    EXPECT_EQ(second.State, FloorState::WaitCutDown);
+    engine::AdService::Get().SetNextOutcome(engine::AdFormat::Rewarded, engine::AdOutcome::Complete);
+    ASSERT_TRUE(Tap(At("TimeLock/BuildingPermitPending/btnSkip")));
+    Run(engine::AdService::Get().SecondsLeft() + 1.0);
+    ASSERT_EQ(second.State, FloorState::CompleteCutDown);
+    EXPECT_TRUE(Shown(kConfirm));
+    EXPECT_FALSE(Shown(At("TimeLock")));
+    EXPECT_FALSE(Shown(At("Lock")));
+
+    ASSERT_TRUE(Tap(kConfirm));
+    EXPECT_EQ(second.State, FloorState::Unlock);
+    EXPECT_EQ(second.Level(), 1);
+    EXPECT_TRUE(Shown(Badge(2)));
+    EXPECT_EQ(Overlay().FloorInfo, &Floor(2));
+}
+
+TEST_F(OverlayTest, TopLevelBelowTopPrestigeOffersTheResetInsteadOfTheLevelUp) {
+    FloorInfo& first = Floor(0);
+    first.SetLevel(FactoryInfo::MAX_FLOOR_LEVEL);
+    SampleView::FloorUI* ui = FloorOverlay(0);
+    ASSERT_NE(ui, nullptr);
+    ui->Refresh();
+    EXPECT_TRUE(Shown(Badge(1) + "/Reset"));
+    EXPECT_TRUE(Obj(Panel(1) + "/btnReset")->ActiveSelf());
+    EXPECT_FALSE(Obj(Panel(1) + "/btnUpgrade")->ActiveSelf());
+    EXPECT_TRUE(Obj(Panel(1) + "/stars")->ActiveSelf());
+    EXPECT_EQ(Text(Badge(1) + "/Text"), "Lv25");
+    ASSERT_TRUE(Tap(Badge(1)));
+    Run(0.5);
+    ASSERT_TRUE(Tap(Panel(1) + "/btnReset"));
+    EXPECT_TRUE(WindowMgr::Instance().IsOpen("ResetFloorWindow"));
+
+    // Prestiged as often as the canal's position allows: the top level and "Max" everywhere.
+    first.SetPrestigeLv(first.GetFloorID());
+    ui->Refresh();
+    EXPECT_FALSE(Obj(Badge(1) + "/Reset")->ActiveSelf());
+    EXPECT_FALSE(Obj(Panel(1) + "/btnReset")->ActiveSelf());
+    EXPECT_EQ(Text(Badge(1) + "/Text"), "Max");
+    EXPECT_EQ(Text(Panel(1) + "/btnUpgrade/Text"), "Max");
+    EXPECT_TRUE(Obj(Panel(1) + "/level/IconMedal")->ActiveSelf());
+    EXPECT_EQ(Obj(Panel(1) + "/level/IconMedal")->GetComponent<engine::ui::Image>()->SpriteKey(), "UI/ranking1");
+}
+
+TEST_F(OverlayTest, TappingAnotherBadgeSwapsThePanelsAndATapElsewhereClosesThem) {
+    Floor(1).State = FloorState::CompleteCutDown;  // a second canal whose permit has run out
+    Overlay().RefreshUI();
+    ASSERT_TRUE(Tap(kConfirm));
+    Run(0.1);
+    SampleView::FloorUI* a = FloorOverlay(0);
+    SampleView::FloorUI* b = FloorOverlay(1);
+    ASSERT_TRUE(a != nullptr && b != nullptr);
+
+    ASSERT_TRUE(Tap(Badge(1)));
+    Run(0.5);
+    EXPECT_TRUE(a->CurState);
+    EXPECT_NEAR(a->ItemGO->transform().LocalScale().x, 1.0f, 1e-3f);
+    EXPECT_NEAR(a->TipObj->transform().LocalScale().x, 0.0f, 1e-3f);
+
+    ASSERT_TRUE(Tap(Badge(2)));
+    Run(0.5);
+    EXPECT_FALSE(a->CurState);
+    EXPECT_TRUE(b->CurState);
+    EXPECT_NEAR(a->TipObj->transform().LocalScale().x, 1.0f, 1e-3f);
+
+    // A tap inside the open panel keeps it; one on anything else closes it.
+    SampleView::FloorUI::DealClickAll(Obj(Panel(2) + "/stars"));
+    EXPECT_TRUE(b->CurState);
+    SampleView::FloorUI::DealClickAll(engine::Scene::Instance().Find("WorldUI"));
+    EXPECT_TRUE(b->CurState);  // an object the panel hangs from is not "elsewhere"
+    SampleView::FloorUI::DealClickAll(engine::GameObject::Create("Quay"));
+    EXPECT_FALSE(b->CurState);
+}
