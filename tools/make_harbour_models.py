@@ -721,7 +721,7 @@ def coin_count():
         {"type": "FxEarnProxy"}],
         "children": [{"name": "Text (TMP)", "components": [
             {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-            {"type": "Label", "text": "", "fontSize": 38, "color": "#FFE15Aff", "align": "center", "valign": "middle",
+            {"type": "Label", "text": "", "fontSize": 46, "color": "#FFE15Aff", "align": "center", "valign": "middle",
              "bold": True, "rich": True}]}]}
 
 

@@ -40,6 +40,8 @@ void FxEarnProxy::OnDestroy() {
 void FxEarnProxy::SetData(double gain, bool isMul) {
     State = ItemState::InUse;
     animTime = 0.0f;
+    // The label's own transform belongs to the interface layout from now on; the anchor is kept aside.
+    WorldPoint = transform().Position();
     FindLabel();
     if (txtEarn != nullptr) {
         std::string text = ToolMgr::ACNum(gain);
@@ -62,7 +64,7 @@ void FxEarnProxy::Apply() {
     // The label rises from its anchor and fades out over the second half of its life.
     const float t = std::clamp(animTime / LifeTime, 0.0f, 1.0f);
     if (auto* canvas = gameObject().GetComponent<engine::ui::Canvas>()) {
-        canvas->SetWorldPoint(transform().Position());
+        canvas->SetWorldPoint(WorldPoint);
         canvas->SetWorldOffset({0.0f, RiseHeight * (1.0f - (1.0f - t) * (1.0f - t))});
     }
     if (auto* group = gameObject().GetComponent<engine::ui::CanvasGroup>())

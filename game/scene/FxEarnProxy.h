@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Math.h"
 #include "game/scene/SceneTypes.h"
 
 namespace engine::ui {
@@ -37,6 +38,7 @@ public:
     engine::ui::Label* txtEarn = nullptr;
     ItemState State = ItemState::None;
     float animTime = 0.0f; ///< seconds since SetData (the animator's clock)
+    engine::Vec3 WorldPoint{0.0f}; ///< where it rises from: the object's place when SetData was called
 
 protected:
     void OnAttach() override;

@@ -4,6 +4,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "game/economy/ProductInfo.h"
 #include "game/frame/ViewDistribute.h"
@@ -198,7 +199,13 @@ TEST_F(FactoryViewTest, EarnLabelsRiseOverTheStageAndGoBackAfterTwoSeconds) {
     FxEarnProxy* label = FxEarnProxy::Working().front();
     EXPECT_EQ(label->gameObject().Name(), "coinCount(Clone)");
     EXPECT_FALSE(label->txtEarn->Text().empty());
-    Run(2.1);
+    // It rises from the coin anchor of the stage the boat reached, wherever the interface puts its object.
+    const FloorInfo& floor = *FactoryMgr::Instance().GetCurrentFactory()->GetFloorInfoFromIndex(0);
+    const engine::Vec3 anchor = CoinCountPosData::Instance().GetDiviedeData(1, floor.productInfoList.front()->GetHasReachStage() - 1, 1)->Position();
+    Run(0.5);
+    EXPECT_LT(glm::length(label->WorldPoint - anchor), 1e-3f);
+    EXPECT_LT(glm::length(label->gameObject().GetComponent<engine::ui::Canvas>()->WorldPoint() - anchor), 1e-3f);
+    Run(1.6);
     EXPECT_FALSE(label->gameObject().ActiveSelf());
     EXPECT_EQ(label->State, ItemState::None);
 }
