@@ -10,7 +10,10 @@
 #include "engine/scene/GameObject.h"
 #include "game/frame/Send.h"
 #include "game/scene/CameraDragCTR.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/UISystem.h"
 #include "game/scene/CameraMgr.h"
+#include "game/scene/SceneComponents.h"
 #include "game/scene/CameraTool.h"
 #include "game/scene/PlayerInputMgr.h"
 #include "game/scene/ViewableCameraArea.h"
@@ -179,6 +182,41 @@ TEST_F(CameraDragTest, AFocusWithASizeFramesTheGoalAtTheScreenPointForThatSizeAn
     engine::Input::Get().TouchDown(1, {270, 480});
     Frame();
     EXPECT_TRUE(ctr->inDrag) << "settled: drags work again";
+}
+
+TEST_F(CameraDragTest, APressOnAButtonStartsNoDragAndItsReleaseSaysItBeganOnTheInterface) {
+    RegisterSceneComponents();
+    // A screen canvas with one button in the lower half of the screen.
+    auto ui = engine::Template::FromText("Hud", R"({"name": "Hud", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+        {"type": "Canvas", "renderMode": "screen"}, {"type": "GraphicRaycaster"}],
+      "children": [{"name": "btn", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 0.5], "sizeDelta": [0, 0]},
+        {"type": "Image", "color": "#ffffffff", "raycastTarget": true}, {"type": "Button"}]}]})");
+    ASSERT_NE(ui, nullptr);
+    ui->Instantiate();
+    engine::ui::UISystem::Get().Layout();
+    PlayerInputMgr::Instance().Init();
+    MessageLog log({SendType::PlayerClickUp});
+    auto& input = engine::Input::Get();
+    struct Case {
+        engine::Vec2 at;
+        bool onButton;
+    };
+    for (const Case c : {Case{{270, 800}, true}, Case{{270, 200}, false}}) {
+        log.sent.clear();
+        input.TouchDown(1, c.at);
+        PlayerInputMgr::Instance().Update();
+        Frame();
+        EXPECT_EQ(ctr->inDrag, !c.onButton) << c.at.y;
+        input.TouchUp(1, c.at);
+        PlayerInputMgr::Instance().Update();
+        Frame();
+        ASSERT_EQ(log.Of(SendType::PlayerClickUp).size(), 1u);
+        const auto mes = MsgArg<ClickMesWithUI>(log.Of(SendType::PlayerClickUp)[0], 2);
+        EXPECT_EQ(mes.isPointUI, c.onButton) << c.at.y;
+        EXPECT_EQ(mes.isPointButton, c.onButton) << c.at.y;
+    }
 }
 
 class InputStackTest : public ::testing::Test {
