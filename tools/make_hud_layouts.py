@@ -46,6 +46,16 @@ def pulse_controller(flag, path, grow=1.14):
                                 "tracks": [{"path": path, "property": "scale", "keys": keys}]}}}
 
 
+def coin_burst(y=0):
+    """The coins that spring from a button when it pays out or spends ("FX_box_ui")."""
+    return node("FX_box_ui", [rect((10, 10), (0, y)),
+                              {"type": "ParticleSystem", "playOnAwake": False, "loop": False, "rate": 0,
+                               "burstCount": 24, "duration": 0.6, "lifetime": [0.5, 0.8], "speed": [520, 820],
+                               "size": [12, 18], "endSize": 0.5, "gravity": 1600, "coneAngle": 50,
+                               "startColor": [1, 0.95, 0.55, 1], "endColor": [1, 0.6, 0.1, 0],
+                               "maxParticles": 30, "unscaledTime": True}])
+
+
 # ---- the HUD -------------------------------------------------------------------------------------------------
 def offer_button(name, y, sprite, color, extra=(), active=True):
     """A round button of the right column: "<name>/tip/Btn" with its icon at "Btn/Image"."""
@@ -116,6 +126,7 @@ def bottom_bar():
         icon("Image", "coin_02", (64, 64), (0, 34)),
         text_node("txtGold", "0", (190, 46), (0, -12), font=38, key=False, bold=True, color=INK),
         text_node("Caption", "Collect", (190, 32), (0, -52), font=24, bold=True, color=INK),
+        coin_burst(30),
     ])
     bar = node("BG", [rect((0, 176), (0, 0), (0, 0), (1, 0), (0.5, 0)), image(BAR_BG, "round", sliced=True,
                                                                             raycast=True)], [
@@ -184,6 +195,7 @@ def dam_ui():
         node("fill", [stretch(), image(GOLD, "round", raycast=False, imageType="filled", fillMethod="horizontal",
                                         fillAmount=0)])])
     upgrade = price_button("btnUpgrade", (300, 84), TEAL, "Upgrade", lip=TEAL_DARK, not_cover=False)
+    upgrade["children"].append(coin_burst(20))
     upgrade["components"][0]["anchoredPosition"] = [0, -84]
     reset = node("btnReset", [rect((300, 84), (0, -84)), image(ORANGE, "round", sliced=True), button("color")], [
         icon("Icon", "icon_up", (40, 40), (-110, 0)),
