@@ -258,6 +258,20 @@ def leaf(side, colors, width):
     return parts
 
 
+def foam():
+    """White foam bubbling at a gate while it lets water through."""
+    return {"type": "ParticleSystem", "loop": True, "duration": 1.0, "rate": 14, "burstCount": 0, "maxParticles": 24,
+            "lifetime": [0.6, 1.1], "speed": [2, 6], "size": [2.2, 3.6], "endSize": 0.3,
+            "startColor": [1, 1, 1, 0.9], "endColor": [0.85, 0.95, 1, 0], "gravity": 4, "coneAngle": 70, "radius": 5}
+
+
+def spray(rate=22, size=(2.5, 4.5)):
+    """Spray at the foot of a fall or a jet."""
+    return {"type": "ParticleSystem", "loop": True, "duration": 1.0, "rate": rate, "burstCount": 0, "maxParticles": 32,
+            "lifetime": [0.4, 0.8], "speed": [6, 14], "size": list(size), "endSize": 0.2,
+            "startColor": [1, 1, 1, 0.95], "endColor": [0.8, 0.93, 1, 0], "gravity": 25, "coneAngle": 45, "radius": 4}
+
+
 def door_node(index, p, d, theme):
     skins = []
     for s in range(SKINS):
@@ -268,11 +282,9 @@ def door_node(index, p, d, theme):
         if s % 5 == 4:  # the gold gates wear lamps on their posts
             extra += [cyl(1.0, 4.0, "#fff2a8", position=[sx * (HALF + 1), 36.0, 0]) for sx in (1, -1)]
         left = node("Left", position=[-HALF, 0, 0], components=[renderer(group(leaf(1, colors, HALF)))],
-                    children=[mesh_node("LeftWave", group([box([HALF - 2, 0.8, 4], "#f4fbff", position=[HALF / 2, 0.4, 3.0])]),
-                                        material={"color": "#ffffffd0", "transparent": True}, active=False)])
+                    children=[node("LeftWave", position=[HALF / 2, 0.5, 3.0], components=[foam()])])
         right = node("Right", position=[HALF, 0, 0], components=[renderer(group(leaf(-1, colors, HALF)))],
-                     children=[mesh_node("RightWave", group([box([HALF - 2, 0.8, 4], "#f4fbff", position=[-HALF / 2, 0.4, 3.0])]),
-                                         material={"color": "#ffffffd0", "transparent": True}, active=False)])
+                     children=[node("RightWave", position=[-HALF / 2, 0.5, 3.0], components=[foam()])])
         kids = [left, right]
         if extra:
             kids.append(mesh_node("Trim", group(extra)))
@@ -280,8 +292,8 @@ def door_node(index, p, d, theme):
     fall = node("Fall", scale=[1, 1, 1], active=False,
                 components=[renderer(group([box([1.0, 21.5, 1.4], "#dff4ff", position=[0, -10.75, -1.6])]),
                                      {"color": "#e9f8ffcc", "transparent": True})],
-                children=[mesh_node("Down", group([box([1.0, 2.0, 9.0], "#ffffff", position=[0, 1.0, -5.0])]),
-                                    material={"color": "#ffffffd8", "transparent": True})])
+                children=[node("Down", components=[renderer(group([box([1.0, 2.0, 9.0], "#ffffff", position=[0, 1.0, -5.0])]),
+                                                             {"color": "#ffffffd8", "transparent": True}), spray()])])
     return node("Door_%d" % index, position=p, rotation=[0, yaw_of(d), 0],
                 children=[node("Skin", children=skins), fall])
 
@@ -302,8 +314,9 @@ def valve_node(k, floor, theme):
                 node("Water", position=[-side * 2.5, top + 1.5, 0], active=False,
                      components=[renderer(group([box([3.0, 18.0, 2.4], "#cfefff", position=[0, -9.0, 0])]),
                                           {"color": "#d8f3ffd0", "transparent": True})],
-                     children=[node("Fall", children=[mesh_node("Down", group([box([6.0, 1.2, 6.0], "#ffffff")]),
-                                                                material={"color": "#ffffffd0", "transparent": True})])]),
+                     children=[node("Fall", children=[node("Down", components=[
+                         renderer(group([box([6.0, 1.2, 6.0], "#ffffff")]), {"color": "#ffffffd0", "transparent": True}),
+                         spray(10, (1.5, 3.0))])])]),
                 mesh_node("Housing", group([box([6.0, 3.0, 7.0], trim, position=[0, top + 9.0, 0])])),
             ])
             groups.append(node(nm, children=[valve]))
@@ -731,8 +744,12 @@ def level_up():
     ring = [cyl(3.6, 0.3, "#ffd54a", segments=12, position=[0, 0.3, 0]),
             cyl(2.6, 0.35, "#fff6c9", segments=12, position=[0, 0.4, 0])]
     arrow = [box([1.0, 3.0, 1.0], "#7ee081", position=[0, 5.0, 0]), cyl(1.4, 1.6, "#7ee081", top_radius=0.0, position=[0, 7.2, 0])]
+    sparkles = {"type": "ParticleSystem", "loop": False, "duration": 1.5, "rate": 12, "burstCount": 36, "maxParticles": 64,
+                "lifetime": [0.8, 1.6], "speed": [30, 60], "size": [3, 6], "endSize": 0.2,
+                "startColor": [1, 0.9, 0.35, 1], "endColor": [1, 1, 0.8, 0], "gravity": 40, "coneAngle": 35, "radius": 6}
     return node("LevelUp", components=[{"type": "CycleSelfProxy", "waitTime": 3.0, "spin": 120.0},
-                                       renderer(group(ring + rays + arrow), {"color": "#ffffffe0", "transparent": True, "lit": False})])
+                                       renderer(group(ring + rays + arrow), {"color": "#ffffffe0", "transparent": True, "lit": False}),
+                                       sparkles])
 
 
 PITCH = 58.0

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/anim/ParticleSystem.h"
 #include "game/economy/FloorInfo.h"
 #include "game/harbour/AbsWaterLeveInfo.h"
 #include "game/harbour/DoorInfo.h"
@@ -115,7 +116,11 @@ void DoorView::Update(float deltaTime) {
     for (engine::GameObject* wave : {FX_left, FX_right}) {
         if (wave == nullptr) continue;
         SetWorldY(wave, above);
-        Util::SetExpandActive(wave, emitting);
+        // Foam keeps drifting off after the gate shuts; only new foam stops.
+        if (auto* ps = wave->GetComponent<engine::ParticleSystem>())
+            ps->SetEmissionEnabled(emitting);
+        else
+            Util::SetExpandActive(wave, emitting);
     }
 
     if (!doorInfo->IsLastDoor && CenterFallTR != nullptr && NextWaterLevelInfo && PreWaterLevelInfo) {

@@ -15,7 +15,8 @@ class FloorInfo;
 /// the fall follows the water below. Ten skins: five levels for each factory layout.
 ///
 /// Children of the gate object: "Fall" (with "Fall/Down"), "Skin/Door2_1" .. "Skin/Door2_10", each skin
-/// with "Left" and "Right" leaves carrying "Left/LeftWave" and "Right/RightWave".
+/// with "Left" and "Right" leaves carrying "Left/LeftWave" and "Right/RightWave" (particle foam whose
+/// emission follows the gate; a wave without particles is shown and hidden instead).
 class DoorView {
 public:
     static constexpr float DoorYFixedWaterY = -8.0f;

@@ -1,5 +1,6 @@
 #include "game/scene/SceneComponents.h"
 
+#include "engine/anim/AnimComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/spline/RegisterSplineKinds.h"
@@ -16,6 +17,7 @@ void RegisterSceneComponents() {
     if (done) return;
     done = true;
     engine::RegisterRenderComponents();
+    engine::RegisterAnimComponents();
     engine::RegisterSplineKinds();
     RegisterGameUIComponents();
     auto& r = engine::ComponentRegistry::Instance();

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "game/harbour/DoorInfo.h"
 #include "game/scene/ConveyorBeltMgr.h"
@@ -98,7 +99,9 @@ TEST_F(GateViewTest, LeavesSwingOpenAsTheGateGoesDownAndWavesFoamWhileItIsNotUp)
         door.Update(kDt);
         EXPECT_NEAR(Yaw(door.Door_left), c.left, 0.01f) << c.height;
         EXPECT_NEAR(Yaw(door.Door_Right), c.right, 0.01f) << c.height;
-        EXPECT_EQ(door.FX_left->ActiveSelf(), c.waves) << c.height;
+        auto* foam = door.FX_left->GetComponent<engine::ParticleSystem>();
+        ASSERT_NE(foam, nullptr);
+        EXPECT_EQ(foam->EmissionEnabled(), c.waves) << c.height;
     }
 }
 
