@@ -1,6 +1,7 @@
 #include "game/ui/FloorUI.h"
 
 #include <algorithm>
+#include <utility>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -245,8 +246,11 @@ void FloorUI::ClearData() {
     if (TipObj != nullptr) ObjectPool::Instance().Recycle(TipObj, true);
     ItemGO = TipObj = nullptr;
     Trans = nullptr;
-    Util::SetExpandActive(m_tipHolder, false);
-    Util::SetExpandActive(m_mainHolder, false);
+    // A free overlay gives its floor's name up, so that a path finds only the one in use.
+    for (auto [holder, name] : {std::pair{m_tipHolder, "FloorTip"}, std::pair{m_mainHolder, "FloorMain"}}) {
+        Util::SetExpandActive(holder, false);
+        if (holder != nullptr) holder->SetName(name);
+    }
 }
 
 } // namespace SampleView
