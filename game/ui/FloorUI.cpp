@@ -212,13 +212,15 @@ void FloorUI::SetShow(bool ShowMainUI) {
 }
 
 void FloorUI::DealClick(GameObject* tapped) {
-    if (FloorInfo == nullptr || tapped == nullptr) return;
-    if (tapped == TipObj) {
+    if (FloorInfo == nullptr) return;
+    if (tapped != nullptr && tapped == TipObj) {
         SetShow(true);
         return;
     }
     // The panel, anything inside it and the objects it hangs from keep it open.
-    const bool onPanel = ItemGO != nullptr && (tapped->IsChildOf(*ItemGO) || ItemGO->IsChildOf(*tapped));
+    // A tap that hit nothing (open water, the sky) is elsewhere too.
+    const bool onPanel =
+        tapped != nullptr && ItemGO != nullptr && (tapped->IsChildOf(*ItemGO) || ItemGO->IsChildOf(*tapped));
     if (!onPanel) SetShow(false);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/services/AdService.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/frame/Send.h"
 
 TEST(FactoryUIFormat, RemainingTimeShowsWholeHoursMinutesAndSeconds) {
@@ -138,4 +139,28 @@ TEST_F(OverlayTest, TappingAnotherBadgeSwapsThePanelsAndATapElsewhereClosesThem)
     EXPECT_TRUE(b->CurState);  // an object the panel hangs from is not "elsewhere"
     SampleView::FloorUI::DealClickAll(engine::GameObject::Create("Quay"));
     EXPECT_FALSE(b->CurState);
+    ASSERT_TRUE(Tap(Badge(2)));
+    SampleView::FloorUI::DealClickAll(nullptr);  // a tap on the open scene
+    EXPECT_FALSE(b->CurState);
+}
+
+// The overlays float over the harbour on canvases of their own: a finger must find them on screen.
+TEST_F(OverlayTest, AFingerOnTheBadgeAndOnTheLevelUpButtonReachesThem) {
+    auto press = [](const std::string& path) {
+        auto* rect = Obj(path)->GetComponent<engine::ui::RectTransform>();
+        const std::optional<engine::RectF> box = rect->ScreenRect();
+        ASSERT_TRUE(box.has_value()) << path;
+        const engine::ScreenPoint at{box->x + box->w / 2, box->y + box->h / 2};
+        auto& ui = engine::ui::UISystem::Get();
+        ui.HandlePointer({engine::PointerEventType::Down, 7, at, {0, 0}, true});
+        ui.HandlePointer({engine::PointerEventType::Up, 7, at, {0, 0}, true});
+    };
+    Run(0.1);
+    press(Badge(1));
+    Run(0.5);
+    ASSERT_TRUE(FloorOverlay(0)->CurState);
+    CurrencyMgr::Instance().SetGold(Floor(0).GetUpgradeCost());
+    Run(0.1);
+    press(Panel(1) + "/btnUpgrade");
+    EXPECT_EQ(Floor(0).Level(), 2);
 }
