@@ -125,8 +125,6 @@ void FactoryView::RefreshUI() {
     for (auto& [id, view] : floorViewDic) view->RefreshUI();
 }
 
-void FactoryView::RefreshSpeed() {}
-
 void FactoryView::RefreshAllFloorIncome() {
     for (auto& [id, view] : floorViewDic) view->RefreshIncome();
 }

@@ -22,7 +22,7 @@ class FloorView;
 /// player goes to another factory everything goes back to its pool.
 ///
 /// Children of the model: "Environment/Grounds_Stage", "Environment/Tree_Stage",
-/// "Environment/Ladder/Ladder_Level", "Environment/UnlockingView" (each child one stage), 
+/// "Environment/Ladder/Ladder_Level", "Environment/UnlockingView" (each child one stage),
 /// "Environment/Ladder/Railing4", "Lines/Line_{1..5}", "Environment/Decorates/Decorate_{1..5}".
 class FactoryView {
 public:
@@ -40,7 +40,6 @@ public:
     void WhenFloorViewRefresh();
     void RefreshFloor();
     void RefreshUI();
-    void RefreshSpeed();
     void RefreshAllFloorIncome();
     void FloorPrestigeUpgrade(const ::FloorInfo* floorInfo);
     FloorView* GetFloorViewWithInfo(const ::FloorInfo* floorInfo) const;
