@@ -6,6 +6,21 @@
 #include "game/economy/FactoryMgr.h"
 #include "game/frame/Send.h"
 #include "game/progression/upgrades/UpgradeMgr.h"
+#include "game/ui/MainWindow.h"
+#include "game/ui/WindowClassName.h"
+#include "game/ui/WindowMgr.h"
+
+namespace {
+
+/// Shows or hides the x2 offer on the HUD. Only a main window that has been made is asked: the offer is
+/// the HUD's, and no window is made just to hide a button on it.
+void ShowOffer(bool show) {
+    const auto& windows = WindowMgr::Instance().allList;
+    const auto it = windows.find(WindowClassName<MainWindow>());
+    if (it != windows.end() && it->second != nullptr) MainWindow::Instance()->OpenDoubleIncome(show);
+}
+
+} // namespace
 
 void IncomeMgr::Init() {
     Send::RegisterMsg(SendType::OpenDoubleIncome, this, &IncomeMgr::OneOpenDoubleIncome);
@@ -28,15 +43,13 @@ void IncomeMgr::Update(float dt) {
         }
         return;
     }
-    if (updateTimer.Update(dt)) {
-        // MainWindow::OpenDoubleIncome(true) shows the offer here once the HUD is in the game.
-    }
+    if (updateTimer.Update(dt)) ShowOffer(true);
 }
 
 void IncomeMgr::StartDoubleIncome() {
     timer = SingleAddTime;
     Send::SendMsg(SendType::DoubleIncomeOPen, {std::any(true)});
-    // MainWindow::OpenDoubleIncome(false) hides the offer here once the HUD is in the game.
+    ShowOffer(false);
 }
 
 void IncomeMgr::OneOpenDoubleIncome(const SendArgs&) { StartDoubleIncome(); }

@@ -119,7 +119,8 @@ bool ProductInfo::NeedPause() const {
             engine::LogError("item == null");
             continue;
         }
-        if (Progress <= CheckMaxDistance || !floorInfo->moveHelp) return false;
+        // Below the check distance no floor blocks, but every missing floor of the list is still reported.
+        if (Progress <= CheckMaxDistance || !floorInfo->moveHelp) continue;
         // Where this boat is does not change between the floors it looks at.
         if (!placed) {
             here = PointAt(*floorInfo->moveHelp, Progress);

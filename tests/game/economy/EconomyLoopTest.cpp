@@ -7,6 +7,7 @@
 #include "engine/core/DevConsole.h"
 #include "game/frame/LocalSave.h"
 #include "game/frame/RefFloor.h"
+#include "game/progression/offline/OfflineMgr.h"
 #include "tests/game/economy/EconomyWorld.h"
 #include "tests/game/economy/MessageLog.h"
 
@@ -220,11 +221,15 @@ TEST_F(EconomyLoopTest, TimeAwayIsCreditedToTheBanks) {
     ASSERT_TRUE(Floor(1, 1).TryUnlock(false, false));
     const double perSecond = Factory(1).FloorsPerSecondIncome;
     ASSERT_GT(perSecond, 0.0);
+    // The bank gets the share of the hour's income that the offline rules grant.
+    const auto& offline = OfflineMgr::Instance();
+    const double credited = std::nearbyint(offline.CountBoostReward(perSecond, 3600) * offline.GetOffTimeRewardMul());
+    ASSERT_GT(credited, 0.0);
     Send::SendMsg(SendType::OfflineTimeGain, {std::any(int64_t{3600})});
-    EXPECT_EQ(Factory(1).Coin(), std::nearbyint(perSecond * 3600));
+    EXPECT_EQ(Factory(1).Coin(), credited);
     EXPECT_EQ(Factory(2).Coin(), 0.0) << "a factory with nothing built earns nothing";
     Send::SendMsg(SendType::OfflineTimeGain, {std::any(int64_t{0})});
-    EXPECT_EQ(Factory(1).Coin(), std::nearbyint(perSecond * 3600));
+    EXPECT_EQ(Factory(1).Coin(), credited);
 }
 
 TEST_F(EconomyLoopTest, TheEndOfTheRunIsNoticedOnTheLastFactory) {
