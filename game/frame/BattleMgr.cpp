@@ -1,7 +1,10 @@
 #include "game/frame/BattleMgr.h"
 
+#include "game/progression/offline/OfflineMgr.h"
+
 void BattleMgr::StartBattle() {
-    // OfflineMgr::Instance().OnPause(false): settles the time the game was closed.
+    // Settles the time the game was closed.
+    OfflineMgr::Instance().OnPause(false);
     // ResetWorldMgr::Instance().StartBattle(): lets the world reset start.
     state = BattleState::Game;
 }

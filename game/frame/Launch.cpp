@@ -35,6 +35,8 @@
 #include "game/scene/PlayerInputMgr.h"
 #include "game/scene/SceneConsole.h"
 // Start-up includes: add the header of each manager listed below here.
+#include "game/progression/boosts/BoostMgr.h"
+#include "game/progression/offline/OfflineMgr.h"
 #include "game/progression/settings/LanguageMgr.h"
 #include "game/progression/settings/RateMgr.h"
 #include "game/progression/settings/SettingsMgr.h"
@@ -86,7 +88,7 @@ void Launch::Update() {
         // TowobsMgr::Instance().Update();
         // FishModuleMgr::Instance().Update();
         // BoatModulesMgr::Instance().Update();
-        // BoostMgr::Instance().Update();
+        BoostMgr::Instance().Update(engine::GetFrameTime().deltaTime());
         // TipMgr::Instance().Update();
         PlayerInputMgr::Instance().Update();
         IncomeMgr::Instance().Update(engine::GetFrameTime().deltaTime());
@@ -119,9 +121,9 @@ void Launch::InitLogic() {
     // CEOMgr::Instance().Init();
     // UpgradeMgr::Instance().Init();
     // AchievementMgr::Instance().InitDic(); AchievementMgr::Instance().InitMsg();
-    // BoostMgr::Instance().Init();
+    BoostMgr::Instance().Init();
     // SpinMgr::Instance().Init();
-    // OfflineMgr::Instance().Init();
+    OfflineMgr::Instance().Init();
     // LVMgr::Instance().Init();
     FactoryMgr::Instance().Init();
     // TowobsMgr::Instance().Init();
@@ -182,18 +184,20 @@ void Launch::SaveData() { Send::SendMsg(SendType::SaveGame); }
 
 void Launch::OnApplicationFocus(bool focus) {
     if (!focus) {
-        // OfflineMgr::Instance().OnPause(true): the offline clock starts.
+        // The offline clock starts before the managers save.
+        OfflineMgr::Instance().OnPause(true);
         SaveData();
         // The managers have written their unsaved values; make them durable before the app may be killed.
         LocalSave::SaveAll();
     } else {
-        // OfflineMgr::Instance().OnPause(false): the time away is settled.
+        // The time away is settled before anyone hears of the focus.
+        OfflineMgr::Instance().OnPause(false);
         Send::SendMsg(SendType::FocusOn);
     }
 }
 
 void Launch::OnApplicationQuit() {
-    // OfflineMgr::Instance().OnPause(true): the offline clock starts.
+    OfflineMgr::Instance().OnPause(true);
     SaveData();
     LocalSave::SaveAll();
 }

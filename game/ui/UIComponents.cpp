@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/UISystem.h"
+#include "game/progression/offline/OfflineWindow.h"
 #include "game/progression/settings/LangProxy.h"
 #include "game/progression/settings/LanguageWindow.h"
 #include "game/progression/settings/RateWindow.h"
@@ -57,4 +58,5 @@ void RegisterGameUIComponents() {
     Window<RateWindow>(r);
     Window<AdCardWindow>(r);
     Window<MainWindow>(r);
+    Window<OfflineWindow>(r);
 }

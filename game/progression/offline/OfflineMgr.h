@@ -1,16 +1,49 @@
-// Offline earnings: what a factory earns for the time the game was closed.
+// Offline earnings: the time the game was paused or closed, capped, credited to the factories and offered
+// in the welcome-back window.
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "game/frame/Singleton.h"
 
-/// The time away and its rewards. Until the boosts that ran at the last save are counted here, time away
-/// earns the plain income of its seconds, and the reward multiplier is 1.
+/// Every pause and every resume stamps the real clock, so each absence is measured once. On resume the
+/// absence is capped (five minutes plus the CEO away-time skill) and announced with `OfflineTimeGain`: every
+/// factory then credits its bank with a share of what its floors would have earned, the boosted part of the
+/// absence at the strengths that were running. An absence of five minutes or more also opens the
+/// welcome-back window, which pays the full income of the capped absence.
 class OfflineMgr : public Singleton<OfflineMgr> {
 public:
-    double CountBoostReward(double income, std::int64_t seconds) const {
-        return income * static_cast<double>(seconds);
-    }
-    float GetOffTimeRewardMul() const { return 1.0f; }
+    static constexpr std::string_view OFFLINE_DATE_KEY = "OfflineDate";
+
+    int maxOffTime = 300;     ///< base cap of a counted absence, seconds
+    int showWindowTime = 300; ///< the shortest absence that opens the window, seconds
+    float rewardMul = 0.1f;   ///< base share of income credited to the banks
+
+    /// Reads the stamp of the last pause or resume; nothing is measured before it.
+    void Init();
+    bool HasInit() const { return hasInit; }
+
+    /// true when the game loses focus or quits (the stamp is written), false when play resumes (the
+    /// absence is settled).
+    void OnPause(bool pause);
+    /// The counted absence: seconds since the stamp, at most the cap; 0 without a stamp, negative when the
+    /// clock was set back (which pays nothing).
+    std::int64_t CountOffTime() const;
+    /// The cap of a counted absence, seconds.
+    std::int64_t MaxOffTime() const;
+    /// The share of income the banks are credited with.
+    float GetOffTimeRewardMul() const;
+    /// The income of `time` seconds at `income` per second with the boosts that ran at the last save.
+    double CountBoostReward(double income, std::int64_t time) const;
+
+    std::int64_t OfflineDate() const { return m_offlineDate; }
+    void SetOfflineDate(std::int64_t value);
+
+private:
+    friend class Singleton<OfflineMgr>;
+    OfflineMgr() = default;
+
+    bool hasInit = false;
+    std::int64_t m_offlineDate = 0;
 };

@@ -1,0 +1,26 @@
+#include "game/progression/boosts/StoredSeconds.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
+#include "game/frame/LocalSave.h"
+
+std::int64_t StoredSeconds::Read(std::string_view key) {
+    if (!LocalSave::HasKey(key)) return 0;
+    // A value stored as another kind reads as the default: a text that no stamp can be tells it apart.
+    static constexpr std::string_view kNotText = "\x01not a text\x01";
+    const std::string text = LocalSave::GetString(key, kNotText);
+    if (text == kNotText) {
+        engine::LogError(std::string(key) + " Error:not a text");
+        return 0;
+    }
+    const auto value = engine::ParseInt64(text);
+    if (!value || engine::Trim(text).size() != text.size()) {
+        engine::LogError(std::string(key) + " Error:" + text);
+        return 0;
+    }
+    return *value;
+}
+
+void StoredSeconds::Write(std::string_view key, std::int64_t seconds) { LocalSave::SetLong(key, seconds); }

@@ -1,0 +1,55 @@
+#!/usr/bin/env python3
+"""Writes the windows of the progression systems: assets/ui/Win_OfflineWindow.json (the welcome-back offer).
+
+Built on the small layout helpers of make_ui_layouts.py; sizes are canvas units of the 750-wide reference
+screen, y up. Run: python3 tools/make_progression_layouts.py
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_ui_layouts import (GREEN, INK, MODAL, SAND_DARK, SEA, SEA_LIGHT, WHITE, button, close_button,  # noqa: E402
+                             image, node, panel, rect, text_node, window, write)
+
+PURPLE = "#8F6BD8ff"
+
+
+def offer_button(name, pos, color, caption, icon, price=None):
+    """A wide button with an icon and its factor ("x2"); the diamond button also shows its price."""
+    kids = [node("Icon", [rect((60, 60), (-96, 0)), image(WHITE, icon, raycast=False)]),
+            text_node("Text", caption, (170, 70), (26, 0), font=40, bold=True, key=False)]
+    if price is not None:
+        kids = [node("Icon", [rect((52, 52), (-100, 14)), image(WHITE, icon, raycast=False)]),
+                text_node("txtCount", price, (110, 44), (-100, -32), font=26, bold=True, key=False),
+                text_node("Text", caption, (150, 70), (36, 0), font=40, bold=True, key=False)]
+    return node(name, [rect((290, 110), pos), image(color, "round", sliced=True), button()], kids)
+
+
+def offline():
+    reward = node("missionsBg", [rect((540, 210), (0, 40)), image(SAND_DARK, "round", sliced=True, raycast=False)], [
+        node("Boat", [rect((150, 94), (-170, 0)), image(SEA_LIGHT, "boat", raycast=False)]),
+        node("Coin", [rect((70, 70), (-30, 0)), image(WHITE, "coin_02", raycast=False)]),
+        text_node("txtCount", "0", (260, 90), (130, 0), font=56, color=INK, key=False, bold=True),
+    ])
+    body = [
+        close_button((-6, -6)),
+        node("Clock", [rect((64, 64), (0, 232)), image(SEA, "icon_timer", raycast=False)]),
+        text_node("txtDesc", "Your canals earned while you were away:", (540, 80), (0, 170), font=30, color=INK,
+                  wrap=True),
+        reward,
+        offer_button("btnAD", (-150, -160), GREEN, "x2", "icon_video"),
+        offer_button("btnDiamond", (150, -160), PURPLE, "x3", "diamond_11", price="50"),
+        text_node("txtHint", "Watch a video to double it, or triple it with diamonds!", (560, 70), (0, -266),
+                  font=26, color=SEA, wrap=True),
+    ]
+    # Every way out pays, so a tap beside the panel does not close it unpaid.
+    info = dict(MODAL, closeOnEmpty=False)
+    return window("OfflineWindow", info, [panel("BG", (640, 640), title="WELCOME BACK!", children=body)])
+
+
+def main():
+    write("Win_OfflineWindow", offline())
+
+
+if __name__ == "__main__":
+    main()
