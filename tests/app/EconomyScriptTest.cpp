@@ -87,4 +87,43 @@ TEST(EconomyScriptTest, ProgressIsKeptAcrossALaunchAnHourLater) {
     fs::remove_all(root, ec);
 }
 
+TEST(EconomyScriptTest, EveryBalanceFloorAndFactoryKeyComesBackFromTheSaveFile) {
+    std::random_device rd;
+    const fs::path root = fs::temp_directory_path() / ("harbour_keys_" + std::to_string(rd()));
+    fs::create_directories(root / "data");
+    constexpr std::int64_t kStart = 1'766'484'000;
+
+    // Floor 1 is built, raised to the top and prestiged; floor 2's short timer runs out in play; a minute
+    // of income is counted; factory 2 is looked at; floor 3's timer is still running at quit.
+    std::string script = "advance 1\ngold 1000000000000\ndiamond 77\ndo floor.unlock 1\n";
+    for (int level = 1; level < 25; ++level) script += "do floor.upgrade 1\n";
+    script += "do floor.prestige 1\ndo floor.unlock 2\nadvance 61\ndo factory.go 2\ndo floor.unlock 3\n"
+              "state\nquit\n";
+    const auto first = Launch(root / "data", kStart, script);
+    ASSERT_FALSE(first.empty());
+    const nlohmann::json before = first[first.size() - 2]["state"];
+    ASSERT_EQ(before["economy"]["factories"][0]["floors"][2]["state"], "WaitCutDown") << before.dump();
+
+    const auto second = Launch(root / "data", kStart + 70, "step 1\nstate\nquit\n");
+    ASSERT_EQ(second.size(), 3u);
+    const nlohmann::json after = second[1]["state"];
+    EXPECT_EQ(after["currency"]["gold"], before["currency"]["gold"]);
+    EXPECT_EQ(after["currency"]["diamond"], 77.0);
+    EXPECT_EQ(after["economy"]["currentFactory"], 2);
+    EXPECT_EQ(after["economy"]["world"], 1);
+    EXPECT_EQ(after["economy"]["showNextWorld"], true) << "set when a floor of GrindRate 1 was built";
+    EXPECT_EQ(after["time"]["countMinute"], before["time"]["countMinute"]);
+    EXPECT_GE(after["time"]["countMinute"].get<int>(), 1);
+    const auto& floor1 = FloorOf(second[1], 1, 0);
+    EXPECT_EQ(floor1["level"], 1);
+    EXPECT_EQ(floor1["prestige"], 1);
+    EXPECT_EQ(FloorOf(second[1], 1, 1)["state"], "CompleteCutDown");
+    EXPECT_EQ(FloorOf(second[1], 1, 2)["state"], "WaitCutDown") << "the timer's start was kept";
+    EXPECT_GE(after["economy"]["factories"][0]["bank"].get<double>(),
+              before["economy"]["factories"][0]["bank"].get<double>());
+
+    std::error_code ec;
+    fs::remove_all(root, ec);
+}
+
 } // namespace
