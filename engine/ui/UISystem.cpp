@@ -84,25 +84,29 @@ int UISystem::DrawIndexOf(const Canvas* canvas) const {
 }
 
 void UISystem::SortCanvases() {
-    struct Entry {
-        Canvas* canvas;
-        std::vector<int> key;
-    };
-    std::vector<Entry> entries;
+    // The entries and their keys keep their storage from frame to frame; only a new canvas grows them.
+    size_t count = 0;
     for (Canvas* c : m_canvases) {
         if (!c->IsActiveAndEnabled() || !c->IsRootCanvas()) continue;
-        Entry e{c, {}};
+        if (count == m_sortEntries.size()) m_sortEntries.emplace_back();
+        SortEntry& e = m_sortEntries[count];
+        e.canvas = c;
+        e.index = count;
         HierarchyKey(c->gameObject(), e.key);
-        entries.push_back(std::move(e));
+        ++count;
     }
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        if (a.canvas->SortOrder() != b.canvas->SortOrder())
-            return a.canvas->SortOrder() < b.canvas->SortOrder();
-        return a.key < b.key;
-    });
+    // std::sort with the registration index as the last key orders exactly as a stable sort would, without
+    // the stable sort's buffer.
+    std::sort(m_sortEntries.begin(), m_sortEntries.begin() + static_cast<std::ptrdiff_t>(count),
+              [](const SortEntry& a, const SortEntry& b) {
+                  if (a.canvas->SortOrder() != b.canvas->SortOrder())
+                      return a.canvas->SortOrder() < b.canvas->SortOrder();
+                  if (a.key != b.key) return a.key < b.key;
+                  return a.index < b.index;
+              });
     m_drawOrder.clear();
-    for (const Entry& e : entries)
-        m_drawOrder.push_back(e.canvas);
+    for (size_t i = 0; i < count; ++i)
+        m_drawOrder.push_back(m_sortEntries[i].canvas);
 }
 
 void UISystem::Layout() {

@@ -89,7 +89,15 @@ class UISystem {
     void UpdateHover(PointerState& s, GameObject* target);
     void SortCanvases();
 
+    /// A root canvas with its place in the hierarchy; kept between frames so that sorting allocates nothing.
+    struct SortEntry {
+        Canvas* canvas = nullptr;
+        std::vector<int> key;
+        size_t index = 0; ///< order of registration, the last tie-breaker
+    };
+
     std::vector<Canvas*> m_canvases;
+    std::vector<SortEntry> m_sortEntries;
     std::vector<Canvas*> m_drawOrder;
     std::vector<GraphicRaycaster*> m_raycasters;
     std::vector<UIStepper*> m_steppers;
