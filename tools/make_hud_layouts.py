@@ -115,26 +115,26 @@ def new_floor_button():
 
 def bar_button(name, x, sprite, caption, color, tip=False):
     kids = [icon("Image", sprite, (80, 80), (0, 14)),
-            text_node("Caption", caption, (128, 34), (0, -46), font=22, bold=True)]
+            text_node("Caption", caption, (116, 34), (0, -46), font=22, bold=True)]
     if tip:
         kids.append(badge("tip", (46, 46)))
-    return node(name, [rect((128, 128), (x, 0)), image(color, "round", sliced=True), button()], kids)
+    return node(name, [rect((120, 128), (x, 0)), image(color, "round", sliced=True), button()], kids)
 
 
 def bottom_bar():
-    collect = node("btnCollect", [rect((210, 150), (0, 4)), image(GOLD, "round", sliced=True), button()], [
+    collect = node("btnCollect", [rect((190, 150), (0, 4)), image(GOLD, "round", sliced=True), button()], [
         icon("Image", "coin_02", (64, 64), (0, 34)),
-        text_node("txtGold", "0", (190, 46), (0, -12), font=38, key=False, bold=True, color=INK),
-        text_node("Caption", "Collect", (190, 32), (0, -52), font=24, bold=True, color=INK),
+        text_node("txtGold", "0", (176, 46), (0, -12), font=38, key=False, bold=True, color=INK),
+        text_node("Caption", "Collect", (176, 32), (0, -52), font=24, bold=True, color=INK),
         coin_burst(30),
     ])
     bar = node("BG", [rect((0, 176), (0, 0), (0, 0), (1, 0), (0.5, 0)), image(BAR_BG, "round", sliced=True,
                                                                             raycast=True)], [
-        bar_button("btnShop", -300, "icon_shop", "SHOP", SEA_LIGHT),
-        bar_button("btnMisson", -160, "icon_mission", "MISSIONS", SEA_LIGHT, tip=True),
+        bar_button("btnShop", -305, "icon_shop", "SHOP", SEA_LIGHT),
+        bar_button("btnMisson", -170, "icon_mission", "MISSIONS", SEA_LIGHT, tip=True),
         collect,
-        bar_button("btnUpgrade", 160, "icon_research", "RESEARCH", SEA_LIGHT),
-        bar_button("btnAchievement", 300, "icon_trophy", "ACHIEVEMENTS", SEA_LIGHT, tip=True),
+        bar_button("btnUpgrade", 170, "icon_research", "RESEARCH", SEA_LIGHT),
+        bar_button("btnAchievement", 305, "icon_trophy", "ACHIEVEMENTS", SEA_LIGHT, tip=True),
         arrow_button("btnPre", "arrow_left", 0),
         arrow_button("btnNext", "arrow_right", 1),
     ])
