@@ -1,6 +1,5 @@
 #include "game/ui/TopPanelProxy.h"
 
-#include <cstdio>
 #include <string>
 
 #include "engine/render/Camera.h"
@@ -149,18 +148,10 @@ void TopPanelProxy::FactorChange() {
     refreshIllTIp();
 }
 
-std::string TopPanelProxy::BoostMulDes() {
-    const float mul = BoostMgr::Instance().GetTotalMul();
-    if (mul <= 1.0f) return {};
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "x%g", static_cast<double>(mul));
-    return buf;
-}
-
 void TopPanelProxy::RefreshBoost() {
-    const std::string des = BoostMulDes();
-    if (txtMultiple != nullptr) txtMultiple->SetText(des);
-    HudEntry::Show(btnMultiple, kShopWindow, !des.empty());
+    const std::optional<std::string> des = BoostMgr::Instance().GetBoostMulDes();
+    if (txtMultiple != nullptr) txtMultiple->SetText(des.value_or(""));
+    HudEntry::Show(btnMultiple, kShopWindow, des.has_value());
 }
 
 void TopPanelProxy::refreshIllTIp() {

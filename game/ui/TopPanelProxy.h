@@ -71,8 +71,6 @@ public:
     void OnBtnNewFloorClick();
     void FactorChange();
 
-    /// The boost multiplier as the button shows it ("x3"), empty when no boost multiplies income.
-    static std::string BoostMulDes();
     /// Whether a world point lies outside the main camera's view (true without a camera).
     static bool IsOutOfView(const engine::Vec3& world);
 
