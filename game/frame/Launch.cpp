@@ -13,6 +13,7 @@
 #include "game/frame/CoDelegator.h"
 #include "game/frame/FrameConsole.h"
 #include "game/frame/GameStateMgr.h"
+#include "game/frame/GradeMgr.h"
 #include "game/frame/LocalSave.h"
 #include "game/frame/ObjectPool.h"
 #include "game/frame/RefDataMgr.h"
@@ -115,7 +116,7 @@ void Launch::InitLogic() {
     TimeMgr::Instance().Init();
     // ResetWorldMgr::Instance().Init();
     BattleMgr::Instance().Init();
-    // GradeMgr::Instance().Init();
+    GradeMgr::Instance().Init();
     CurrencyMgr::Instance().Init();
     // MissionMgr::Instance().Init();
     // CEOMgr::Instance().Init();

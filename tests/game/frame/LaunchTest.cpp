@@ -9,13 +9,17 @@
 #include "engine/prefs/MemoryPrefStore.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
 #include "engine/services/CrashCatcher.h"
 #include "game/frame/BattleMgr.h"
 #include "game/frame/CoDelegator.h"
 #include "game/frame/CrashCallBack.h"
 #include "game/frame/GameStateMgr.h"
+#include "game/frame/GradeMgr.h"
 #include "game/frame/Launch.h"
+#include "game/frame/LocalSave.h"
 #include "game/frame/Send.h"
 #include "game/frame/SingletonMonoBehavior.h"
 
@@ -48,6 +52,22 @@ TEST(SingletonMonoBehaviorTest, InstanceTakesTheOneAlreadyInTheScene) {
     Harbourmaster* h = child->AddComponent<Harbourmaster>();
     EXPECT_EQ(&Harbourmaster::Instance(), h);
     EXPECT_EQ(engine::Scene::Instance().Find("Harbourmaster"), nullptr);
+}
+
+TEST(SingletonMonoBehaviorTest, ATemplateCarryingOneGivesTheInstanceToItsCopyInTheScene) {
+    engine::ComponentRegistry::Instance().Register<Harbourmaster>("Harbourmaster");
+    engine::MemoryLogSink log;
+    auto prefab = engine::Template::FromText(
+        "Office", R"({"name": "Office", "children": [{"name": "Desk", "components": [{"type": "Harbourmaster"}]}]})");
+    ASSERT_NE(prefab, nullptr);
+    EXPECT_FALSE(Harbourmaster::HasInstance()) << "the prototype outside the scene claimed the instance";
+
+    engine::GameObject* office = prefab->Instantiate(nullptr);
+    Harbourmaster* live = office->Find("Desk")->GetComponent<Harbourmaster>();
+    ASSERT_NE(live, nullptr);
+    EXPECT_FALSE(office->IsDestroyed());
+    EXPECT_EQ(&Harbourmaster::Instance(), live);
+    EXPECT_FALSE(log.Contains("has instance destory"));
 }
 
 /// Records window-hook calls and bus messages of the frame.
@@ -130,6 +150,15 @@ TEST_F(FrameTest, StartUpLoadsThenPlaysHalfASecondLater) {
     ASSERT_FALSE(windows.empty());
     EXPECT_EQ(windows.back(), "open MainWindow");
     EXPECT_EQ(BattleMgr::Instance().state, BattleState::Game);
+}
+
+TEST_F(FrameTest, TheSavedPlayerGradeIsRestoredAtStartUp) {
+    LocalSave::SetInt(GradeMgr::GRADE_KEY, 4);
+    CreateLaunch();
+    Frame();
+    EXPECT_EQ(GradeMgr::Instance().m_curGrade, 4);
+    EXPECT_EQ(GradeMgr::Instance().m_maxExp, 500);
+    EXPECT_EQ(GradeMgr::Instance().m_curExp, 0);
 }
 
 TEST_F(FrameTest, FocusAndQuitAskTheManagersToSave) {
