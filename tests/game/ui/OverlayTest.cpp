@@ -40,6 +40,9 @@ TEST_F(OverlayTest, PermitCountdownSkipsAndConfirmationOfTheSecondCanal) {
     EXPECT_EQ(Text(At("TimeLock/BuildingPermit/btnUpgrade/Text")), ToolMgr::ACNum(second.GetUnlockCost()));
     EXPECT_TRUE(Shown(At("TimeLock/BuildingPermit/btnUpgrade/Not")));
     EXPECT_FALSE(PermitAnim()->GetBool("Scale"));
+    ASSERT_TRUE(Tap(kPermitBuild));
+    EXPECT_TRUE(WindowMgr::Instance().IsOpen("MsgTipWindow"));  // "Not much cash"
+    EXPECT_EQ(second.State, FloorState::Lock);
 
     // Enough coins: the marker goes at once, the button starts pulsing one frame later.
     CurrencyMgr::Instance().SetGold(second.GetUnlockCost());
@@ -82,6 +85,12 @@ TEST_F(OverlayTest, PermitCountdownSkipsAndConfirmationOfTheSecondCanal) {
     EXPECT_EQ(second.Level(), 1);
     EXPECT_TRUE(Shown(Badge(2)));
     EXPECT_EQ(Overlay().FloorInfo, &Floor(2));
+
+    // Nothing left to build: the overlay goes.
+    for (const auto& floor : Factory().FloorDic()) floor->State = FloorState::Unlock;
+    Overlay().RefreshUI();
+    EXPECT_FALSE(Shown("WorldUI/Factory"));
+    EXPECT_EQ(Overlay().FloorInfo, nullptr);
 }
 
 TEST_F(OverlayTest, TopLevelBelowTopPrestigeOffersTheResetInsteadOfTheLevelUp) {
