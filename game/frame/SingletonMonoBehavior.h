@@ -54,6 +54,9 @@ template <class T> class SingletonMonoBehavior : public engine::Component {
     SingletonMonoBehavior(const SingletonMonoBehavior& other) : engine::Component(other) {}
 
     void OnAttach() override {
+        // A template's own prototype tree lives outside the scene and is never played: only the copies
+        // made from it into the scene may become (or compete for) the instance.
+        if (!InScene()) return;
         if (_Instance == nullptr) {
             T* found = engine::Scene::Instance().FindObjectOfType<T>();
             _Instance = found != nullptr ? found : static_cast<T*>(this);
@@ -74,5 +77,12 @@ template <class T> class SingletonMonoBehavior : public engine::Component {
     virtual void Awake() {}
 
   private:
+    bool InScene() {
+        const engine::GameObject* top = &gameObject();
+        while (top->Parent() != nullptr)
+            top = top->Parent();
+        return top == &engine::Scene::Instance().Root();
+    }
+
     static inline T* _Instance = nullptr;
 };
