@@ -33,7 +33,6 @@ def offline():
     ])
     body = [
         close_button((-6, -6)),
-        node("Clock", [rect((64, 64), (0, 232)), image(SEA, "icon_timer", raycast=False)]),
         text_node("txtDesc", "Your canals earned while you were away:", (540, 80), (0, 170), font=30, color=INK,
                   wrap=True),
         reward,

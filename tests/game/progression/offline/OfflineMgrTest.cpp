@@ -124,6 +124,19 @@ TEST_F(OfflineMgrTest, TheWindowPaysOnceWhicheverWayItCloses) {
     EXPECT_EQ(currency.Gold(), before + std::nearbyint(window.reward)) << "paid already";
 }
 
+TEST_F(OfflineMgrTest, ASecondAbsenceWhileTheOfferIsUpAddsToIt) {
+    for (int i = 0; i < 2; ++i) {
+        Pause();
+        Away(3600);
+        Resume();
+    }
+    ASSERT_TRUE(WindowOpen());
+    OfflineWindow& window = *OfflineWindow::Instance();
+    EXPECT_DOUBLE_EQ(window.reward, 2 * 300 * mgr.FactorysPerSecondIncome);
+    window.OnCloseClick();
+    EXPECT_EQ(currency.Gold(), std::nearbyint(2 * 300 * mgr.FactorysPerSecondIncome));
+}
+
 TEST_F(OfflineMgrTest, NoStampAndABackwardClockPayNothing) {
     MessageLog log({SendType::OfflineTimeGain});
     LocalSave::DeleteAll();
