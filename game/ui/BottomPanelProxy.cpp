@@ -35,7 +35,9 @@ BottomPanelProxy::BottomPanelProxy(GameObject* panel) : ItemGO(panel) {
 }
 
 // The bus outlives the HUD; its objects may already be gone.
-BottomPanelProxy::~BottomPanelProxy() { Subscribe(false); }
+BottomPanelProxy::~BottomPanelProxy() {
+    Subscribe(false);
+}
 
 void BottomPanelProxy::Subscribe(bool on) {
     using Handler = void (BottomPanelProxy::*)(const SendArgs&);
@@ -78,20 +80,37 @@ void BottomPanelProxy::OnOpen() {
 }
 
 void BottomPanelProxy::OnClose() {
-    for (auto& [button, handle] : m_listeners) button->onClick.RemoveListener(handle);
+    for (auto& [button, handle] : m_listeners)
+        button->onClick.RemoveListener(handle);
     m_listeners.clear();
     Subscribe(false);
 }
 
-void BottomPanelProxy::OpenShop() { WindowMgr::Instance().OpenWindow(kShopWindow); }
-void BottomPanelProxy::OpenMissions() { WindowMgr::Instance().OpenWindow(kMissionWindow); }
-void BottomPanelProxy::OpenUpgrades() { WindowMgr::Instance().OpenWindow(kUpgradeWindow); }
-void BottomPanelProxy::OpenAchievements() { WindowMgr::Instance().OpenWindow(kAchievementWindow); }
+void BottomPanelProxy::OpenShop() {
+    WindowMgr::Instance().OpenWindow(kShopWindow);
+}
+void BottomPanelProxy::OpenMissions() {
+    WindowMgr::Instance().OpenWindow(kMissionWindow);
+}
+void BottomPanelProxy::OpenUpgrades() {
+    WindowMgr::Instance().OpenWindow(kUpgradeWindow);
+}
+void BottomPanelProxy::OpenAchievements() {
+    WindowMgr::Instance().OpenWindow(kAchievementWindow);
+}
 
-void BottomPanelProxy::OnAchievementMsg(const SendArgs&) { RefreshAchievement(); }
-void BottomPanelProxy::OnMissionMsg(const SendArgs&) { RefreshMissionTip(); }
-void BottomPanelProxy::OnFloorUnlock(const SendArgs&) { RefreshWorldBtn(); }
-void BottomPanelProxy::OnFactoryCoinChange(const SendArgs&) { RefreshFactoryCoin(); }
+void BottomPanelProxy::OnAchievementMsg(const SendArgs&) {
+    RefreshAchievement();
+}
+void BottomPanelProxy::OnMissionMsg(const SendArgs&) {
+    RefreshMissionTip();
+}
+void BottomPanelProxy::OnFloorUnlock(const SendArgs&) {
+    RefreshWorldBtn();
+}
+void BottomPanelProxy::OnFactoryCoinChange(const SendArgs&) {
+    RefreshFactoryCoin();
+}
 
 void BottomPanelProxy::OnFactoryChange(const SendArgs&) {
     RefreshFactoryCoin();
@@ -104,11 +123,14 @@ void BottomPanelProxy::OnUnlockAllView(const SendArgs&) {
     Refresh();
 }
 
-void BottomPanelProxy::OnShowNextWorld(const SendArgs&) { RefreshNextBtn(); }
+void BottomPanelProxy::OnShowNextWorld(const SendArgs&) {
+    RefreshNextBtn();
+}
 
 void BottomPanelProxy::RefreshNextBtn() {
     const FactoryMgr& mgr = FactoryMgr::Instance();
-    if (btnNext != nullptr) Util::SetExpandActive(&btnNext->gameObject(), mgr.ShowNextWorld() && mgr.IsShowNextWorld());
+    if (btnNext != nullptr)
+        Util::SetExpandActive(&btnNext->gameObject(), mgr.ShowNextWorld() && mgr.IsShowNextWorld());
 }
 
 void BottomPanelProxy::OnBtnPreClick() {
@@ -116,7 +138,9 @@ void BottomPanelProxy::OnBtnPreClick() {
     Send::SendMsg(SendType::PreFactory);
 }
 
-void BottomPanelProxy::OnBtnNextClick() { Send::SendMsg(SendType::NextFactory); }
+void BottomPanelProxy::OnBtnNextClick() {
+    Send::SendMsg(SendType::NextFactory);
+}
 
 void BottomPanelProxy::OnBtnCollectClick() {
     Send::SendMsg(SendType::FactoryCoinCollect);
@@ -143,7 +167,8 @@ void BottomPanelProxy::RefreshFactoryCoin() {
 
 void BottomPanelProxy::RefreshWorldBtn() {
     RefreshNextBtn();
-    if (btnPre != nullptr) Util::SetExpandActive(&btnPre->gameObject(), FactoryMgr::Instance().IsShowPreWorld());
+    if (btnPre != nullptr)
+        Util::SetExpandActive(&btnPre->gameObject(), FactoryMgr::Instance().IsShowPreWorld());
 }
 
 void BottomPanelProxy::RefreshMissionTip() {

@@ -24,7 +24,7 @@ class Label;
 ///
 /// Built on the HUD child "Root/BG".
 class BottomPanelProxy {
-public:
+  public:
     explicit BottomPanelProxy(engine::GameObject* panel);
     ~BottomPanelProxy();
     BottomPanelProxy(const BottomPanelProxy&) = delete;
@@ -64,7 +64,7 @@ public:
     void OnBtnNextClick();
     void OnBtnCollectClick();
 
-private:
+  private:
     void OnAchievementMsg(const SendArgs&);
     void OnMissionMsg(const SendArgs&);
     void OnFloorUnlock(const SendArgs&);

@@ -15,7 +15,8 @@ CEOPanelProxy::CEOPanelProxy(engine::GameObject* panel) : ItemGO(panel) {
 }
 
 void CEOPanelProxy::SetData() {
-    if (btnCEO != nullptr && m_listener < 0) m_listener = btnCEO->onClick.AddListener([this] { OnBtnCEOClick(); });
+    if (btnCEO != nullptr && m_listener < 0)
+        m_listener = btnCEO->onClick.AddListener([this] { OnBtnCEOClick(); });
     Util::SetExpandActive(ItemGO, HudEntry::Exists(kWindow));
 }
 
@@ -25,4 +26,6 @@ void CEOPanelProxy::ClearData() {
     Util::SetExpandActive(ItemGO, false);
 }
 
-void CEOPanelProxy::OnBtnCEOClick() { WindowMgr::Instance().OpenWindow(kWindow); }
+void CEOPanelProxy::OnBtnCEOClick() {
+    WindowMgr::Instance().OpenWindow(kWindow);
+}

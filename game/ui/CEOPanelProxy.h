@@ -13,7 +13,7 @@ class GridLayout;
 /// The small panel in the HUD's left column with the button of the CEO managers. It shows while the top
 /// panel is open and the managers' window is in the game.
 class CEOPanelProxy {
-public:
+  public:
     explicit CEOPanelProxy(engine::GameObject* panel);
 
     static constexpr const char* kWindow = "CEOWindow";
@@ -27,6 +27,6 @@ public:
     void ClearData();
     void OnBtnCEOClick();
 
-private:
+  private:
     int m_listener = -1;
 };

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -31,7 +31,9 @@ namespace {
 constexpr const char* kPermit = "TimeLock/BuildingPermit/";
 constexpr const char* kPending = "TimeLock/BuildingPermitPending/";
 
-std::string Under(const char* group, const char* path) { return std::string(group) + path; }
+std::string Under(const char* group, const char* path) {
+    return std::string(group) + path;
+}
 
 void Toast(const char* key) {
     if (MsgTipWindow* tip = MsgTipWindow::Instance()) tip->ShowTip(key);
@@ -49,7 +51,9 @@ FactoryUI*& CurrentOverlay() {
 
 } // namespace
 
-FactoryUI* FactoryUI::Current() { return CurrentOverlay(); }
+FactoryUI* FactoryUI::Current() {
+    return CurrentOverlay();
+}
 
 engine::Vec3 FactoryUI::WorldPoint() const {
     const auto* canvas = m_holder != nullptr ? m_holder->GetComponent<engine::ui::Canvas>() : nullptr;
@@ -124,7 +128,9 @@ void FactoryUI::OnGoldChange(const SendArgs&) {
     FreshBtnNot();
 }
 
-void FactoryUI::OnDiamondChange(const SendArgs&) { FreshDiamondBtnNot(); }
+void FactoryUI::OnDiamondChange(const SendArgs&) {
+    FreshDiamondBtnNot();
+}
 
 void FactoryUI::SetExpandActive(bool active) {
     Util::SetExpandActive(ItemGO, active);
@@ -156,7 +162,8 @@ void FactoryUI::RefreshUI() {
     }
     SetExpandActive(true);
     // Lock, TimeLock and Conform stand together at the floor's anchor: the canvas moves there.
-    if (engine::Transform* anchor = FactoryUIPosData::Instance().GetMoveHelp(FloorInfo->GetFloorID(), FactoryInfo->FactoryID))
+    if (engine::Transform* anchor =
+            FactoryUIPosData::Instance().GetMoveHelp(FloorInfo->GetFloorID(), FactoryInfo->FactoryID))
         OverlayCanvas::PlaceAt(m_holder, anchor->Position());
     const FloorState s = FloorInfo->State;
     bool permit = false;
@@ -216,7 +223,8 @@ void FactoryUI::FreshBtnNot() {
 }
 
 void FactoryUI::FreshDiamondBtnNot() {
-    const bool tooDear = FloorInfo != nullptr && CurrencyMgr::Instance().Diamond() < FloorInfo->GetSkipUnlockTimeCost();
+    const bool tooDear =
+        FloorInfo != nullptr && CurrencyMgr::Instance().Diamond() < FloorInfo->GetSkipUnlockTimeCost();
     Util::SetExpandActive(SkipNot, tooDear);
 }
 
@@ -243,8 +251,12 @@ void FactoryUI::Upgrade(bool adSelectCard) {
     RefreshUI();
 }
 
-void FactoryUI::OnUnlockClick() { Unlock(false); }
-void FactoryUI::OnBuildingUnlockClick() { Unlock(true); }
+void FactoryUI::OnUnlockClick() {
+    Unlock(false);
+}
+void FactoryUI::OnBuildingUnlockClick() {
+    Unlock(true);
+}
 
 void FactoryUI::OnADClick() {
     MyAdManager::Instance().ShowRewardAD(AdType::skip_unlock_time, [this] { SuccessAD(); });

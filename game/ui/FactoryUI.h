@@ -32,7 +32,7 @@ class FloorInfo;
 /// Built once on the pooled "FactoryUI/FactoryUI" object, which it hangs on the overlay canvas
 /// "WorldUI/Factory": the build button is tapped at "WorldUI/Factory/FactoryUI(Clone)/Lock/btnUpgrade".
 class FactoryUI {
-public:
+  public:
     explicit FactoryUI(engine::GameObject* overlay);
     ~FactoryUI();
     FactoryUI(const FactoryUI&) = delete;
@@ -40,7 +40,7 @@ public:
 
     SampleView::FactoryView* FactoryView = nullptr;
     ::FactoryInfo* FactoryInfo = nullptr;
-    ::FloorInfo* FloorInfo = nullptr;  ///< the floor offered next
+    ::FloorInfo* FloorInfo = nullptr; ///< the floor offered next
     engine::GameObject* ItemGO = nullptr;
     engine::Transform* Trans = nullptr;
     engine::GameObject* Lock = nullptr;
@@ -92,7 +92,7 @@ public:
     /// "1:05:09": whole hours (days counted in), minutes and seconds of a remaining time.
     static std::string FormatRemaining(double seconds);
 
-private:
+  private:
     void OnGoldChange(const SendArgs&);
     void OnDiamondChange(const SendArgs&);
     void ShowPrice(engine::ui::Label* label) const;

@@ -1,8 +1,8 @@
 #include "game/ui/FloorUI.h"
 
 #include <algorithm>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
@@ -50,11 +50,14 @@ FloorUI::~FloorUI() {
     // The holders are scene objects; the scene may already be gone when the last overlay goes.
 }
 
-const std::vector<FloorUI*>& FloorUI::Live() { return LiveList(); }
+const std::vector<FloorUI*>& FloorUI::Live() {
+    return LiveList();
+}
 
 void FloorUI::DealClickAll(GameObject* tapped) {
-    const std::vector<FloorUI*> live = LiveList();  // a tap may clear overlays
-    for (FloorUI* ui : live) ui->DealClick(tapped);
+    const std::vector<FloorUI*> live = LiveList(); // a tap may clear overlays
+    for (FloorUI* ui : live)
+        ui->DealClick(tapped);
 }
 
 void FloorUI::SetView(GameObject* panel, GameObject* badge) {
@@ -85,14 +88,16 @@ void FloorUI::SetView(GameObject* panel, GameObject* badge) {
         }
     }
     if (btnReset != nullptr) m_resetListener = btnReset->onClick.AddListener([this] { OnResetClick(); });
-    if (btnUpgrade != nullptr) m_upgradeListener = btnUpgrade->onClick.AddListener([this] { OnUpgradeClick(); });
+    if (btnUpgrade != nullptr)
+        m_upgradeListener = btnUpgrade->onClick.AddListener([this] { OnUpgradeClick(); });
     if (btnTip != nullptr) m_tipListener = btnTip->onClick.AddListener([this] { DealClickAll(TipObj); });
     OverlayCanvas::Hang(badge, Holder(m_tipHolder, "Tip"));
     OverlayCanvas::Hang(panel, Holder(m_mainHolder, "Main"));
 }
 
 GameObject* FloorUI::Holder(GameObject*& holder, const char* suffix) {
-    if (holder == nullptr || holder->IsDestroyed()) holder = OverlayCanvas::Create(std::string("Floor") + suffix);
+    if (holder == nullptr || holder->IsDestroyed())
+        holder = OverlayCanvas::Create(std::string("Floor") + suffix);
     return holder;
 }
 
@@ -146,7 +151,8 @@ void FloorUI::Refresh() {
         Util::SetText(txtCost, floor->GetUpgradeCost());
     const bool canUpgrade = floor->CanUpgrade();
     if (imgBtn != nullptr) imgBtn->SetColor(Util::HexToColor(canUpgrade ? COLOR_UNLOCK : COLOR_LOCK));
-    if (BtnShadow != nullptr) BtnShadow->SetColor(Util::HexToColor(canUpgrade ? COLOR_UNLOCKShadow : COLOR_LOCKShadow));
+    if (BtnShadow != nullptr)
+        BtnShadow->SetColor(Util::HexToColor(canUpgrade ? COLOR_UNLOCKShadow : COLOR_LOCKShadow));
     SetStar();
     if (imgFill != nullptr) imgFill->SetFillAmount(floor->GetStepProgress());
 
@@ -167,14 +173,16 @@ void FloorUI::Refresh() {
     if (m_animDelay) CoDelegator::StopCoroutine(*m_animDelay);
     m_animDelay = ToolMgr::DelayCallBack([this] {
         m_animDelay.reset();
-        if (TipAnimator != nullptr && FloorInfo != nullptr) TipAnimator->SetBool("CanUpgrade", FloorInfo->CanUpgrade());
+        if (TipAnimator != nullptr && FloorInfo != nullptr)
+            TipAnimator->SetBool("CanUpgrade", FloorInfo->CanUpgrade());
     });
 }
 
 void FloorUI::SetStar() {
     if (FloorInfo == nullptr) return;
     const int shown = FloorInfo->GetShowStep();
-    for (size_t k = 0; k < starList.size(); ++k) Util::SetExpandActive(starList[k], static_cast<int>(k) < shown);
+    for (size_t k = 0; k < starList.size(); ++k)
+        Util::SetExpandActive(starList[k], static_cast<int>(k) < shown);
 }
 
 void FloorUI::RefreshIncome() {
@@ -208,7 +216,8 @@ void FloorUI::SetShow(bool ShowMainUI) {
     CurState = ShowMainUI;
     // The panel grows while the badge shrinks, and the reverse when hiding.
     const bool backward = !ShowMainUI;
-    EaseAnimMgr::Instance().Ease(UIANimTime, EaseType::OutSine, [this](float v) { ApplyScales(v); }, nullptr, backward);
+    EaseAnimMgr::Instance().Ease(
+        UIANimTime, EaseType::OutSine, [this](float v) { ApplyScales(v); }, nullptr, backward);
 }
 
 void FloorUI::DealClick(GameObject* tapped) {

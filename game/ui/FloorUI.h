@@ -30,9 +30,10 @@ namespace SampleView {
 /// The badge and the panel are pooled objects ("FactoryUI/DamUpUI", "FactoryUI/DamUI") that the floor view
 /// hands over in SetView; the overlay hangs them on two small world-space canvases of its own placed at the
 /// floor's anchors, "WorldUI/Floor{id}Tip" and "WorldUI/Floor{id}Main", so that the badge is tapped at
-/// "WorldUI/Floor1Tip/DamUpUI(Clone)" and the level-up button at "WorldUI/Floor1Main/DamUI(Clone)/btnUpgrade".
+/// "WorldUI/Floor1Tip/DamUpUI(Clone)" and the level-up button at
+/// "WorldUI/Floor1Main/DamUI(Clone)/btnUpgrade".
 class FloorUI {
-public:
+  public:
     static constexpr const char* COLOR_UNLOCK = "#0AD4D2FF";
     static constexpr const char* COLOR_UNLOCKShadow = "#15858EFF";
     static constexpr const char* COLOR_LOCK = "#A4A4A4FF";
@@ -45,8 +46,8 @@ public:
     FloorUI(const FloorUI&) = delete;
     FloorUI& operator=(const FloorUI&) = delete;
 
-    engine::GameObject* ItemGO = nullptr;  ///< the panel
-    engine::GameObject* TipObj = nullptr;  ///< the level badge
+    engine::GameObject* ItemGO = nullptr; ///< the panel
+    engine::GameObject* TipObj = nullptr; ///< the level badge
     engine::Transform* Trans = nullptr;
     ::FloorInfo* FloorInfo = nullptr;
     engine::ui::Image* imgBtn = nullptr;
@@ -61,13 +62,13 @@ public:
     engine::ParticleSystem* psCoin = nullptr;
     engine::ui::Button* btnReset = nullptr;
     engine::ui::Button* btnUpgrade = nullptr;
-    engine::ui::Button* btnTip = nullptr;  ///< the badge itself, so that a tap on it reaches DealClick
+    engine::ui::Button* btnTip = nullptr; ///< the badge itself, so that a tap on it reaches DealClick
     engine::Animator* TipAnimator = nullptr;
     float UIANimTime = 0.3f;
     std::vector<engine::GameObject*> starList;
-    engine::ui::Image* BtnShadow = nullptr;  ///< the lower lip of the level-up button
+    engine::ui::Image* BtnShadow = nullptr; ///< the lower lip of the level-up button
     engine::GameObject* CanReSet = nullptr;
-    bool CurState = false;  ///< true while the panel (not the badge) is shown
+    bool CurState = false; ///< true while the panel (not the badge) is shown
 
     /// Takes the pooled panel and badge, looks up their controls and wires the buttons.
     void SetView(engine::GameObject* panel, engine::GameObject* badge);
@@ -89,7 +90,7 @@ public:
     /// Hands a tap to every live overlay.
     static void DealClickAll(engine::GameObject* tapped);
 
-private:
+  private:
     void Place();
     void ApplyScales(float panelValue);
     engine::GameObject* Holder(engine::GameObject*& holder, const char* suffix);

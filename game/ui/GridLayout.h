@@ -11,7 +11,7 @@
 ///
 /// Template keys: "cellSize" ([w, h]), "spacing" ([x, y]).
 class GridLayout : public engine::Component {
-public:
+  public:
     GridLayout() = default;
     GridLayout(const GridLayout&) = default;
     bool Load(const nlohmann::json& data) override;

@@ -11,7 +11,7 @@ class Button;
 /// window of another system. A system that is not in the game has no window: its button stays hidden,
 /// and it appears by itself once the window's class and its resource "ui/Win_" + name are there.
 class HudEntry {
-public:
+  public:
     HudEntry() = delete;
     /// Whether the window class is known and its resource exists.
     static bool Exists(std::string_view windowName);

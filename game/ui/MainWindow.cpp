@@ -11,7 +11,9 @@
 MainWindow::MainWindow() = default;
 // A copy is a fresh window: panels are built on its own objects in InitCtrl.
 MainWindow::MainWindow(const MainWindow& other) : BaseWindowWrapper<MainWindow>(other) {}
-MainWindow::~MainWindow() { Send::UnregisterMsg(SendType::FloorUnlock, this, &MainWindow::OnFloorUnlock); }
+MainWindow::~MainWindow() {
+    Send::UnregisterMsg(SendType::FloorUnlock, this, &MainWindow::OnFloorUnlock);
+}
 
 void MainWindow::InitCtrl() {
     Root = Util::GetChild(&gameObject(), "Root");
@@ -19,7 +21,9 @@ void MainWindow::InitCtrl() {
     bottomPanelProxy = std::make_unique<BottomPanelProxy>(Util::GetChild(Root, "BG"));
 }
 
-void MainWindow::OnPreOpen() { ShowBtn(); }
+void MainWindow::OnPreOpen() {
+    ShowBtn();
+}
 
 void MainWindow::OnOpen() {
     topPanelProxy->OnOpen();
@@ -32,12 +36,20 @@ void MainWindow::OnClose() {
     BaseWindowWrapper<MainWindow>::OnClose();
 }
 
-void MainWindow::InitMsg() { Send::RegisterMsg(SendType::FloorUnlock, this, &MainWindow::OnFloorUnlock); }
-void MainWindow::ClearMsg() { Send::UnregisterMsg(SendType::FloorUnlock, this, &MainWindow::OnFloorUnlock); }
+void MainWindow::InitMsg() {
+    Send::RegisterMsg(SendType::FloorUnlock, this, &MainWindow::OnFloorUnlock);
+}
+void MainWindow::ClearMsg() {
+    Send::UnregisterMsg(SendType::FloorUnlock, this, &MainWindow::OnFloorUnlock);
+}
 
-void MainWindow::OnFloorUnlock(const SendArgs&) { ShowBtn(); }
+void MainWindow::OnFloorUnlock(const SendArgs&) {
+    ShowBtn();
+}
 
-void MainWindow::OnUpdate(float dt, float) { topPanelProxy->Update(dt); }
+void MainWindow::OnUpdate(float dt, float) {
+    topPanelProxy->Update(dt);
+}
 
 void MainWindow::ShowBtn() {
     if (isShowBtn) {
@@ -57,4 +69,6 @@ void MainWindow::ShowBtn(bool ShowButton) {
     bottomPanelProxy->ShowBtn(ShowButton);
 }
 
-void MainWindow::OpenDoubleIncome(bool SetAcive) { topPanelProxy->openDoubleIncomeBtn(SetAcive); }
+void MainWindow::OpenDoubleIncome(bool SetAcive) {
+    topPanelProxy->openDoubleIncomeBtn(SetAcive);
+}

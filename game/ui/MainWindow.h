@@ -16,13 +16,13 @@ class TopPanelProxy;
 ///
 /// Children: "Root", "Root/Top" (the top panel), "Root/BG" (the bottom bar).
 class MainWindow : public BaseWindowWrapper<MainWindow> {
-public:
+  public:
     MainWindow();
     MainWindow(const MainWindow& other);
     ~MainWindow() override;
 
     engine::GameObject* Root = nullptr;
-    bool isShowBtn = false;  ///< false until the player has income, then true for good
+    bool isShowBtn = false; ///< false until the player has income, then true for good
     std::unique_ptr<TopPanelProxy> topPanelProxy;
     std::unique_ptr<BottomPanelProxy> bottomPanelProxy;
 
@@ -41,6 +41,6 @@ public:
     /// Shows or hides the x2-income offer.
     void OpenDoubleIncome(bool SetAcive);
 
-private:
+  private:
     void OnFloorUnlock(const SendArgs&);
 };

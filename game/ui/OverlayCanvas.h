@@ -14,7 +14,7 @@ class GameObject;
 /// pointer like any interface. A canvas stands at one world point and follows it on screen as the camera
 /// moves; its contents keep the size of the screen interface.
 class OverlayCanvas {
-public:
+  public:
     OverlayCanvas() = delete;
     /// Draw order of the overlay canvases: under the window layers (which start at 0).
     static constexpr int kSortOrder = -10;

@@ -22,7 +22,9 @@ TimePanelProxy::TimePanelProxy(engine::GameObject* panel) : ItemGO(panel) {
 }
 
 // The bus outlives every panel; the panel's objects may already be gone.
-TimePanelProxy::~TimePanelProxy() { Unsubscribe(); }
+TimePanelProxy::~TimePanelProxy() {
+    Unsubscribe();
+}
 
 void TimePanelProxy::Unsubscribe() {
     if (!m_subscribed) return;
@@ -48,9 +50,15 @@ void TimePanelProxy::ClearData() {
     Util::SetExpandActive(ItemGO, false);
 }
 
-void TimePanelProxy::OnAutoCollect(const SendArgs& args) { ShowRow(FlyRewardType::AutoCollect, args); }
-void TimePanelProxy::OnBoost(const SendArgs& args) { ShowRow(FlyRewardType::Boost, args); }
-void TimePanelProxy::OnDoubleIncome(const SendArgs& args) { ShowRow(FlyRewardType::DoubleIncome, args); }
+void TimePanelProxy::OnAutoCollect(const SendArgs& args) {
+    ShowRow(FlyRewardType::AutoCollect, args);
+}
+void TimePanelProxy::OnBoost(const SendArgs& args) {
+    ShowRow(FlyRewardType::Boost, args);
+}
+void TimePanelProxy::OnDoubleIncome(const SendArgs& args) {
+    ShowRow(FlyRewardType::DoubleIncome, args);
+}
 
 void TimePanelProxy::ShowRow(FlyRewardType type, const SendArgs& args) {
     if (TimeProgressView* view = GetTimerView(type)) view->Show(MsgArg<bool>(args, 0));
@@ -62,7 +70,8 @@ void TimePanelProxy::Update(float dt) {
     curTime += dt;
     if (curTime < refreshTime) return;
     curTime = 0.0f;
-    for (TimeProgressView& view : viewList) view.Refresh();
+    for (TimeProgressView& view : viewList)
+        view.Refresh();
 }
 
 TimeProgressView* TimePanelProxy::GetTimerView(FlyRewardType type) {
@@ -73,7 +82,8 @@ TimeProgressView* TimePanelProxy::GetTimerView(FlyRewardType type) {
 
 void TimePanelProxy::RefreshHeight() {
     int count = 0;
-    for (const TimeProgressView& view : viewList) count += view.IsShow ? 1 : 0;
+    for (const TimeProgressView& view : viewList)
+        count += view.IsShow ? 1 : 0;
     if (count == activeCount) return;
     activeCount = count;
     if (gridLayout != nullptr) gridLayout->FitRows(count);

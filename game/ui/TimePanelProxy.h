@@ -19,7 +19,7 @@ class RectTransform;
 /// tall as its shown rows. Rows show and hide as the bonuses announce themselves (`AutoCollectOpen`,
 /// `SpeedBoostOpen`, `DoubleIncomeOPen`, each with a bool).
 class TimePanelProxy {
-public:
+  public:
     explicit TimePanelProxy(engine::GameObject* panel);
     ~TimePanelProxy();
     TimePanelProxy(const TimePanelProxy&) = delete;
@@ -31,7 +31,7 @@ public:
     GridLayout* gridLayout = nullptr;
     float curTime = 0.0f;
     float refreshTime = 1.0f;
-    std::vector<TimeProgressView> viewList;  ///< AutoCollect, Boost, DoubleIncome
+    std::vector<TimeProgressView> viewList; ///< AutoCollect, Boost, DoubleIncome
     int activeCount = -1;
 
     void SetData();
@@ -40,7 +40,7 @@ public:
     TimeProgressView* GetTimerView(FlyRewardType type);
     void RefreshHeight();
 
-private:
+  private:
     void OnAutoCollect(const SendArgs& args);
     void OnBoost(const SendArgs& args);
     void OnDoubleIncome(const SendArgs& args);

@@ -14,10 +14,14 @@ TimeProgressView::TimeProgressView(engine::GameObject* row, FlyRewardType type) 
 
 int TimeProgressView::SecondsLeft() const {
     switch (FLyType) {
-    case FlyRewardType::AutoCollect: return FactoryMgr::Instance().GetCollectTime();
-    case FlyRewardType::Boost: return FactoryMgr::Instance().GetBoostTime();
-    case FlyRewardType::DoubleIncome: return static_cast<int>(IncomeMgr::Instance().Timer());
-    case FlyRewardType::Coin: break;
+    case FlyRewardType::AutoCollect:
+        return FactoryMgr::Instance().GetCollectTime();
+    case FlyRewardType::Boost:
+        return FactoryMgr::Instance().GetBoostTime();
+    case FlyRewardType::DoubleIncome:
+        return static_cast<int>(IncomeMgr::Instance().Timer());
+    case FlyRewardType::Coin:
+        break;
     }
     return 0;
 }

@@ -16,7 +16,7 @@ class Label;
 /// left as minutes and seconds. Rows are the children "AutoCollect", "Boost" and "DoubleIncome" of the
 /// column, with the icon at "Bg/Icon" and the time at "Bg/Text".
 class TimeProgressView {
-public:
+  public:
     TimeProgressView(engine::GameObject* row, FlyRewardType type);
 
     engine::GameObject* ItemGO = nullptr;

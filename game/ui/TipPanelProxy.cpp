@@ -48,13 +48,15 @@ void TipPanelProxy::ShowTip(const SendArgs& objs) {
 }
 
 void TipPanelProxy::HiddenAll(const SendArgs&) {
-    for (engine::GameObject* row : viewList) Util::SetExpandActive(row, false);
+    for (engine::GameObject* row : viewList)
+        Util::SetExpandActive(row, false);
     RefreshHeight();
 }
 
 int TipPanelProxy::ShownCount() const {
     int n = 0;
-    for (const engine::GameObject* row : viewList) n += row->ActiveSelf() ? 1 : 0;
+    for (const engine::GameObject* row : viewList)
+        n += row->ActiveSelf() ? 1 : 0;
     return n;
 }
 

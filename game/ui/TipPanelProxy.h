@@ -17,7 +17,7 @@ class RectTransform;
 /// hides them all. Buttons are copies of the hidden template row "tip", kept and reused; the column is as
 /// tall as its shown buttons. What a button shows and does belongs to the tip it carries.
 class TipPanelProxy {
-public:
+  public:
     explicit TipPanelProxy(engine::GameObject* panel);
     ~TipPanelProxy();
     TipPanelProxy(const TipPanelProxy&) = delete;
@@ -26,8 +26,8 @@ public:
     engine::GameObject* ItemGO = nullptr;
     engine::ui::RectTransform* rectTr = nullptr;
     GridLayout* gridLayout = nullptr;
-    engine::GameObject* prefabView = nullptr;     ///< the hidden template row
-    std::vector<engine::GameObject*> viewList;    ///< every row made so far; a shown row is active
+    engine::GameObject* prefabView = nullptr;  ///< the hidden template row
+    std::vector<engine::GameObject*> viewList; ///< every row made so far; a shown row is active
     int activeCount = -1;
 
     void SetData();
@@ -40,6 +40,6 @@ public:
     void RefreshHeight();
     int ShownCount() const;
 
-private:
+  private:
     bool m_newWorldSubscribed = false;
 };

@@ -58,7 +58,9 @@ TopPanelProxy::TopPanelProxy(GameObject* panel) : ItemGO(panel) {
 }
 
 // The bus outlives the HUD; its objects may already be gone.
-TopPanelProxy::~TopPanelProxy() { Subscribe(false); }
+TopPanelProxy::~TopPanelProxy() {
+    Subscribe(false);
+}
 
 void TopPanelProxy::Subscribe(bool on) {
     using Handler = void (TopPanelProxy::*)(const SendArgs&);
@@ -98,8 +100,10 @@ void TopPanelProxy::OnOpen() {
     if (btnSpin != nullptr)
         m_spinListener = btnSpin->onClick.AddListener([] { WindowMgr::Instance().OpenWindow(kSpinWindow); });
     if (btnMultiple != nullptr)
-        m_multipleListener = btnMultiple->onClick.AddListener([] { WindowMgr::Instance().OpenWindow(kShopWindow); });
-    if (btnNewFloor != nullptr) m_newFloorListener = btnNewFloor->onClick.AddListener([this] { OnBtnNewFloorClick(); });
+        m_multipleListener =
+            btnMultiple->onClick.AddListener([] { WindowMgr::Instance().OpenWindow(kShopWindow); });
+    if (btnNewFloor != nullptr)
+        m_newFloorListener = btnNewFloor->onClick.AddListener([this] { OnBtnNewFloorClick(); });
     Subscribe(true);
 }
 
@@ -114,9 +118,13 @@ void TopPanelProxy::OnClose() {
     Subscribe(false);
 }
 
-void TopPanelProxy::Update(float dt) { timePanelProxy->Update(dt); }
+void TopPanelProxy::Update(float dt) {
+    timePanelProxy->Update(dt);
+}
 
-void TopPanelProxy::ShowBtn(bool isShow) { Toggle(ItemGO, isShow); }
+void TopPanelProxy::ShowBtn(bool isShow) {
+    Toggle(ItemGO, isShow);
+}
 
 void TopPanelProxy::OnGoldChange(const SendArgs&) {
     if (FactoryInfo* f = FactoryMgr::Instance().GetCurrentFactory(); f != nullptr && f->HasCanUnlockFloor())
@@ -134,17 +142,29 @@ void TopPanelProxy::OnFloorUnlock(const SendArgs&) {
     refreshIllTIp();
 }
 
-void TopPanelProxy::OnFactoryChange(const SendArgs&) { FactorChange(); }
-void TopPanelProxy::OnShowTopPanel(const SendArgs&) { Toggle(ItemGO, true); }
-void TopPanelProxy::OnHideTopPanel(const SendArgs&) { Toggle(ItemGO, false); }
-void TopPanelProxy::OnCameraChange(const SendArgs&) { RefreshGoBtn(); }
-void TopPanelProxy::OnBoostChange(const SendArgs&) { RefreshBoost(); }
+void TopPanelProxy::OnFactoryChange(const SendArgs&) {
+    FactorChange();
+}
+void TopPanelProxy::OnShowTopPanel(const SendArgs&) {
+    Toggle(ItemGO, true);
+}
+void TopPanelProxy::OnHideTopPanel(const SendArgs&) {
+    Toggle(ItemGO, false);
+}
+void TopPanelProxy::OnCameraChange(const SendArgs&) {
+    RefreshGoBtn();
+}
+void TopPanelProxy::OnBoostChange(const SendArgs&) {
+    RefreshBoost();
+}
 
 void TopPanelProxy::FactorChange() {
     RefreshGoBtn();
     const bool firstWorld = FactoryMgr::Instance().isFirstWorldType(FactoryMgr::Instance().CurFactoryID());
-    if (GoCollectImgag_Towobs != nullptr) Util::SetExpandActive(&GoCollectImgag_Towobs->gameObject(), firstWorld);
-    if (GoCollectImgag_Fish != nullptr) Util::SetExpandActive(&GoCollectImgag_Fish->gameObject(), !firstWorld);
+    if (GoCollectImgag_Towobs != nullptr)
+        Util::SetExpandActive(&GoCollectImgag_Towobs->gameObject(), firstWorld);
+    if (GoCollectImgag_Fish != nullptr)
+        Util::SetExpandActive(&GoCollectImgag_Fish->gameObject(), !firstWorld);
     refreshIllTIp();
 }
 
@@ -155,7 +175,8 @@ void TopPanelProxy::RefreshBoost() {
 }
 
 void TopPanelProxy::refreshIllTIp() {
-    // The badge counts ships that can be added to the collection; without the collection window there are none.
+    // The badge counts ships that can be added to the collection; without the collection window there are
+    // none.
     Util::SetExpandActive(IllustrationTip, false);
 }
 
@@ -213,7 +234,8 @@ void TopPanelProxy::GoCollectPos() {
 void TopPanelProxy::OnBtnNewFloorClick() {
     const std::optional<engine::Vec3> marker = LockMarker();
     if (!marker) return;
-    Send::SendMsg(SendType::CameraFocus, {std::any(*marker), std::any(engine::Vec2(0.5f, 0.4f)), std::any(100.0f)});
+    Send::SendMsg(SendType::CameraFocus,
+                  {std::any(*marker), std::any(engine::Vec2(0.5f, 0.4f)), std::any(100.0f)});
 }
 
 void TopPanelProxy::StartDoubleIncome() {

@@ -27,7 +27,7 @@ class Label;
 ///
 /// Built on the HUD child "Root/Top"; its controls are looked up by path below it.
 class TopPanelProxy {
-public:
+  public:
     explicit TopPanelProxy(engine::GameObject* panel);
     ~TopPanelProxy();
     TopPanelProxy(const TopPanelProxy&) = delete;
@@ -74,7 +74,7 @@ public:
     /// Whether a world point lies outside the main camera's view (true without a camera).
     static bool IsOutOfView(const engine::Vec3& world);
 
-private:
+  private:
     void OnGoldChange(const SendArgs&);
     void OnDiamondChange(const SendArgs&);
     void OnFloorUnlock(const SendArgs&);

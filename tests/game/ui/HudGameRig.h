@@ -28,7 +28,7 @@
 #include "game/ui/WindowMgr.h"
 
 class HudGameRig : public ::testing::Test {
-protected:
+  protected:
     static constexpr double kDt = 1.0 / 30.0;
 
     void SetUp() override {
@@ -52,7 +52,8 @@ protected:
         engine::Scene::Instance().CollectDestroyed();
     }
     void Run(double seconds) {
-        for (double t = 0; t < seconds - 1e-9; t += kDt) Frame();
+        for (double t = 0; t < seconds - 1e-9; t += kDt)
+            Frame();
     }
 
     /// Taps the control at a path of the window manager's windows ("MainWindow/Root/BG/btnCollect") or of
@@ -100,10 +101,15 @@ protected:
     }
 
     static constexpr const char* kBuild = "WorldUI/Factory/FactoryUI(Clone)/Lock/btnUpgrade";
-    static constexpr const char* kPermitBuild = "WorldUI/Factory/FactoryUI(Clone)/TimeLock/BuildingPermit/btnUpgrade";
+    static constexpr const char* kPermitBuild =
+        "WorldUI/Factory/FactoryUI(Clone)/TimeLock/BuildingPermit/btnUpgrade";
     static constexpr const char* kConfirm = "WorldUI/Factory/FactoryUI(Clone)/Conform/btnUpgrade";
-    static std::string Badge(int floorID) { return "WorldUI/Floor" + std::to_string(floorID) + "Tip/DamUpUI(Clone)"; }
-    static std::string Panel(int floorID) { return "WorldUI/Floor" + std::to_string(floorID) + "Main/DamUI(Clone)"; }
+    static std::string Badge(int floorID) {
+        return "WorldUI/Floor" + std::to_string(floorID) + "Tip/DamUpUI(Clone)";
+    }
+    static std::string Panel(int floorID) {
+        return "WorldUI/Floor" + std::to_string(floorID) + "Main/DamUI(Clone)";
+    }
 
     std::shared_ptr<engine::FakeClock> clock;
     std::shared_ptr<engine::MemoryPrefStore> store = std::make_shared<engine::MemoryPrefStore>();

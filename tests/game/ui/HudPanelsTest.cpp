@@ -12,7 +12,7 @@
 #include "game/ui/TopPanelProxy.h"
 
 class HudPanelsTest : public HudGameRig {
-protected:
+  protected:
     void SetUp() override {
         HudGameRig::SetUp();
         ASSERT_TRUE(Tap(kBuild));
@@ -20,16 +20,21 @@ protected:
     }
     static TopPanelProxy& Top() { return *MainWindow::Instance()->topPanelProxy; }
     static float Height(const char* path) {
-        return Obj(std::string("MainWindow/Root/Top/LeftPanel/") + path)->GetComponent<engine::ui::RectTransform>()->Size().y;
+        return Obj(std::string("MainWindow/Root/Top/LeftPanel/") + path)
+            ->GetComponent<engine::ui::RectTransform>()
+            ->Size()
+            .y;
     }
     void Record(std::initializer_list<SendType> types) {
         for (SendType type : types)
-            Send::RegisterMsg(type, BroadcastCallBack(this, static_cast<std::uintptr_t>(type), [this, type](const SendArgs&) {
-                                  heard.push_back(std::string(EnumName(type)));
-                              }));
+            Send::RegisterMsg(type, BroadcastCallBack(this, static_cast<std::uintptr_t>(type),
+                                                      [this, type](const SendArgs&) {
+                                                          heard.push_back(std::string(EnumName(type)));
+                                                      }));
     }
     void TearDown() override {
-        for (SendType type : {SendType::FactoryCoinCollect, SendType::FactoryCoinChange, SendType::GoldChange})
+        for (SendType type :
+             {SendType::FactoryCoinCollect, SendType::FactoryCoinChange, SendType::GoldChange})
             Send::UnregisterMsg(type, BroadcastCallBack(this, static_cast<std::uintptr_t>(type), nullptr));
     }
     std::vector<std::string> heard;
@@ -46,7 +51,8 @@ TEST_F(HudPanelsTest, CollectingAnEmptyBankStillAnnouncesTheCollection) {
     heard.clear();
     ASSERT_TRUE(Tap("MainWindow/Root/BG/btnCollect"));
     // The bank announces its own emptying before the button's closing announcement.
-    EXPECT_EQ(heard, (std::vector<std::string>{"FactoryCoinCollect", "GoldChange", "FactoryCoinChange", "FactoryCoinChange"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"FactoryCoinCollect", "GoldChange", "FactoryCoinChange",
+                                               "FactoryCoinChange"}));
     EXPECT_EQ(CurrencyMgr::Instance().Gold(), 250.0);
     EXPECT_EQ(Text("MainWindow/Root/BG/btnCollect/txtGold"), "0");
 }
@@ -61,7 +67,7 @@ TEST_F(HudPanelsTest, TimerRowsFollowTheBonusesAndCountDownOnceASecond) {
 
     Run(175.0);
     EXPECT_EQ(Text("MainWindow/Root/Top/LeftPanel/TimeProgress/DoubleIncome/Bg/Text"), "02:05");
-    Run(125.5);  // the grant runs out and its row goes
+    Run(125.5); // the grant runs out and its row goes
     EXPECT_FALSE(Shown("MainWindow/Root/Top/LeftPanel/TimeProgress/DoubleIncome"));
     EXPECT_EQ(Height("TimeProgress"), 0.0f);
 }
@@ -78,7 +84,7 @@ TEST_F(HudPanelsTest, TipButtonsAreReusedAndANewWorldHidesThemAll) {
     EXPECT_EQ(Height("Tip"), 0.0f);
 
     Send::SendMsg(SendType::ShowTip, {std::any(3)});
-    EXPECT_EQ(tips.viewList.size(), 2u);  // the hidden buttons come back first
+    EXPECT_EQ(tips.viewList.size(), 2u); // the hidden buttons come back first
     EXPECT_EQ(tips.ShownCount(), 1);
 }
 
@@ -87,11 +93,11 @@ TEST_F(HudPanelsTest, NewFloorButtonWaitsForTheFirstCountdownAndForTheOverlayToL
     auto* canvas = engine::Scene::Instance().Find("WorldUI/Factory")->GetComponent<engine::ui::Canvas>();
     CurrencyMgr::Instance().SetGold(1e9);
 
-    canvas->SetWorldPoint(engine::Vec3(0.0f, 0.0f, -5000.0f));  // far behind the camera
+    canvas->SetWorldPoint(engine::Vec3(0.0f, 0.0f, -5000.0f)); // far behind the camera
     Top().RefreshNowFloorBtn();
     EXPECT_TRUE(Shown(button));
 
-    Floor(1).State = FloorState::WaitCutDown;  // a countdown hides it, whatever else could be built
+    Floor(1).State = FloorState::WaitCutDown; // a countdown hides it, whatever else could be built
     Top().RefreshNowFloorBtn();
     EXPECT_FALSE(Shown(button));
 
@@ -99,7 +105,7 @@ TEST_F(HudPanelsTest, NewFloorButtonWaitsForTheFirstCountdownAndForTheOverlayToL
     Top().RefreshNowFloorBtn();
     EXPECT_TRUE(Shown(button));
 
-    Overlay().RefreshUI();  // back over its canal, in view of the camera
+    Overlay().RefreshUI(); // back over its canal, in view of the camera
     Top().RefreshNowFloorBtn();
     EXPECT_FALSE(Shown(button));
 }

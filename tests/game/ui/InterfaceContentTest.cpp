@@ -24,7 +24,8 @@ std::map<std::string, std::set<std::string>> ReadAtlases(const fs::path& root) {
     for (const auto& entry : fs::directory_iterator(root / "Atlas")) {
         if (entry.path().extension() != ".json") continue;
         const json page = json::parse(std::ifstream(entry.path()));
-        for (const auto& [name, _] : page.at("sprites").items()) atlases[entry.path().stem().string()].insert(name);
+        for (const auto& [name, _] : page.at("sprites").items())
+            atlases[entry.path().stem().string()].insert(name);
     }
     return atlases;
 }
@@ -35,27 +36,31 @@ std::map<std::string, int> ReadLanguageRows(const fs::path& root) {
     std::ifstream in(root / "refdata" / "language.tsv");
     std::string line;
     for (int n = 0; std::getline(in, line); ++n) {
-        if (n < 2) continue;  // the description and the header
+        if (n < 2) continue; // the description and the header
         std::stringstream cells(line);
         std::string key, cell;
         std::getline(cells, key, '\t');
         int filled = 0;
-        while (std::getline(cells, cell, '\t')) filled += cell.empty() ? 0 : 1;
+        while (std::getline(cells, cell, '\t'))
+            filled += cell.empty() ? 0 : 1;
         rows[key] = filled;
     }
     return rows;
 }
 
-void Walk(const json& node, const std::string& where, std::vector<std::pair<std::string, std::string>>& sprites,
+void Walk(const json& node, const std::string& where,
+          std::vector<std::pair<std::string, std::string>>& sprites,
           std::vector<std::pair<std::string, std::string>>& keys) {
     const std::string here = where + "/" + node.value("name", "?");
     for (const json& c : node.value("components", json::array())) {
         const std::string type = c.value("type", "");
-        if ((type == "Image" || type == "ParticleSystem") && c.contains("sprite")) sprites.emplace_back(here, c["sprite"]);
+        if ((type == "Image" || type == "ParticleSystem") && c.contains("sprite"))
+            sprites.emplace_back(here, c["sprite"]);
         if (type == "ParticleSystem" && c.contains("texture")) sprites.emplace_back(here, c["texture"]);
         if (type == "LangProxy" && !c.value("key", "").empty()) keys.emplace_back(here, c["key"]);
     }
-    for (const json& child : node.value("children", json::array())) Walk(child, here, sprites, keys);
+    for (const json& child : node.value("children", json::array()))
+        Walk(child, here, sprites, keys);
 }
 
 } // namespace
@@ -81,7 +86,8 @@ TEST(InterfaceContentTest, EverySpriteAndTextKeyOfTheInterfaceResolves) {
         for (const auto& [where, sprite] : sprites) {
             const auto slash = sprite.find('/');
             const auto atlas = atlases.find(sprite.substr(0, slash));
-            EXPECT_TRUE(slash != std::string::npos && atlas != atlases.end() && atlas->second.count(sprite.substr(slash + 1)))
+            EXPECT_TRUE(slash != std::string::npos && atlas != atlases.end() &&
+                        atlas->second.count(sprite.substr(slash + 1)))
                 << where << " shows the missing sprite " << sprite;
         }
         for (const auto& [where, key] : keys) {
@@ -90,5 +96,5 @@ TEST(InterfaceContentTest, EverySpriteAndTextKeyOfTheInterfaceResolves) {
             EXPECT_EQ(row->second, 14) << "\"" << key << "\" lacks translations";
         }
     }
-    EXPECT_GT(checked, 100u);  // the HUD alone names more than that
+    EXPECT_GT(checked, 100u); // the HUD alone names more than that
 }

@@ -9,24 +9,23 @@
 
 TEST(FactoryUIFormat, RemainingTimeShowsWholeHoursMinutesAndSeconds) {
     const std::pair<double, const char*> cases[] = {
-        {3725, "1:02:05"}, {59, "0:00:59"}, {59.9, "0:00:59"}, {0, "0:00:00"}, {-3, "0:00:00"},
-        {90061, "25:01:01"},  // a day and an hour count as 25 hours
+        {3725, "1:02:05"}, {59, "0:00:59"}, {59.9, "0:00:59"},
+        {0, "0:00:00"},    {-3, "0:00:00"}, {90061, "25:01:01"}, // a day and an hour count as 25 hours
     };
-    for (auto [seconds, text] : cases) EXPECT_EQ(FactoryUI::FormatRemaining(seconds), text) << seconds;
+    for (auto [seconds, text] : cases)
+        EXPECT_EQ(FactoryUI::FormatRemaining(seconds), text) << seconds;
 }
 
 class OverlayTest : public HudGameRig {
-protected:
+  protected:
     void SetUp() override {
         HudGameRig::SetUp();
-        ASSERT_TRUE(Tap(kBuild));  // the first canal is free and needs no permit
+        ASSERT_TRUE(Tap(kBuild)); // the first canal is free and needs no permit
         Run(0.1);
     }
     static constexpr const char* kRoot = "WorldUI/Factory/FactoryUI(Clone)/";
     static std::string At(const char* path) { return std::string(kRoot) + path; }
-    static engine::Animator* PermitAnim() {
-        return Obj(kPermitBuild)->GetComponent<engine::Animator>();
-    }
+    static engine::Animator* PermitAnim() { return Obj(kPermitBuild)->GetComponent<engine::Animator>(); }
 };
 
 TEST_F(OverlayTest, PermitCountdownSkipsAndConfirmationOfTheSecondCanal) {
@@ -41,7 +40,7 @@ TEST_F(OverlayTest, PermitCountdownSkipsAndConfirmationOfTheSecondCanal) {
     EXPECT_TRUE(Shown(At("TimeLock/BuildingPermit/btnUpgrade/Not")));
     EXPECT_FALSE(PermitAnim()->GetBool("Scale"));
     ASSERT_TRUE(Tap(kPermitBuild));
-    EXPECT_TRUE(WindowMgr::Instance().IsOpen("MsgTipWindow"));  // "Not much cash"
+    EXPECT_TRUE(WindowMgr::Instance().IsOpen("MsgTipWindow")); // "Not much cash"
     EXPECT_EQ(second.State, FloorState::Lock);
 
     // Enough coins: the marker goes at once, the button starts pulsing one frame later.
@@ -57,7 +56,8 @@ TEST_F(OverlayTest, PermitCountdownSkipsAndConfirmationOfTheSecondCanal) {
     EXPECT_TRUE(Shown(At("TimeLock/BuildingPermitPending")));
     EXPECT_FALSE(Shown(At("TimeLock/BuildingPermit")));
     EXPECT_EQ(Text(At("TimeLock/BuildingPermitPending/TextTime")), "0:00:15");
-    EXPECT_EQ(Text(At("TimeLock/BuildingPermitPending/btnDiamond/Text")), ToolMgr::ACNum(second.GetSkipUnlockTimeCost()));
+    EXPECT_EQ(Text(At("TimeLock/BuildingPermitPending/btnDiamond/Text")),
+              ToolMgr::ACNum(second.GetSkipUnlockTimeCost()));
     EXPECT_TRUE(Shown(At("TimeLock/BuildingPermitPending/btnDiamond/Not")));
     Run(4.5);
     EXPECT_EQ(Text(At("TimeLock/BuildingPermitPending/TextTime")), "0:00:10");
@@ -87,7 +87,8 @@ TEST_F(OverlayTest, PermitCountdownSkipsAndConfirmationOfTheSecondCanal) {
     EXPECT_EQ(Overlay().FloorInfo, &Floor(2));
 
     // Nothing left to build: the overlay goes.
-    for (const auto& floor : Factory().FloorDic()) floor->State = FloorState::Unlock;
+    for (const auto& floor : Factory().FloorDic())
+        floor->State = FloorState::Unlock;
     Overlay().RefreshUI();
     EXPECT_FALSE(Shown("WorldUI/Factory"));
     EXPECT_EQ(Overlay().FloorInfo, nullptr);
@@ -117,11 +118,12 @@ TEST_F(OverlayTest, TopLevelBelowTopPrestigeOffersTheResetInsteadOfTheLevelUp) {
     EXPECT_EQ(Text(Badge(1) + "/Text"), "Max");
     EXPECT_EQ(Text(Panel(1) + "/btnUpgrade/Text"), "Max");
     EXPECT_TRUE(Obj(Panel(1) + "/level/IconMedal")->ActiveSelf());
-    EXPECT_EQ(Obj(Panel(1) + "/level/IconMedal")->GetComponent<engine::ui::Image>()->SpriteKey(), "UI/ranking1");
+    EXPECT_EQ(Obj(Panel(1) + "/level/IconMedal")->GetComponent<engine::ui::Image>()->SpriteKey(),
+              "UI/ranking1");
 }
 
 TEST_F(OverlayTest, TappingAnotherBadgeSwapsThePanelsAndATapElsewhereClosesThem) {
-    Floor(1).State = FloorState::CompleteCutDown;  // a second canal whose permit has run out
+    Floor(1).State = FloorState::CompleteCutDown; // a second canal whose permit has run out
     Overlay().RefreshUI();
     ASSERT_TRUE(Tap(kConfirm));
     Run(0.1);
@@ -145,11 +147,11 @@ TEST_F(OverlayTest, TappingAnotherBadgeSwapsThePanelsAndATapElsewhereClosesThem)
     SampleView::FloorUI::DealClickAll(Obj(Panel(2) + "/stars"));
     EXPECT_TRUE(b->CurState);
     SampleView::FloorUI::DealClickAll(engine::Scene::Instance().Find("WorldUI"));
-    EXPECT_TRUE(b->CurState);  // an object the panel hangs from is not "elsewhere"
+    EXPECT_TRUE(b->CurState); // an object the panel hangs from is not "elsewhere"
     SampleView::FloorUI::DealClickAll(engine::GameObject::Create("Quay"));
     EXPECT_FALSE(b->CurState);
     ASSERT_TRUE(Tap(Badge(2)));
-    SampleView::FloorUI::DealClickAll(nullptr);  // a tap on the open scene
+    SampleView::FloorUI::DealClickAll(nullptr); // a tap on the open scene
     EXPECT_FALSE(b->CurState);
 }
 
