@@ -9,7 +9,9 @@
 #include "engine/prefs/MemoryPrefStore.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
 #include "engine/services/CrashCatcher.h"
 #include "game/frame/BattleMgr.h"
 #include "game/frame/CoDelegator.h"
@@ -50,6 +52,22 @@ TEST(SingletonMonoBehaviorTest, InstanceTakesTheOneAlreadyInTheScene) {
     Harbourmaster* h = child->AddComponent<Harbourmaster>();
     EXPECT_EQ(&Harbourmaster::Instance(), h);
     EXPECT_EQ(engine::Scene::Instance().Find("Harbourmaster"), nullptr);
+}
+
+TEST(SingletonMonoBehaviorTest, ATemplateCarryingOneGivesTheInstanceToItsCopyInTheScene) {
+    engine::ComponentRegistry::Instance().Register<Harbourmaster>("Harbourmaster");
+    engine::MemoryLogSink log;
+    auto prefab = engine::Template::FromText(
+        "Office", R"({"name": "Office", "children": [{"name": "Desk", "components": [{"type": "Harbourmaster"}]}]})");
+    ASSERT_NE(prefab, nullptr);
+    EXPECT_FALSE(Harbourmaster::HasInstance()) << "the prototype outside the scene claimed the instance";
+
+    engine::GameObject* office = prefab->Instantiate(nullptr);
+    Harbourmaster* live = office->Find("Desk")->GetComponent<Harbourmaster>();
+    ASSERT_NE(live, nullptr);
+    EXPECT_FALSE(office->IsDestroyed());
+    EXPECT_EQ(&Harbourmaster::Instance(), live);
+    EXPECT_FALSE(log.Contains("has instance destory"));
 }
 
 /// Records window-hook calls and bus messages of the frame.
