@@ -36,7 +36,8 @@ std::vector<json> Launch(const fs::path& data, std::int64_t now, const std::stri
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     std::vector<json> lines;
     std::ifstream in(answers);
-    for (std::string line; std::getline(in, line);) lines.push_back(json::parse(line));
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(json::parse(line));
     return lines;
 }
 
@@ -45,9 +46,15 @@ bool IsOpen(const json& windowsAnswer, const std::string& name) {
     return std::find(list.begin(), list.end(), name) != list.end();
 }
 
-double Gold(const json& currencyAnswer) { return currencyAnswer["state"]["currency"]["gold"].get<double>(); }
-const json& Offer(const json& offlineAnswer) { return offlineAnswer["state"]["offline"]["window"]; }
-const json& Factory1(const json& economyAnswer) { return economyAnswer["state"]["economy"]["factories"][0]; }
+double Gold(const json& currencyAnswer) {
+    return currencyAnswer["state"]["currency"]["gold"].get<double>();
+}
+const json& Offer(const json& offlineAnswer) {
+    return offlineAnswer["state"]["offline"]["window"];
+}
+const json& Factory1(const json& economyAnswer) {
+    return economyAnswer["state"]["economy"]["factories"][0];
+}
 
 TEST(OfflineScriptTest, TheOfferIsDoubledOnlyByAWatchedVideoAndTheBoostPaysTheTimeAway) {
     std::random_device rd;
@@ -56,32 +63,33 @@ TEST(OfflineScriptTest, TheOfferIsDoubledOnlyByAWatchedVideoAndTheBoostPaysTheTi
     constexpr std::int64_t kStart = 1'766'484'000;
 
     const auto first = Launch(root / "data", kStart,
-                              "advance 1\n"                          // 0
-                              "do floor.unlock 1\n"                  // 1
-                              "do boost.buy 1\n"                     // 2: x2 for four hours
-                              "advance 30\n"                         // 3
-                              "pause\n"                              // 4
-                              "clock 7200\n"                         // 5
-                              "resume\n"                             // 6
-                              "advance 1\n"                          // 7
-                              "windows\n"                            // 8
-                              "state offline\n"                      // 9
-                              "state currency\n"                     // 10
-                              "ad fail\n"                            // 11
-                              "tap OfflineWindow/Root/BG/btnAD\n"    // 12
-                              "advance 6\n"                          // 13
-                              "state offline\n"                      // 14
-                              "state currency\n"                     // 15
-                              "ad complete\n"                        // 16
-                              "tap OfflineWindow/Root/BG/btnAD\n"    // 17
-                              "advance 6\n"                          // 18
-                              "state offline\n"                      // 19
-                              "state currency\n"                     // 20
-                              "state boost\n"                        // 21
-                              "state economy\n"                      // 22
+                              "advance 1\n"                       // 0
+                              "do floor.unlock 1\n"               // 1
+                              "do boost.buy 1\n"                  // 2: x2 for four hours
+                              "advance 30\n"                      // 3
+                              "pause\n"                           // 4
+                              "clock 7200\n"                      // 5
+                              "resume\n"                          // 6
+                              "advance 1\n"                       // 7
+                              "windows\n"                         // 8
+                              "state offline\n"                   // 9
+                              "state currency\n"                  // 10
+                              "ad fail\n"                         // 11
+                              "tap OfflineWindow/Root/BG/btnAD\n" // 12
+                              "advance 6\n"                       // 13
+                              "state offline\n"                   // 14
+                              "state currency\n"                  // 15
+                              "ad complete\n"                     // 16
+                              "tap OfflineWindow/Root/BG/btnAD\n" // 17
+                              "advance 6\n"                       // 18
+                              "state offline\n"                   // 19
+                              "state currency\n"                  // 20
+                              "state boost\n"                     // 21
+                              "state economy\n"                   // 22
                               "quit\n");
     ASSERT_EQ(first.size(), 24u);
-    for (const auto& answer : first) ASSERT_TRUE(answer["ok"]) << answer.dump();
+    for (const auto& answer : first)
+        ASSERT_TRUE(answer["ok"]) << answer.dump();
     EXPECT_EQ(first[2]["totalMul"], 2.0);
     ASSERT_TRUE(IsOpen(first[8], "OfflineWindow")) << first[8].dump();
     const double reward = Offer(first[9])["reward"].get<double>();

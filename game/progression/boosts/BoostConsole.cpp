@@ -49,7 +49,8 @@ json BoostState() {
                           {"leftAtLastSave", timer->GetChange()}});
     }
     json rows = json::array();
-    for (const auto& info : mgr.infoList) rows.push_back(RowJson(*info));
+    for (const auto& info : mgr.infoList)
+        rows.push_back(RowJson(*info));
     const auto des = mgr.GetBoostMulDes();
     return json{{"totalMul", mgr.GetTotalMul()},
                 {"mulDes", des ? json(*des) : json(nullptr)},
@@ -90,14 +91,17 @@ void RegisterBoostConsole() {
                            return Answer(*info);
                        });
     console.RegisterOp(
-        "boost.use", "ROW|TYPE [COUNT]: use units from the backpack (default 1): the countdown starts or grows",
+        "boost.use",
+        "ROW|TYPE [COUNT]: use units from the backpack (default 1): the countdown starts or grows",
         [](const engine::ConsoleArgs& args) {
             BoostInfo* info = nullptr;
-            if (json error = Row(args, "usage: boost.use ROW|TYPE [COUNT]", info); !error.is_null()) return error;
+            if (json error = Row(args, "usage: boost.use ROW|TYPE [COUNT]", info); !error.is_null())
+                return error;
             int count = 1;
             if (args.size() > 1) {
                 const auto n = engine::ParseInt32(args[1]);
-                if (!n || *n < 1) return engine::ConsoleError("usage: boost.use ROW|TYPE [COUNT] (COUNT >= 1)");
+                if (!n || *n < 1)
+                    return engine::ConsoleError("usage: boost.use ROW|TYPE [COUNT] (COUNT >= 1)");
                 count = *n;
             }
             if (info->BoostBackpack() < count) {
@@ -109,7 +113,8 @@ void RegisterBoostConsole() {
             info->Use(count);
             return Answer(*info);
         });
-    console.RegisterOp("boost.buy", "ROW|TYPE: one unit bought and used at once, as the shop does (no price taken)",
+    console.RegisterOp("boost.buy",
+                       "ROW|TYPE: one unit bought and used at once, as the shop does (no price taken)",
                        [](const engine::ConsoleArgs& args) {
                            BoostInfo* info = nullptr;
                            if (json error = Row(args, "usage: boost.buy ROW|TYPE", info); !error.is_null())
@@ -120,7 +125,8 @@ void RegisterBoostConsole() {
     console.RegisterOp("timewarp", "SECONDS: pay that many seconds of the current income at once",
                        [](const engine::ConsoleArgs& args) {
                            const auto seconds = args.size() == 1 ? engine::ParseInt64(args[0]) : std::nullopt;
-                           if (!seconds || *seconds < 0) return engine::ConsoleError("usage: timewarp SECONDS (>= 0)");
+                           if (!seconds || *seconds < 0)
+                               return engine::ConsoleError("usage: timewarp SECONDS (>= 0)");
                            const double paid = BoostMgr::Instance().UseTimeWarp(*seconds);
                            return json{{"paid", paid}, {"gold", CurrencyMgr::Instance().Gold()}};
                        });

@@ -9,7 +9,9 @@
 #include "game/progression/boosts/BoostMgr.h"
 
 namespace {
-std::string BackpackKey(int index) { return "BoostBackpack_" + std::to_string(index); }
+std::string BackpackKey(int index) {
+    return "BoostBackpack_" + std::to_string(index);
+}
 } // namespace
 
 BoostInfo::BoostInfo(const RefBoost* row) : refBoost(row), index(row->Index) {
@@ -31,4 +33,6 @@ void BoostInfo::Use(int count) {
     BoostMgr::Instance().AddTime(refBoost->BoostType, static_cast<std::int64_t>(refBoost->Time) * count);
 }
 
-void BoostInfo::Add(bool /*showTip*/) { SetBoostBackpack(m_boostBackpack + 1); }
+void BoostInfo::Add(bool /*showTip*/) {
+    SetBoostBackpack(m_boostBackpack + 1);
+}

@@ -6,7 +6,7 @@ class RefBoost;
 /// One row of the boost table with its backpack: units bought or won and kept for later. Using units adds
 /// the row's time, per unit, to the countdown of the row's strength.
 class BoostInfo {
-public:
+  public:
     explicit BoostInfo(const RefBoost* row);
 
     const RefBoost* refBoost;
@@ -21,6 +21,6 @@ public:
     /// One more unit in the backpack (`showTip` has no effect).
     void Add(bool showTip);
 
-private:
+  private:
     int m_boostBackpack = 0;
 };

@@ -12,9 +12,11 @@
 void BoostMgr::Init() {
     Clear();
     infoList.reserve(RefBoost::cacheMap.size());
-    for (const auto& [index, row] : RefBoost::cacheMap) infoList.push_back(std::make_unique<BoostInfo>(row.get()));
+    for (const auto& [index, row] : RefBoost::cacheMap)
+        infoList.push_back(std::make_unique<BoostInfo>(row.get()));
     timerList.reserve(EnumTraits<BoostType>::members.size());
-    for (const auto& [type, name] : EnumTraits<BoostType>::members) timerList.push_back(std::make_unique<BoostTimer>(type));
+    for (const auto& [type, name] : EnumTraits<BoostType>::members)
+        timerList.push_back(std::make_unique<BoostTimer>(type));
     SetTotalMul();
     Send::RegisterMsg(SendType::SaveGame, this, &BoostMgr::OnSaveGame);
     Send::RegisterMsg(SendType::HideFlyReward, this, &BoostMgr::OnHideFlyReward);
@@ -36,7 +38,8 @@ void BoostMgr::Clear() {
 }
 
 void BoostMgr::Update(float dt) {
-    for (auto& timer : timerList) timer->Update(dt);
+    for (auto& timer : timerList)
+        timer->Update(dt);
     UpdateFly(dt);
 }
 
@@ -100,12 +103,14 @@ std::vector<std::pair<float, std::int64_t>> BoostMgr::GetUseTimeDic() const {
     std::vector<std::pair<float, std::int64_t>> dic;
     for (const auto& timer : timerList)
         if (timer->GetChange() >= 1) dic.emplace_back(timer->multiple, timer->GetChange());
-    std::stable_sort(dic.begin(), dic.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    std::stable_sort(dic.begin(), dic.end(),
+                     [](const auto& a, const auto& b) { return a.second < b.second; });
     return dic;
 }
 
 void BoostMgr::QuitGame() {
-    for (auto& timer : timerList) timer->QuitGame();
+    for (auto& timer : timerList)
+        timer->QuitGame();
 }
 
 double BoostMgr::UseTimeWarp(std::int64_t seconds) {

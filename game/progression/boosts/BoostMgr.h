@@ -19,7 +19,7 @@
 /// game is closed, and the time away pays the boosted part of the absence (OfflineMgr asks GetUseTimeDic).
 /// The manager also releases the flying reward of the HUD after every minute of play with income.
 class BoostMgr : public Singleton<BoostMgr> {
-public:
+  public:
     static constexpr float MAX_SHOW_FLY_TIME = 60.0f;
 
     std::vector<std::unique_ptr<BoostInfo>> infoList;   ///< one per boost row, in table order
@@ -57,7 +57,7 @@ public:
     /// whatever boosts run. Returns the coins paid.
     double UseTimeWarp(std::int64_t seconds);
 
-private:
+  private:
     friend class Singleton<BoostMgr>;
     BoostMgr() = default;
 

@@ -7,7 +7,9 @@
 #include "game/progression/boosts/StoredSeconds.h"
 
 namespace {
-std::int64_t Now() { return TimeMgr::Instance().GetTimeStamp(true); }
+std::int64_t Now() {
+    return TimeMgr::Instance().GetTimeStamp(true);
+}
 } // namespace
 
 BoostTimer::BoostTimer(BoostType type) : type(type) {
@@ -23,8 +25,12 @@ BoostTimer::BoostTimer(BoostType type) : type(type) {
     CountTime();
 }
 
-std::string BoostTimer::TotalTimeKey() const { return "BoostTotalTime_" + EnumName(type); }
-std::string BoostTimer::LastTimeKey() const { return "BoostLastTime_" + EnumName(type); }
+std::string BoostTimer::TotalTimeKey() const {
+    return "BoostTotalTime_" + EnumName(type);
+}
+std::string BoostTimer::LastTimeKey() const {
+    return "BoostLastTime_" + EnumName(type);
+}
 
 void BoostTimer::SetTotalTime(std::int64_t value) {
     m_totalTime = value;
@@ -68,7 +74,9 @@ void BoostTimer::Update(float dt) {
     }
 }
 
-void BoostTimer::QuitGame() { SetLastTime(Now()); }
+void BoostTimer::QuitGame() {
+    SetLastTime(Now());
+}
 
 std::int64_t BoostTimer::GetChange() const {
     if (m_lastTime == 0) return 0;

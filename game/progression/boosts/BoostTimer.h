@@ -6,11 +6,11 @@
 
 #include "game/frame/RefDataTypes.h"
 
-/// One strength of boost (x2, x4, ...) runs at most once at a time: buying more of it while it runs pushes its
-/// end further out. The end time is a Unix second, so the countdown goes on while the game is closed, and the
-/// time of the last save is kept beside it so that the time away can pay the part of it that was boosted.
+/// One strength of boost (x2, x4, ...) runs at most once at a time: buying more of it while it runs pushes
+/// its end further out. The end time is a Unix second, so the countdown goes on while the game is closed, and
+/// the time of the last save is kept beside it so that the time away can pay the part of it that was boosted.
 class BoostTimer {
-public:
+  public:
     /// Takes multiple and icon from the first boost row of this type, restores both stamps and counts once.
     explicit BoostTimer(BoostType type);
 
@@ -42,7 +42,7 @@ public:
     std::string TotalTimeKey() const;
     std::string LastTimeKey() const;
 
-private:
+  private:
     std::int64_t m_totalTime = 0;
     std::int64_t m_lastTime = 0;
 };

@@ -23,4 +23,6 @@ std::int64_t StoredSeconds::Read(std::string_view key) {
     return *value;
 }
 
-void StoredSeconds::Write(std::string_view key, std::int64_t seconds) { LocalSave::SetLong(key, seconds); }
+void StoredSeconds::Write(std::string_view key, std::int64_t seconds) {
+    LocalSave::SetLong(key, seconds);
+}

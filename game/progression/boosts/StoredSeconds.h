@@ -8,7 +8,7 @@
 /// there (a damaged save, a value of another kind) is reported and read as 0, the value of a key never set:
 /// a damaged stamp then counts no time rather than an arbitrary stretch.
 class StoredSeconds {
-public:
+  public:
     StoredSeconds() = delete;
 
     /// The stamp under `key`: 0 when absent; 0 and the error line "<key> Error:<text>" when malformed.

@@ -29,10 +29,11 @@ json OfflineState() {
                 {"maxOffTime", mgr.MaxOffTime()},
                 {"showWindowTime", mgr.showWindowTime},
                 {"rewardMul", mgr.GetOffTimeRewardMul()},
-                {"window", {{"open", open},
-                            {"reward", window != nullptr ? window->reward : 0.0},
-                            {"paid", window == nullptr || window->collected},
-                            {"diamondCost", window != nullptr ? window->diamondCost : 50}}}};
+                {"window",
+                 {{"open", open},
+                  {"reward", window != nullptr ? window->reward : 0.0},
+                  {"paid", window == nullptr || window->collected},
+                  {"diamondCost", window != nullptr ? window->diamondCost : 50}}}};
 }
 
 json Collect(const engine::ConsoleArgs& args) {
@@ -50,7 +51,7 @@ json Collect(const engine::ConsoleArgs& args) {
     }
     if (how == "triple") {
         if (CurrencyMgr::Instance().Diamond() < window->diamondCost) {
-            window->OnDiamondClick();  // the tip the button shows
+            window->OnDiamondClick(); // the tip the button shows
             return engine::ConsoleError("not enough diamonds");
         }
         window->OnDiamondClick();
@@ -64,9 +65,10 @@ json Collect(const engine::ConsoleArgs& args) {
 
 void RegisterOfflineConsole() {
     auto& console = engine::DevConsole::Get();
-    console.RegisterOp("offline.collect",
-                       "[double|triple]: take the welcome-back offer: as it stands, doubled after a video, or "
-                       "tripled for its diamonds",
-                       Collect);
+    console.RegisterOp(
+        "offline.collect",
+        "[double|triple]: take the welcome-back offer: as it stands, doubled after a video, or "
+        "tripled for its diamonds",
+        Collect);
     console.RegisterState("offline", OfflineState);
 }

@@ -12,7 +12,9 @@
 #include "game/progression/offline/OfflineWindow.h"
 
 namespace {
-std::int64_t Now() { return TimeMgr::Instance().GetTimeStamp(true); }
+std::int64_t Now() {
+    return TimeMgr::Instance().GetTimeStamp(true);
+}
 } // namespace
 
 void OfflineMgr::Init() {
@@ -47,7 +49,8 @@ void OfflineMgr::OnPause(bool pause) {
 }
 
 std::int64_t OfflineMgr::MaxOffTime() const {
-    const float cap = CEOMgr::Instance().GetTypeAddition(CEOSkillType::AwayTime) * 60.0f + static_cast<float>(maxOffTime);
+    const float cap =
+        CEOMgr::Instance().GetTypeAddition(CEOSkillType::AwayTime) * 60.0f + static_cast<float>(maxOffTime);
     return static_cast<std::int64_t>(cap);
 }
 
@@ -69,10 +72,10 @@ double OfflineMgr::CountBoostReward(double income, std::int64_t time) const {
     size_t first = 0;
     while (true) {
         const std::int64_t s = dic[first].second;
-        const std::int64_t rest =
-            left - s > 0 ? static_cast<std::int64_t>(static_cast<float>(left - s)) : 0;
+        const std::int64_t rest = left - s > 0 ? static_cast<std::int64_t>(static_cast<float>(left - s)) : 0;
         float m = 0.0f;
-        for (size_t i = first; i < dic.size(); ++i) m += dic[i].first;
+        for (size_t i = first; i < dic.size(); ++i)
+            m += dic[i].first;
         if (rest < 1) {
             sum += static_cast<double>(m) * income * static_cast<double>(left);
             break;

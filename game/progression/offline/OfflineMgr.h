@@ -13,7 +13,7 @@
 /// absence at the strengths that were running. An absence of five minutes or more also opens the
 /// welcome-back window, which pays the full income of the capped absence.
 class OfflineMgr : public Singleton<OfflineMgr> {
-public:
+  public:
     static constexpr std::string_view OFFLINE_DATE_KEY = "OfflineDate";
 
     int maxOffTime = 300;     ///< base cap of a counted absence, seconds
@@ -40,7 +40,7 @@ public:
     std::int64_t OfflineDate() const { return m_offlineDate; }
     void SetOfflineDate(std::int64_t value);
 
-private:
+  private:
     friend class Singleton<OfflineMgr>;
     OfflineMgr() = default;
 

@@ -42,7 +42,9 @@ void OfflineWindow::InitMsg() {
     Listen(btnDiamond, [this] { OnDiamondClick(); });
 }
 
-void OfflineWindow::ClearMsg() { ClearButtons(); }
+void OfflineWindow::ClearMsg() {
+    ClearButtons();
+}
 
 void OfflineWindow::OnPreClose() {
     // Closed by something other than its buttons (a change of game state): the plain amount is still owed.
@@ -77,6 +79,6 @@ void OfflineWindow::Collect(int k) {
     if (collected) return;
     collected = true;
     CurrencyMgr::Instance().AddCoin(reward * k);
-    Send::SendMsg(SendType::ShowFlyCoin,
-                  {std::any(CurrencyType::Cash), std::any(gameObject().transform().Position()), std::any(20)});
+    Send::SendMsg(SendType::ShowFlyCoin, {std::any(CurrencyType::Cash),
+                                          std::any(gameObject().transform().Position()), std::any(20)});
 }

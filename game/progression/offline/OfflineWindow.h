@@ -19,12 +19,12 @@ class Label;
 /// Children: "Root/BG/btnClose", "Root/BG/missionsBg/txtCount" (the reward), "Root/BG/btnAD",
 /// "Root/BG/btnDiamond" and its price "Root/BG/btnDiamond/txtCount".
 class OfflineWindow : public BaseWindowWrapper<OfflineWindow> {
-public:
+  public:
     OfflineWindow() = default;
     OfflineWindow(const OfflineWindow& other) : BaseWindowWrapper<OfflineWindow>(other) {}
 
     int diamondCost = 50;
-    double reward = 0.0; ///< coins of the plain payout
+    double reward = 0.0;   ///< coins of the plain payout
     bool collected = true; ///< this opening has paid
 
     engine::ui::Button* btnClose = nullptr;

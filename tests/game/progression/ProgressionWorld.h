@@ -8,7 +8,7 @@
 #include "tests/game/economy/EconomyWorld.h"
 
 class ProgressionWorld : public EconomyWorld {
-protected:
+  protected:
     void SetUp() override {
         EconomyWorld::SetUp();
         StartProgression();

@@ -13,7 +13,7 @@
 namespace {
 
 class BoostMgrTest : public ProgressionWorld {
-protected:
+  protected:
     BoostTimer& Timer(BoostType type) { return *boosts.GetTimer(type); }
     std::int64_t Left(BoostType type) { return Timer(type).TotalTime() - Now(); }
     /// Frames of the boost manager alone, with the wall clock moving along.

@@ -14,7 +14,7 @@
 namespace {
 
 class OfflineMgrTest : public ProgressionWorld {
-protected:
+  protected:
     void SetUp() override {
         ProgressionWorld::SetUp();
         ASSERT_TRUE(Floor(1, 1).TryUnlock(false, false));
@@ -26,7 +26,8 @@ protected:
 
     std::vector<std::int64_t> Gains(const MessageLog& log) const {
         std::vector<std::int64_t> out;
-        for (const auto& args : log.Of(SendType::OfflineTimeGain)) out.push_back(MsgArg<std::int64_t>(args, 0));
+        for (const auto& args : log.Of(SendType::OfflineTimeGain))
+            out.push_back(MsgArg<std::int64_t>(args, 0));
         return out;
     }
     static bool WindowOpen() {
@@ -48,15 +49,20 @@ TEST_F(OfflineMgrTest, BoostedIncomeOfAnAbsence) {
         {"no boost", {}, 300, 300},
         {"x2 ran out after 100 s", {{BoostType::Boost_x2, 100}}, 300, 2 * 100 + 200},
         {"x2 outlasted the absence", {{BoostType::Boost_x2, 500}}, 300, 2 * 300},
-        {"x2 for 100 s and x4 for 200 s", {{BoostType::Boost_x2, 100}, {BoostType::Boost_x4, 200}}, 300, 1400},
+        {"x2 for 100 s and x4 for 200 s",
+         {{BoostType::Boost_x2, 100}, {BoostType::Boost_x4, 200}},
+         300,
+         1400},
         {"x4 for 50 s, x2 for 100 s, x10 beyond",
-         {{BoostType::Boost_x4, 50}, {BoostType::Boost_x2, 100}, {BoostType::Boost_x10, 900}}, 300,
+         {{BoostType::Boost_x4, 50}, {BoostType::Boost_x2, 100}, {BoostType::Boost_x10, 900}},
+         300,
          16 * 50 + 12 * 100 + 10 * 150},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         StartProgression(); // no boost running
-        for (const auto& [type, left] : c.leftAtSave) boosts.AddTime(type, left);
+        for (const auto& [type, left] : c.leftAtSave)
+            boosts.AddTime(type, left);
         Send::SendMsg(SendType::SaveGame);
         EXPECT_DOUBLE_EQ(offline.CountBoostReward(2.5, c.away), 2.5 * c.seconds);
         for (const auto& timer : boosts.timerList) {
@@ -163,12 +169,14 @@ TEST_F(OfflineMgrTest, ADamagedStampIsReportedAndCountsNoAbsence) {
         EXPECT_TRUE(lines.Contains(engine::LogLevel::Error, "OfflineDate Error:"));
         Resume();
         EXPECT_EQ(Gains(log), std::vector<std::int64_t>{0});
-        EXPECT_EQ(LocalSave::GetString("OfflineDate", ""), std::to_string(Now())) << "a sound stamp replaces it";
+        EXPECT_EQ(LocalSave::GetString("OfflineDate", ""), std::to_string(Now()))
+            << "a sound stamp replaces it";
     }
     LocalSave::SetInt("OfflineDate", static_cast<int>(realStamp % 1000000));
     engine::MemoryLogSink lines;
     StartProgression();
-    EXPECT_TRUE(lines.Contains(engine::LogLevel::Error, "OfflineDate Error:")) << "a stamp stored as a number";
+    EXPECT_TRUE(lines.Contains(engine::LogLevel::Error, "OfflineDate Error:"))
+        << "a stamp stored as a number";
     EXPECT_EQ(offline.CountOffTime(), 0);
     EXPECT_EQ(Factory(1).Coin(), 0.0);
     EXPECT_FALSE(WindowOpen());
