@@ -2,10 +2,11 @@
 """Draws the game's atlas pages: the "UI" atlas (assets/Atlas/UI.png and UI.json) and the "Boat" atlas of the
 ship collection (assets/Atlas/Boat.png and Boat.json).
 
-The UI page holds the window kit's pictures (drawn by make_ui_atlas.py, whose shapes are reused here) and
+The UI page holds the window kit's pictures (drawn in atlas_shapes.py, whose shapes are reused here) and
 the pictures of the HUD, the floor and build overlays and the progression systems: research, managers,
 boosts, tips and harbour facilities. Everything is drawn from signed-distance shapes in full colour with a
-dark outline, so that icons stay readable at phone size. Run: python3 tools/make_atlases.py
+dark outline, so that icons stay readable at phone size. This is the one generator of both pages.
+Run: python3 tools/make_atlases.py
 """
 import json
 import math
@@ -13,11 +14,11 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import make_ui_atlas as kit  # noqa: E402
-from make_ui_atlas import (circle, clip, cut, half_plane, hexc, polygon, render, ring, round_box,  # noqa: E402
-                           segment, star, union)
+import atlas_shapes as kit  # noqa: E402
+from atlas_shapes import (circle, clip, cut, half_plane, hexc, polygon, render, ring, round_box,  # noqa: E402
+                          segment, star, union)
 
-OUT = kit.OUT
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "Atlas")
 INK = hexc("1E2A3A")
 WHITE = hexc("FFFFFF")
 GOLD = hexc("F7C23B")

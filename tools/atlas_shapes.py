@@ -1,16 +1,13 @@
-#!/usr/bin/env python3
-"""Draws the interface atlas (assets/Atlas/UI.png and UI.json): panels, buttons, icons, coins and medals.
+"""The drawing kit of the atlas pages: signed-distance shapes, the rasteriser, the PNG writer, and the window
+kit's pictures (panels, buttons, sound and vibration switches, coins, diamonds and the medals).
 
 Every picture is drawn from signed-distance shapes, so edges are smooth at any size; white pictures are
-tinted by the images that show them. Run: python3 tools/make_ui_atlas.py
+tinted by the images that show them. This module draws nothing on its own: tools/make_atlases.py puts these
+pictures on the UI page together with the HUD's and writes the atlases.
 """
-import json
 import math
-import os
 import struct
 import zlib
-
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "Atlas")
 
 
 # ---- shapes: signed distance in pixels, negative inside ---------------------------------------------------
@@ -250,47 +247,3 @@ def write_png(path, w, h, rows):
     png += chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b"")
     with open(path, "wb") as f:
         f.write(png)
-
-
-def main():
-    images = {}
-    borders = {}
-    for name, (w, h, layers, border) in pictures().items():
-        images[name] = render(w, h, layers)
-        if border:
-            borders[name] = border
-    images.update(medals())
-    # Shelf packing, tallest first, with a 2-pixel gutter so neighbours never bleed into each other.
-    width, gutter = 1024, 2
-    order = sorted(images, key=lambda n: (-len(images[n]), n))
-    x = y = shelf = 0
-    rects = {}
-    for name in order:
-        img = images[name]
-        h, w = len(img), len(img[0])
-        if x + w > width:
-            x, y, shelf = 0, y + shelf + gutter, 0
-        rects[name] = (x, y, w, h)
-        x += w + gutter
-        shelf = max(shelf, h)
-    height = y + shelf
-    page = [[(0, 0, 0, 0)] * width for _ in range(height)]
-    for name, (rx, ry, w, h) in rects.items():
-        for j in range(h):
-            page[ry + j][rx:rx + w] = images[name][j]
-    os.makedirs(OUT, exist_ok=True)
-    write_png(os.path.join(OUT, "UI.png"), width, height, page)
-    sprites = {}
-    for name in sorted(rects):
-        entry = {"rect": list(rects[name])}
-        if name in borders:
-            entry["border"] = borders[name]
-        sprites[name] = entry
-    with open(os.path.join(OUT, "UI.json"), "w") as f:
-        f.write('{\n "image": "UI.png",\n "sprites": {\n')
-        f.write(",\n".join('  "%s": %s' % (n, json.dumps(e)) for n, e in sprites.items()))
-        f.write("\n }\n}\n")
-
-
-if __name__ == "__main__":
-    main()
