@@ -158,8 +158,10 @@ void ParticleSystem::Draw(Batch2D& batch, const ProjectFn& project, float pixels
         m_textureResolved = true;
         const size_t slash = texture.find('/');
         if (slash != std::string::npos)
-            if (const Sprite* s = SpriteAtlas::Find(texture.substr(0, slash), texture.substr(slash + 1)))
+            if (const Sprite* s = SpriteAtlas::Find(texture.substr(0, slash), texture.substr(slash + 1))) {
                 m_texture = s->texture.get();
+                m_uv = s->uv;
+            }
     }
     const Mat4& toWorld = transform().LocalToWorldMatrix();
     for (int i = 0; i < m_count; ++i) {
@@ -177,7 +179,7 @@ void ParticleSystem::Draw(Batch2D& batch, const ProjectFn& project, float pixels
         const std::array<glm::vec2, 4> q = {o + glm::vec2(-ca + sa, -sa - ca),
                                             o + glm::vec2(ca + sa, sa - ca), o + glm::vec2(ca - sa, sa + ca),
                                             o + glm::vec2(-ca - sa, -sa + ca)};
-        batch.DrawQuad(m_texture, q, RectF::Unit(), ToColor(c));
+        batch.DrawQuad(m_texture, q, m_uv, ToColor(c));
     }
 }
 

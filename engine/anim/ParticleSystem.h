@@ -9,6 +9,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/Random.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Math.h"
 
@@ -116,6 +117,7 @@ class ParticleSystem : public Component {
     float m_emitDebt = 0.0f;
     Random m_random;
     const Texture* m_texture = nullptr;
+    RectF m_uv = RectF::Unit(); ///< the sprite's rectangle on its atlas page
     bool m_textureResolved = false;
 };
 

@@ -1,4 +1,5 @@
 // Animators (states, triggers, exit times, bools, events, blending) and particles and trails.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/TrailRenderer.h"
 #include "engine/core/Log.h"
+#include "engine/render/Batch2D.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
@@ -187,6 +190,31 @@ TEST_F(ParticleTest, SizeAndColourChangeOverLife) {
     EXPECT_NEAR(ps->SizeOf(p), 2.0f * 0.75f, 1e-4f);
     EXPECT_NEAR(ps->ColorOf(p).r, 0.5f, 1e-4f);
     EXPECT_NEAR(ps->ColorOf(p).a, 0.5f, 1e-4f);
+}
+
+// A coin burst on the interface atlas shows coins, not the whole atlas page shrunk onto every particle.
+TEST_F(ParticleTest, ASpriteFromAnAtlasDrawsOnlyItsOwnRectangle) {
+    const Sprite* coin = SpriteAtlas::Find("UI", "coin_02");
+    ASSERT_NE(coin, nullptr);
+    ASSERT_NE(coin->uv, RectF::Unit());
+    ParticleSystem* ps = Make(R"("burstCount": 3, "lifetime": 1, "speed": 0, "spin": [0, 90],
+                                  "texture": "UI/coin_02", "seed": 3)");
+    AnimationSystem::Get().Update(0.1f, 0.1f);
+    Batch2D batch;
+    batch.Begin({400, 400});
+    ps->Draw(batch, [](const Vec3&) { return std::optional<glm::vec2>(glm::vec2(200, 200)); }, 40.0f);
+    ASSERT_EQ(batch.QuadCount(), 3u);
+    ASSERT_EQ(batch.Commands().size(), 1u);
+    EXPECT_EQ(batch.Commands()[0].texture, coin->texture.get());
+    glm::vec2 lo(1.0f), hi(0.0f);
+    for (const Vertex2D& v : batch.Vertices()) {
+        lo = glm::min(lo, v.uv);
+        hi = glm::max(hi, v.uv);
+    }
+    EXPECT_NEAR(lo.x, coin->uv.x, 1e-6f);
+    EXPECT_NEAR(lo.y, coin->uv.y, 1e-6f);
+    EXPECT_NEAR(hi.x, coin->uv.Right(), 1e-6f);
+    EXPECT_NEAR(hi.y, coin->uv.Bottom(), 1e-6f);
 }
 
 TEST(TrailTest, KeepsPointsForItsTimeAndFollowsTheObject) {
