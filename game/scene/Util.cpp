@@ -61,6 +61,15 @@ void SetWorld(GameObject* obj, int axis, float v) {
     p[axis] = v;
     obj->transform().SetPosition(p);
 }
+// A label that gets its first localized-label component from code takes the key with it: the text it shows
+// before (a number, another language's text) is not a key and must never be looked up as one.
+void SetLangKey(engine::ui::Label* label, std::string key, std::optional<std::vector<std::string>> args) {
+    if (auto* proxy = label->gameObject().GetComponent<LangProxy>()) {
+        proxy->SetKey(std::move(key), std::move(args));
+        return;
+    }
+    label->gameObject().AddComponent<LangProxy>(std::move(key), std::move(args))->Show();
+}
 } // namespace
 
 void Util::SetPosX(GameObject* obj, float v) { SetLocal(obj, 0, v); }
@@ -93,12 +102,12 @@ void Util::SetText(engine::ui::Label* label, double value) {
 
 void Util::SetText(engine::ui::Label* label, std::string_view key) {
     if (label == nullptr) return;
-    AddMissingComponent<LangProxy>(&label->gameObject())->SetKey(std::string(key));
+    SetLangKey(label, std::string(key), std::nullopt);
 }
 
 void Util::SetTextFormat(engine::ui::Label* label, std::string_view str, const std::vector<std::string>& objs) {
     if (label == nullptr) return;
-    AddMissingComponent<LangProxy>(&label->gameObject())->SetKey(std::string(str), objs);
+    SetLangKey(label, std::string(str), objs);
 }
 
 engine::Vec3 Util::GetRotPos(const engine::Vec3& pos1, const engine::Vec3& centerPos, float angle, bool yAxis) {

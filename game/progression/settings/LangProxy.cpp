@@ -9,6 +9,9 @@
 
 LangProxy::LangProxy(const LangProxy& other) : Component(other), key(other.key) {}
 
+LangProxy::LangProxy(std::string textKey, std::optional<std::vector<std::string>> args)
+    : langKey(std::move(textKey)), langValue(std::move(args)), isDynamic(true) {}
+
 LangProxy::~LangProxy() {
     if (m_subscribed) Send::UnregisterMsg(SendType::LangChange, this, &LangProxy::OnLangChange);
 }

@@ -21,6 +21,8 @@ class Label;
 class LangProxy : public engine::Component {
 public:
     LangProxy() = default;
+    /// A label whose key comes from code: attaching it shows that key and never reads the label's old text.
+    explicit LangProxy(std::string textKey, std::optional<std::vector<std::string>> args = std::nullopt);
     LangProxy(const LangProxy& other);
     ~LangProxy() override;
     bool Load(const nlohmann::json& data) override;

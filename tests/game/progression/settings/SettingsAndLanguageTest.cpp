@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/services/DeviceLocale.h"
 #include "engine/services/Haptics.h"
@@ -109,6 +110,26 @@ TEST_F(SettingsAndLanguageTest, SwitchingTheLanguageReRendersEveryLabelOpenOrNot
     SettingsMgr::SetCurLang(10);
     EXPECT_EQ(shown->Text(), "Sound");
     EXPECT_EQ(hidden->Text(), "Stage 3 - MAX");
+}
+
+// A label that showed a number or a translated text before its key comes from code: that old text is no
+// key, and looking it up would report a missing text that nobody asked for.
+TEST_F(SettingsAndLanguageTest, AKeyFromCodeNeverLooksUpTheLabelsOldText) {
+    LanguageMgr::Instance().Init();
+    auto* plain = NewLabel("Plain");
+    plain->SetText("1.23K");
+    auto* formatted = NewLabel("Formatted");
+    formatted->SetText("Stufe 3");
+    engine::MemoryLogSink log;
+    Util::SetText(plain, "Sound");
+    Util::SetTextFormat(formatted, "Stage {0} - {1}", {"3", "MAX"});
+    EXPECT_FALSE(log.Contains("error RefLanguage key:"));
+    EXPECT_EQ(plain->Text(), "Sound");
+    EXPECT_EQ(formatted->Text(), "Stage 3 - MAX");
+
+    SettingsMgr::SetCurLang(30);
+    EXPECT_EQ(plain->Text(), RefLanguage::GetRef("Sound")->RU) << "still follows the language";
+    EXPECT_FALSE(log.Contains("error RefLanguage key:"));
 }
 
 TEST_F(SettingsAndLanguageTest, SwitchesPersistAndApply) {
