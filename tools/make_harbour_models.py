@@ -746,7 +746,8 @@ def level_up():
     arrow = [box([1.0, 3.0, 1.0], "#7ee081", position=[0, 5.0, 0]), cyl(1.4, 1.6, "#7ee081", top_radius=0.0, position=[0, 7.2, 0])]
     sparkles = {"type": "ParticleSystem", "loop": False, "duration": 1.5, "rate": 12, "burstCount": 36, "maxParticles": 64,
                 "lifetime": [0.8, 1.6], "speed": [30, 60], "size": [3, 6], "endSize": 0.2,
-                "startColor": [1, 0.9, 0.35, 1], "endColor": [1, 1, 0.8, 0], "gravity": 40, "coneAngle": 35, "radius": 6}
+                "startColor": [1, 0.9, 0.35, 1], "endColor": [1, 1, 0.8, 0], "gravity": 40, "coneAngle": 35, "radius": 6,
+                "spin": [-180, 180], "texture": "UI/star"}
     return node("LevelUp", components=[{"type": "CycleSelfProxy", "waitTime": 3.0, "spin": 120.0},
                                        renderer(group(ring + rays + arrow), {"color": "#ffffffe0", "transparent": True, "lit": False}),
                                        sparkles])
