@@ -51,7 +51,7 @@ def coin_burst(y=0):
     return node("FX_box_ui", [rect((10, 10), (0, y)),
                               {"type": "ParticleSystem", "playOnAwake": False, "loop": False, "rate": 0,
                                "burstCount": 24, "duration": 0.6, "lifetime": [0.5, 0.8], "speed": [520, 820],
-                               "size": [12, 18], "endSize": 0.5, "gravity": 1600, "coneAngle": 50,
+                               "size": [22, 30], "endSize": 0.5, "gravity": 1600, "coneAngle": 50,
                                "startColor": [1, 1, 1, 1], "endColor": [1, 0.85, 0.6, 0],
                                "maxParticles": 30, "unscaledTime": True, "texture": "UI/coin_02"}])
 
