@@ -93,7 +93,7 @@ const Canvas::WorldToScreenFn& Canvas::WorldToScreen() {
 Canvas::Canvas(const Canvas& other)
     : Component(other), m_mode(other.m_mode), m_sortOrder(other.m_sortOrder),
       m_overrideSorting(other.m_overrideSorting), m_referenceWidth(other.m_referenceWidth),
-      m_worldPoint(other.m_worldPoint), m_followPath(other.m_followPath), m_worldOffset(other.m_worldOffset) {
+      m_worldPoint(other.m_worldPoint), m_hasWorldPoint(other.m_hasWorldPoint), m_followPath(other.m_followPath), m_worldOffset(other.m_worldOffset) {
 }
 
 bool Canvas::Load(const nlohmann::json& data) {
@@ -107,7 +107,7 @@ bool Canvas::Load(const nlohmann::json& data) {
     if (auto it = data.find("worldPoint"); it != data.end()) {
         if (it->is_array() && it->size() == 3 && (*it)[0].is_number() && (*it)[1].is_number() &&
             (*it)[2].is_number()) {
-            m_worldPoint = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
+            SetWorldPoint({(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()});
         } else {
             json::Warn("Canvas", "worldPoint", "is not [x, y, z], kept 0");
         }
@@ -176,9 +176,10 @@ void Canvas::Layout(glm::ivec2 screenSize) {
                                      glm::vec3(-r.xMin * m_scale, sh + r.yMin * m_scale, 1));
         m_visible = true;
     } else {
-        rt->ApplyLayout();
+        // The canvas is placed by its transform or its point; layout only gives it its authored size.
+        rt->SetRootRect(rt->SizeDelta());
         m_size = rt->Rect().Size();
-        Vec3 point = m_worldPoint;
+        Vec3 point = m_hasWorldPoint ? m_worldPoint : object.transform().Position();
         if (!m_followPath.empty()) {
             if (GameObject* target = Scene::Instance().Find(m_followPath))
                 point = target->transform().Position();

@@ -29,7 +29,9 @@ class RectTransform;
 /// height follows the screen's shape, so layouts authored for a 750-wide phone scale to every screen.
 /// A world-space canvas is a small piece of interface placed over a point of the 3D scene (a floor's
 /// buttons, a pop-up over a boat): its pivot sits at the screen position of that point, at the same scale as
-/// the screen canvases; it is hidden while the point is behind the camera.
+/// the screen canvases; it is hidden while the point is behind the camera. The point is the object it follows
+/// when one is set, else the world point given to it, else its own object's position: layout sizes a world
+/// canvas but never moves it, so one hung in the scene by its transform stays where it was put.
 ///
 /// Canvases draw in the order of `sortOrder` (higher on top), canvases of equal order in hierarchy order. A
 /// canvas below another canvas is part of its parent's drawing unless it sets `overrideSorting`, which makes
@@ -63,9 +65,13 @@ class Canvas : public Component {
     float ReferenceWidth() const { return m_referenceWidth; }
     void SetReferenceWidth(float w);
 
-    /// World-space placement: a fixed world point, or the position of the object at a path from the scene
-    /// root (which wins when set and found; looked up at every layout, so a destroyed target is harmless).
-    void SetWorldPoint(const Vec3& p) { m_worldPoint = p; }
+    /// World-space placement: the position of the object at a path from the scene root (which wins when set
+    /// and found; looked up at every layout, so a destroyed target is harmless), else a fixed world point
+    /// once one is set, else the canvas object's own position.
+    void SetWorldPoint(const Vec3& p) {
+        m_worldPoint = p;
+        m_hasWorldPoint = true;
+    }
     const Vec3& WorldPoint() const { return m_worldPoint; }
     void SetFollowPath(std::string path) { m_followPath = std::move(path); }
     void SetWorldOffset(glm::vec2 offset) { m_worldOffset = offset; }
@@ -106,6 +112,7 @@ class Canvas : public Component {
     bool m_overrideSorting = false;
     float m_referenceWidth = kReferenceWidth;
     Vec3 m_worldPoint{0.0f};
+    bool m_hasWorldPoint = false; ///< a world point was given: the object's own position no longer places it
     std::string m_followPath;
     glm::vec2 m_worldOffset{0.0f};
 

@@ -121,6 +121,33 @@ TEST_F(RectLayoutTest, AWorldCanvasSitsOverItsPointAndHidesBehindTheCamera) {
     Canvas::SetWorldToScreen(nullptr);
 }
 
+// A label hung over a scene object by its transform stays where it was put: layout sizes it but never
+// moves it, and the canvas stands over the object's world position until a world point is given.
+TEST_F(RectLayoutTest, AWorldCanvasWithoutAPointStandsWhereItsTransformPutsIt) {
+    Canvas::SetWorldToScreen([](const Vec3& w) -> std::optional<ScreenPoint> { return ScreenPoint{w.x, w.y}; });
+    GameObject* floor = Make("{\"name\":\"Floor\",\"position\":[50,60,5],\"children\":[{\"name\":\"Earn\","
+                             "\"position\":[10,20,0],\"components\":[{\"type\":\"RectTransform\",\"size\":[200,100]},"
+                             "{\"type\":\"Canvas\",\"renderMode\":\"world\"}],\"children\":[" +
+                             Node("Text", 0, 0, 200, 100, "{\"type\":\"Image\"}") + "]}]}");
+    ASSERT_NE(floor, nullptr);
+    GameObject* earn = floor->Find("Earn");
+    EXPECT_EQ(earn->transform().LocalPosition(), Vec3(10, 20, 0));
+    EXPECT_NEAR(ScreenBox(*floor, "Earn/Text").Center().x, 60.0f, 0.01f);
+    EXPECT_NEAR(ScreenBox(*floor, "Earn/Text").Center().y, 80.0f, 0.01f);
+
+    earn->transform().SetPosition({150, 300, 5});
+    UISystem::Get().Layout();
+    EXPECT_EQ(earn->transform().Position(), Vec3(150, 300, 5));
+    EXPECT_NEAR(ScreenBox(*floor, "Earn/Text").Center().x, 150.0f, 0.01f);
+    EXPECT_NEAR(ScreenBox(*floor, "Earn/Text").Center().y, 300.0f, 0.01f);
+
+    earn->GetComponent<Canvas>()->SetWorldPoint({30, 40, 5}); // a given point wins over the transform
+    UISystem::Get().Layout();
+    EXPECT_NEAR(ScreenBox(*floor, "Earn/Text").Center().x, 30.0f, 0.01f);
+    EXPECT_NEAR(ScreenBox(*floor, "Earn/Text").Center().y, 40.0f, 0.01f);
+    Canvas::SetWorldToScreen(nullptr);
+}
+
 TEST_F(RectLayoutTest, BadFieldsWarnAndKeepDefaults) {
     engine::MemoryLogSink log;
     GameObject* root = Make(CanvasNode(
