@@ -40,7 +40,7 @@ void FxEarnProxy::OnDestroy() {
 void FxEarnProxy::SetData(double gain, bool isMul) {
     State = ItemState::InUse;
     animTime = 0.0f;
-    // The label's own transform belongs to the interface layout from now on; the anchor is kept aside.
+    // The label rises on screen from where it was put; the rise is an offset, the anchor stays fixed.
     WorldPoint = transform().Position();
     FindLabel();
     if (txtEarn != nullptr) {

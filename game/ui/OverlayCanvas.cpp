@@ -1,6 +1,5 @@
 #include "game/ui/OverlayCanvas.h"
 
-#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -20,7 +19,6 @@ GameObject* Root() {
 } // namespace
 
 GameObject* OverlayCanvas::Create(const std::string& name) {
-    EnsureProjection();
     GameObject* holder = GameObject::Create(name, Root());
     auto* rect = holder->AddComponent<engine::ui::RectTransform>();
     rect->SetSizeDelta({0.0f, 0.0f});
@@ -40,15 +38,4 @@ void OverlayCanvas::Hang(GameObject* content, GameObject* holder) {
 void OverlayCanvas::PlaceAt(GameObject* holder, const engine::Vec3& world) {
     if (holder == nullptr) return;
     if (auto* canvas = holder->GetComponent<engine::ui::Canvas>()) canvas->SetWorldPoint(world);
-}
-
-void OverlayCanvas::EnsureProjection() {
-    if (engine::ui::Canvas::WorldToScreen()) return;
-    engine::ui::Canvas::SetWorldToScreen([](const engine::Vec3& world) -> std::optional<engine::ScreenPoint> {
-        const engine::Camera* cam = engine::Camera::Main();
-        if (cam == nullptr) return std::nullopt;
-        const glm::vec3 p = cam->WorldToScreenPoint(world);
-        if (p.z <= 0.0f) return std::nullopt;
-        return engine::ScreenPoint{p.x, p.y};
-    });
 }

@@ -11,8 +11,8 @@ class GameObject;
 
 /// The floor badges and panels and the build overlay float over points of the harbour. Each hangs on a
 /// world-space canvas of its own below the scene object "WorldUI", drawn under every window and hit by the
-/// pointer like any interface. A canvas stands at one world point and follows it on screen as the camera
-/// moves; its contents keep the size of the screen interface.
+/// pointer like any interface. A canvas stands at one world point and follows it on screen as the game camera
+/// (which owns the projection, see CameraMgr) moves; its contents keep the size of the screen interface.
 class OverlayCanvas {
   public:
     OverlayCanvas() = delete;
@@ -25,7 +25,4 @@ class OverlayCanvas {
     static void Hang(engine::GameObject* content, engine::GameObject* holder);
     /// Puts the canvas at a world point.
     static void PlaceAt(engine::GameObject* holder, const engine::Vec3& world);
-    /// Projects world points through the main camera for every world-space canvas, unless the camera's
-    /// owner has already set a projection.
-    static void EnsureProjection();
 };
