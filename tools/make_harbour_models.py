@@ -753,7 +753,7 @@ def level_up():
                                        sparkles])
 
 
-PITCH = 58.0
+PITCH = paths.CAMERA_PITCH  # the labels over the harbour face the camera at the same pitch
 DIST = 700.0
 
 
@@ -763,9 +763,11 @@ def camera_pos(gx, gz, gy=0.0):
 
 
 def main_camera():
-    p = camera_pos(-420.0, 60.0)  # the first floor and its locks, with the floors above
+    # A new harbour opens on the first floor's site, its build button near the middle of the screen and the
+    # floors above in the upper half; a factory switch comes back to this point too.
+    p = camera_pos(*paths.CAMERA_HOME)
     return node("MainCamera", position=p, rotation=[PITCH, 0, 0], components=[
-        {"type": "Camera", "projection": "orthographic", "orthographicSize": 200, "near": 1, "far": 2500,
+        {"type": "Camera", "projection": "orthographic", "orthographicSize": 160, "near": 1, "far": 2500,
          "clear": "color", "background": "#8fd3f0", "main": True},
         {"type": "CameraDragCTR", "enableViewBlockRange": True, "minGraphicSize": 110, "maxGraphicSize": 320,
          "groundY": 0.0, "rollerSensitivity": 260, "moveSmoothTime": 0.2, "moveSmoothMaxSpeed": 4000,

@@ -33,9 +33,13 @@ OVER_AFTER_TOP = 50.0  # first pass ends this far past the wait before the top g
 GATE_AHEAD = 15.0      # a gate stands this far ahead of the point where boats wait for it
 TRACK_SIDE = 22.0      # tractor tracks run this far either side of the canal
 SAMPLE = 12.0          # spacing of the control points of authored curves
-# Labels and panels that float over the harbour are turned to face the camera, which looks down at 45 degrees:
-# pitched by that much, their +Z runs along the camera's view and their face looks back at it.
-UI_FACING = [45, 0, 0]
+# The game camera looks down at the harbour at this pitch (tools/make_harbour_models.py places it). Labels and
+# panels that float over the harbour are pitched by as much, so their +Z runs along the camera's view and their
+# face looks back at it square on.
+CAMERA_PITCH = 58.0
+# The ground point the camera looks at when a harbour opens or the player switches factories.
+CAMERA_HOME = (-430.0, 0.0)
+UI_FACING = [CAMERA_PITCH, 0, 0]
 
 
 # ----------------------------------------------------------------------------------------------- geometry
@@ -210,7 +214,8 @@ class Floor:
         self.chambers = CHAMBERS[position - 1]
         self.long = long_floor
         self.y0 = SECOND_LAYOUT_Y if (layout == 2 and position >= 3) else 0.0
-        self.dense = fillet_polyline([[c[0], self.y0, c[1]] for c in corners], 40.0)
+        self.corners = [[c[0], self.y0, c[1]] for c in corners]
+        self.dense = fillet_polyline(self.corners, 40.0)
         first_wait = 480.0 if long_floor else 200.0
         self.waits = [first_wait + GATE_GAP * i for i in range(self.chambers + 1)]
         self.over = self.waits[-1] + OVER_AFTER_TOP
@@ -280,12 +285,26 @@ class Floor:
         p = self.locks_middle()
         return node("Floor_%d" % self.position, position=[p[0], self.y0 + STEP * self.chambers / 2 + 10.0, p[2]])
 
-    def factory_ui_anchor(self):
-        p = self.locks_middle()
+    def factory_ui_anchor(self, below=None):
+        """The build and permit buttons of a floor on sale. When the floor below opens, the camera frames its
+        level panel a quarter of the screen from the left; the buttons stand 40 units to the right of that
+        panel, on this canal's first straight run, so they come up whole in the same picture. The first floor
+        has them in front of the camera's home point, at most as far in as its first gate."""
+        start, ahead = self.points[0], self.at(1.0)[1]  # every canal sets out along +X
+        if below is None:
+            d = max(40.0, min((CAMERA_HOME[0] - start[0]) / ahead[0], self.waits[0]))
+        else:
+            target_x = below.panel_point()[0] + 40.0
+            first_run = length(sub(self.corners[1], self.corners[0]))
+            d = max(self.waits[0] - 40.0, min((target_x - start[0]) / ahead[0], first_run - 30.0))
+        p, _ = self.at(d)
         return node("Floor_%d" % self.position, position=[p[0], self.y0 + 30.0, p[2] - 35.0], rotation=UI_FACING)
 
+    def panel_point(self):
+        return self.at(self.waits[0] - 40.0)[0]
+
     def panel_anchors(self):
-        p, _ = self.at(self.waits[0] - 40.0)
+        p = self.panel_point()
         main = node("Floor_%d" % self.position, position=[p[0], self.y0 + 12.0, p[2] - 35.0], rotation=UI_FACING)
         tip = node("Floor_%d" % self.position, position=[p[0], self.y0 + 40.0, p[2] - 35.0], rotation=UI_FACING)
         return tip, main
@@ -345,7 +364,8 @@ def write_layout(index, floors, back_via):
     write("FloorLVUpPosData/FloorLVUpPosData_%d" % index,
           node("FloorLVUpPosData_%d" % index, children=[f.levelup_anchor() for f in floors]))
     write("FactoryUIPosData/FactoryUIPosData_%d" % index,
-          node("FactoryUIPosData_%d" % index, children=[f.factory_ui_anchor() for f in floors]))
+          node("FactoryUIPosData_%d" % index,
+               children=[f.factory_ui_anchor(floors[i - 1] if i > 0 else None) for i, f in enumerate(floors)]))
     tips, mains = zip(*[f.panel_anchors() for f in floors])
     write("FloorUIPosData/FloorUIPosData_%d" % index,
           node("FloorUIPosData_%d" % index, children=[node("DamUpUI", children=list(tips)),
