@@ -209,8 +209,11 @@ def factory_ui():
     scale = pulse_controller("Scale", "", 1.08)
     lock = node("Lock", [rect((320, 110))], [
         price_button("btnUpgrade", (300, 100), TEAL, "Build", anim=scale, lip=TEAL_DARK)])
-    permit = node("BuildingPermit", [rect((320, 150))], [
-        text_node("Title", "Building permit", (300, 40), (0, 58), font=26, color=WHITE, bold=True),
+    # The title sits on its own dark tab clear of the button (which breathes 8 % larger), so it reads over
+    # grass, sand and water alike.
+    permit = node("BuildingPermit", [rect((320, 200))], [
+        node("Title", [rect((260, 42), (0, 78)), image(BAR_BG, "round", sliced=True, raycast=False)], [
+            text_node("Text", "Building permit", (250, 38), font=26, color=WHITE, bold=True)]),
         price_button("btnUpgrade", (300, 100), TEAL, "Build", anim=dict(scale), lip=TEAL_DARK)])
     pending = node("BuildingPermitPending", [rect((340, 220)), image("#14324Ae0", "round", sliced=True,
                                                                      raycast=True)], [
