@@ -566,7 +566,8 @@ def world_one(index, theme, seed):
     rng = random.Random(seed)
     floors = paths.layout_one()
     land = [land_box("Land", -500, 320, -160, 600, GROUND, theme),
-            box([24, 3, 760], "#e9d9a6", position=[-510, GROUND - 1.5, 220])]
+            # The beach meets the land edge to edge: their tops are level, so an overlap would flicker.
+            box([22, 3, 760], "#e9d9a6", position=[-511, GROUND - 1.5, 220])]
     # The hill of the observation tower.
     hill = []
     for i, (rad, top) in enumerate(((70, 12), (55, 26), (40, 38), (26, 49.1))):
