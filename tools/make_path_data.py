@@ -36,7 +36,7 @@ SAMPLE = 12.0          # spacing of the control points of authored curves
 # The game camera looks down at the harbour at this pitch (tools/make_harbour_models.py places it). Labels and
 # panels that float over the harbour are pitched by as much, so their +Z runs along the camera's view and their
 # face looks back at it square on.
-CAMERA_PITCH = 58.0
+CAMERA_PITCH = 68.0
 # The ground point the camera looks at when a harbour opens or the player switches factories.
 CAMERA_HOME = (-430.0, 0.0)
 UI_FACING = [CAMERA_PITCH, 0, 0]
