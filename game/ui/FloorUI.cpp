@@ -1,12 +1,16 @@
 #include "game/ui/FloorUI.h"
 
 #include <algorithm>
+#include <any>
+#include <cmath>
+#include <functional>
 #include <string>
 #include <utility>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -17,6 +21,7 @@
 #include "game/economy/FloorInfo.h"
 #include "game/frame/CoDelegator.h"
 #include "game/frame/ObjectPool.h"
+#include "game/frame/Send.h"
 #include "game/frame/ToolMgr.h"
 #include "game/harbour/FloorUIPosData.h"
 #include "game/progression/settings/LangProxy.h"
@@ -26,6 +31,7 @@
 #include "game/ui/MsgTipWindow.h"
 #include "game/ui/OverlayCanvas.h"
 #include "game/ui/ResetFloorWindow.h"
+#include "game/ui/WindowMgr.h"
 
 using engine::GameObject;
 
@@ -41,6 +47,8 @@ std::vector<FloorUI*>& LiveList() {
 // The authored full scale is 15; our overlay canvases already draw at the size of the screen canvases,
 // so full size is a local scale of 1.
 constexpr float kUnitPerScale = 1.0f / FloorUI::BaseSacle;
+// The share of the screen's height that the balances take at its top.
+constexpr float kTopRowShare = 0.12f;
 
 } // namespace
 
@@ -216,8 +224,53 @@ void FloorUI::SetShow(bool ShowMainUI) {
     CurState = ShowMainUI;
     // The panel grows while the badge shrinks, and the reverse when hiding.
     const bool backward = !ShowMainUI;
+    std::function<void()> shown = nullptr;
+    if (ShowMainUI) shown = [this] { KeepPanelInView(); };
     EaseAnimMgr::Instance().Ease(
-        UIANimTime, EaseType::OutSine, [this](float v) { ApplyScales(v); }, nullptr, backward);
+        UIANimTime, EaseType::OutSine, [this](float v) { ApplyScales(v); }, std::move(shown), backward);
+}
+
+void FloorUI::KeepPanelInView() {
+    if (!CurState || FloorInfo == nullptr || ItemGO == nullptr || m_mainHolder == nullptr) return;
+    const engine::Camera* cam = engine::Camera::Main();
+    auto* rect = ItemGO->GetComponent<engine::ui::RectTransform>();
+    if (cam == nullptr || rect == nullptr) return;
+    const std::optional<engine::RectF> box = rect->ScreenRect();
+    const engine::RectF screen = cam->PixelRect();
+    if (!box || box->w <= 0.0f || screen.w <= 0.0f || screen.h <= 0.0f) return;
+
+    // Screen pixels, y down. The balances take the top of the screen; the bottom bar, while it shows, the
+    // bottom.
+    const float margin = screen.h * 0.01f;
+    const float top = screen.h * kTopRowShare;
+    float bottom = screen.h - margin;
+    if (BaseWindow* hud = WindowMgr::Instance().GetWindow("MainWindow")) {
+        engine::GameObject* bar = hud->gameObject().Find("Root/BG");
+        auto* barRect = bar != nullptr && bar->ActiveInHierarchy()
+                            ? bar->GetComponent<engine::ui::RectTransform>()
+                            : nullptr;
+        if (barRect != nullptr) {
+            if (const std::optional<engine::RectF> b = barRect->ScreenRect())
+                bottom = std::min(bottom, b->y - margin);
+        }
+    }
+    auto shift = [](float lo, float hi, float from, float to) {
+        if (hi - lo < to - from) return (lo + hi) / 2.0f - (from + to) / 2.0f; // too big: centre it
+        if (from < lo) return lo - from;
+        if (to > hi) return hi - to;
+        return 0.0f;
+    };
+    const float dx = shift(margin, screen.w - margin, box->x, box->x + box->w);
+    const float dy = shift(top, bottom, box->y, box->y + box->h);
+    if (std::abs(dx) < 1.0f && std::abs(dy) < 1.0f) return;
+    // The panel hangs centred on its canvas's world point: that point goes where the panel's centre should
+    // be.
+    const float cx = box->x + box->w / 2.0f + dx;
+    const float cy = box->y + box->h / 2.0f + dy;
+    const engine::Vec2 rate(cx / screen.w, 1.0f - cy / screen.h);
+    auto* canvas = m_mainHolder->GetComponent<engine::ui::Canvas>();
+    if (canvas == nullptr) return;
+    Send::SendMsg(SendType::CameraFocus, {std::any(canvas->WorldPoint()), std::any(rate)});
 }
 
 void FloorUI::DealClick(GameObject* tapped) {

@@ -93,6 +93,9 @@ class FloorUI {
   private:
     void Place();
     void ApplyScales(float panelValue);
+    /// An open panel that stands past a screen edge, under the balances or under the bottom bar brings the
+    /// camera along just far enough to show it whole.
+    void KeepPanelInView();
     engine::GameObject* Holder(engine::GameObject*& holder, const char* suffix);
 
     engine::GameObject* m_tipHolder = nullptr;

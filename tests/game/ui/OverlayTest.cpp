@@ -3,9 +3,11 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/services/AdService.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/frame/Send.h"
+#include "game/scene/CameraDragCTR.h"
 
 TEST(FactoryUIFormat, RemainingTimeShowsWholeHoursMinutesAndSeconds) {
     const std::pair<double, const char*> cases[] = {
@@ -174,4 +176,35 @@ TEST_F(OverlayTest, AFingerOnTheBadgeAndOnTheLevelUpButtonReachesThem) {
     Run(0.1);
     press(Panel(1) + "/btnUpgrade");
     EXPECT_EQ(Floor(0).Level(), 2);
+}
+
+// A panel that opens under the bottom bar (or past any edge) brings the camera along until it shows whole;
+// one that opens in view leaves the camera where it is.
+TEST_F(OverlayTest, APanelOpeningUnderTheBottomBarBringsTheCameraUntilItShowsWhole) {
+    auto* canvas = Obj("WorldUI/Floor1Main")->GetComponent<engine::ui::Canvas>();
+    auto* panel = Obj(Panel(1))->GetComponent<engine::ui::RectTransform>();
+    auto* bar = Obj("MainWindow/Root/BG")->GetComponent<engine::ui::RectTransform>();
+    ASSERT_TRUE(canvas != nullptr && panel != nullptr && bar != nullptr);
+    // The panel's point at the very bottom of the screen, behind the bar.
+    Send::SendMsg(SendType::CameraFocus,
+                  {std::any(canvas->WorldPoint()), std::any(engine::Vec2(0.5f, 0.02f))});
+    Run(2.0);
+
+    ASSERT_TRUE(Tap(Badge(1)));
+    Run(2.0);
+    ASSERT_TRUE(FloorOverlay(0)->CurState);
+    const engine::RectF box = panel->ScreenRect().value();
+    const engine::RectF barBox = bar->ScreenRect().value();
+    EXPECT_LE(box.y + box.h, barBox.y + 1.0f);
+    EXPECT_GE(box.y, 0.0f);
+    EXPECT_GE(box.x, 0.0f);
+
+    SampleView::FloorUI::DealClickAll(nullptr);
+    Run(1.0);
+    const engine::Vec3 settled = CameraDragCTR::Instance().transform().Position();
+    ASSERT_TRUE(Tap(Badge(1)));
+    Run(2.0);
+    const engine::Vec3 after = CameraDragCTR::Instance().transform().Position();
+    EXPECT_NEAR(after.x, settled.x, 1e-3f);
+    EXPECT_NEAR(after.z, settled.z, 1e-3f);
 }
