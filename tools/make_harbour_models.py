@@ -740,7 +740,8 @@ def coin_count():
 
 
 def level_up():
-    rays = [box([0.6, 6.0, 0.6], "#fff2a8", position=[3.2 * math.cos(a), 3.0, 3.2 * math.sin(a)])
+    # Drawn four times this size over a lock: a light, see-through crown, so the gates and boats stay in sight.
+    rays = [box([0.35, 4.5, 0.35], "#fff2a8", position=[3.2 * math.cos(a), 2.25, 3.2 * math.sin(a)])
             for a in [k * math.pi / 4 for k in range(8)]]
     ring = [cyl(3.6, 0.3, "#ffd54a", segments=12, position=[0, 0.3, 0]),
             cyl(2.6, 0.35, "#fff6c9", segments=12, position=[0, 0.4, 0])]
@@ -750,7 +751,7 @@ def level_up():
                 "startColor": [1, 0.9, 0.35, 1], "endColor": [1, 1, 0.8, 0], "gravity": 40, "coneAngle": 35, "radius": 6,
                 "spin": [-180, 180], "texture": "UI/star"}
     return node("LevelUp", components=[{"type": "CycleSelfProxy", "waitTime": 3.0, "spin": 120.0},
-                                       renderer(group(ring + rays + arrow), {"color": "#ffffffe0", "transparent": True, "lit": False}),
+                                       renderer(group(ring + rays + arrow), {"color": "#ffffff99", "transparent": True, "lit": False}),
                                        sparkles])
 
 
