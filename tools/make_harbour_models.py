@@ -656,6 +656,12 @@ def boat(index, hull, deck, kind, golden=False):
     parts = [{"shape": "hull", "length": length, "beam": round(beam, 2), "depth": depth, "bow": 0.35, "sheer": 0.12,
               "stations": 6, "color": hull, "deckColor": deck, "position": [0, -1.6, 0]}]
     top = depth - 1.6
+    # Seen from the camera high above, a boat is mostly deck: a gunwale of the hull's colour runs round its
+    # straight part and its stern, so every boat reads by its colour.
+    run = length * (1.0 - 0.35)
+    parts += [box([0.9, 0.8, run], hull, position=[sx * (beam / 2 - 0.45), top + 0.4, -length / 2 + run / 2])
+              for sx in (1, -1)]
+    parts.append(box([beam, 0.8, 0.9], hull, position=[0, top + 0.4, -length / 2 + 0.45]))
     cabin = "#f4f1ea" if hull != "#f4f1ea" else "#3f7fb5"
     if kind in ("launch", "cruiser", "yacht", "trawler", "factory"):
         parts.append(box([beam * 0.6, 4.5, length * 0.3], cabin, deck, position=[0, top + 2.25, -length * 0.08]))
