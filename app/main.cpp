@@ -9,6 +9,7 @@
 #include "app/demo/DemoScene.h"
 #include "engine/devtools/DevTools.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/MeshBuilder.h"
 #include "engine/services/AdService.h"
 #include "engine/ui/Presentation.h"
 
@@ -95,6 +96,8 @@ int main(int argc, char** argv) {
         std::fputs(CommandLine::Usage(), stdout);
         return 0;
     case CommandLine::Mode::Headless:
+        // Nothing is ever drawn: models keep their bounds for taps, not their triangles.
+        engine::MeshBuilder::SetKeepVertexData(false);
         return RunHeadless(cl);
     case CommandLine::Mode::Window:
     case CommandLine::Mode::Offscreen:

@@ -315,6 +315,13 @@ Mesh MeshBuilder::Extrude(const std::vector<glm::vec2>& profile, const std::vect
     return mesh;
 }
 
+namespace {
+bool& KeepVertexData() {
+    static bool keep = true;
+    return keep;
+}
+} // namespace
+
 std::shared_ptr<const Mesh> MeshBuilder::FromJson(const nlohmann::json& description, std::string_view owner) {
     const std::string key = description.dump();
     auto& cache = Cache();
@@ -323,6 +330,11 @@ std::shared_ptr<const Mesh> MeshBuilder::FromJson(const nlohmann::json& descript
     if (!built) return nullptr;
     built->name = description.is_object() ? description.value("shape", std::string("mesh")) : "mesh";
     built->Changed();
+    if (!KeepVertexData()) {
+        // Changed() has taken the bounds; the triangles would only ever feed a GPU.
+        std::vector<MeshVertex>().swap(built->vertices);
+        std::vector<uint32_t>().swap(built->indices);
+    }
     auto mesh = std::make_shared<const Mesh>(std::move(*built));
     cache.emplace(key, mesh);
     return mesh;
@@ -331,5 +343,7 @@ std::shared_ptr<const Mesh> MeshBuilder::FromJson(const nlohmann::json& descript
 void MeshBuilder::ClearCache() {
     Cache().clear();
 }
+
+void MeshBuilder::SetKeepVertexData(bool keep) { KeepVertexData() = keep; }
 
 } // namespace engine

@@ -52,6 +52,10 @@ class MeshBuilder {
     /// shape or unusable parameters.
     static std::shared_ptr<const Mesh> FromJson(const nlohmann::json& description, std::string_view owner);
     static void ClearCache();
+
+    /// Whether meshes built from descriptions keep their triangles in memory (the default). A process that
+    /// never draws (the headless game) keeps only their bounds, which is all that picking needs.
+    static void SetKeepVertexData(bool keep);
 };
 
 } // namespace engine

@@ -161,3 +161,18 @@ TEST(MeshRenderer, TemplatesCarryMeshesAndMaterials) {
     Scene::Instance().Clear();
     EXPECT_TRUE(MeshRenderer::Active().empty());
 }
+
+TEST(MeshBuilderTest, AProcessThatNeverDrawsKeepsBoundsButNotTriangles) {
+    const nlohmann::json crate = nlohmann::json::parse(R"({"shape": "box", "size": [2, 4, 6]})");
+    MeshBuilder::SetKeepVertexData(false);
+    auto bare = MeshBuilder::FromJson(crate, "Crate");
+    MeshBuilder::SetKeepVertexData(true);
+    ASSERT_NE(bare, nullptr);
+    EXPECT_EQ(bare->vertices.capacity(), 0u) << "the triangles' storage must be given back, not just emptied";
+    EXPECT_EQ(bare->indices.capacity(), 0u);
+    EXPECT_EQ(bare->GetBounds().Size(), glm::vec3(2, 4, 6)) << "taps still need the model's box";
+
+    MeshBuilder::ClearCache();
+    auto drawn = MeshBuilder::FromJson(crate, "Crate");
+    EXPECT_EQ(drawn->TriangleCount(), 12u);
+}
