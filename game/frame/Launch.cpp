@@ -41,6 +41,8 @@
 #include "game/progression/settings/LanguageMgr.h"
 #include "game/progression/settings/RateMgr.h"
 #include "game/progression/settings/SettingsMgr.h"
+#include "game/progression/shop/ShopMgr.h"
+#include "game/progression/upgrades/UpgradeMgr.h"
 #include "game/progression/settings/SoundMgr.h"
 #include "game/services/AdManager.h"
 #include "game/services/MesUploadMgr.h"
@@ -120,7 +122,7 @@ void Launch::InitLogic() {
     CurrencyMgr::Instance().Init();
     // MissionMgr::Instance().Init();
     // CEOMgr::Instance().Init();
-    // UpgradeMgr::Instance().Init();
+    UpgradeMgr::Instance().Init();
     // AchievementMgr::Instance().InitDic(); AchievementMgr::Instance().InitMsg();
     BoostMgr::Instance().Init();
     // SpinMgr::Instance().Init();
@@ -140,7 +142,7 @@ void Launch::InitLogic() {
     AdManager::Instance().Init();
     MyAdManager::Instance().Init();
     // NotADPushMgr::Instance().init();
-    // ShopMgr::Instance().Init();
+    ShopMgr::Instance().Init();
     PlayerInputMgr::Instance().Init();
     IncomeMgr::Instance().Init();
     InitView();
