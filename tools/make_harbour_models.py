@@ -742,7 +742,7 @@ def coin_count():
         "children": [{"name": "Text (TMP)", "components": [
             {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
             {"type": "Label", "text": "", "fontSize": 46, "color": "#FFE15Aff", "align": "center", "valign": "middle",
-             "bold": True, "rich": True}]}]}
+             "bold": True, "rich": True, "shadow": "#1d2b3acc", "shadowOffset": [3, -3]}]}]}
 
 
 def level_up():

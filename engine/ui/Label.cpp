@@ -30,6 +30,8 @@ bool Label::Load(const nlohmann::json& data) {
     json::Read(data, "lineSpacing", m_style.lineSpacing, "Label");
     bool bold = false;
     if (json::Read(data, "bold", bold, "Label")) SetBold(bold);
+    json::Read(data, "shadow", m_shadow, "Label");
+    json::Read(data, "shadowOffset", m_shadowOffset, "Label");
     return true;
 }
 
@@ -54,6 +56,13 @@ void Label::Draw(Batch2D& batch, const UIDrawState& state) {
     const glm::mat3 flipUnscale(glm::vec3(1.0f / s, 0, 0), glm::vec3(0, -1.0f / s, 0), glm::vec3(0, 0, 1));
     batch.PushTransform(state.toScreen * flipUnscale);
     RectF box{r.xMin * s, -r.yMax() * s, r.width * s, r.height * s};
+    if (m_shadow.a > 0.0f) {
+        // The box's y runs down the screen here, the offset's up the canvas.
+        const RectF under{box.x + m_shadowOffset.x * s, box.y - m_shadowOffset.y * s, box.w, box.h};
+        Color shade = m_shadow;
+        shade.a *= color.a;
+        TextRenderer::Get().Draw(batch, m_text, style, under, shade);
+    }
     TextRenderer::Get().Draw(batch, m_text, style, box);
     batch.PopTransform();
 }

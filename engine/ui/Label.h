@@ -42,6 +42,15 @@ class Label : public Graphic {
     /// The style in canvas units (colour comes from the Graphic).
     const TextStyle& Style() const { return m_style; }
 
+    /// A drop shadow drawn under the text: every glyph in this colour (it multiplies the glyph's own, so a dark
+    /// shadow stays dark under coloured rich text), moved by the offset in canvas units (y up). None while its
+    /// alpha is 0. Keeps a number readable over a busy, bright scene.
+    void SetShadow(Color color, glm::vec2 offset) {
+        m_shadow = color;
+        m_shadowOffset = offset;
+    }
+    Color Shadow() const { return m_shadow; }
+
     /// The size the text takes in canvas units (wrapped at the rectangle's width when wrapping).
     glm::vec2 PreferredSize();
 
@@ -50,6 +59,8 @@ class Label : public Graphic {
   private:
     std::string m_text;
     TextStyle m_style;
+    Color m_shadow{0.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec2 m_shadowOffset{2.0f, -2.0f};
 };
 
 } // namespace engine::ui
