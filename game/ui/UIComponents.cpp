@@ -7,6 +7,7 @@
 #include "game/progression/settings/LanguageWindow.h"
 #include "game/progression/settings/RateWindow.h"
 #include "game/progression/settings/SettingWindow.h"
+#include "game/progression/upgrades/UpgradeWindow.h"
 #include "game/services/RewardPlusBtnProxy.h"
 #include "game/ui/AdCardWindow.h"
 #include "game/ui/BlackWindow.h"
@@ -59,4 +60,5 @@ void RegisterGameUIComponents() {
     Window<AdCardWindow>(r);
     Window<MainWindow>(r);
     Window<OfflineWindow>(r);
+    Window<UpgradeWindow>(r);
 }
