@@ -7,6 +7,7 @@
 #include "game/progression/settings/LanguageWindow.h"
 #include "game/progression/settings/RateWindow.h"
 #include "game/progression/settings/SettingWindow.h"
+#include "game/progression/shop/ShopWindow.h"
 #include "game/progression/upgrades/UpgradeWindow.h"
 #include "game/services/RewardPlusBtnProxy.h"
 #include "game/ui/AdCardWindow.h"
@@ -60,5 +61,6 @@ void RegisterGameUIComponents() {
     Window<AdCardWindow>(r);
     Window<MainWindow>(r);
     Window<OfflineWindow>(r);
+    Window<ShopWindow>(r);
     Window<UpgradeWindow>(r);
 }
