@@ -37,6 +37,7 @@
 #include "game/scene/SceneConsole.h"
 // Start-up includes: add the header of each manager listed below here.
 #include "game/progression/boosts/BoostMgr.h"
+#include "game/progression/missions/MissionMgr.h"
 #include "game/progression/offline/OfflineMgr.h"
 #include "game/progression/settings/LanguageMgr.h"
 #include "game/progression/settings/RateMgr.h"
@@ -120,7 +121,7 @@ void Launch::InitLogic() {
     BattleMgr::Instance().Init();
     GradeMgr::Instance().Init();
     CurrencyMgr::Instance().Init();
-    // MissionMgr::Instance().Init();
+    MissionMgr::Instance().Init();
     // CEOMgr::Instance().Init();
     UpgradeMgr::Instance().Init();
     // AchievementMgr::Instance().InitDic(); AchievementMgr::Instance().InitMsg();
