@@ -45,6 +45,7 @@
 #include "game/progression/shop/ShopMgr.h"
 #include "game/progression/upgrades/UpgradeMgr.h"
 #include "game/progression/settings/SoundMgr.h"
+#include "game/progression/wheel/SpinMgr.h"
 #include "game/services/AdManager.h"
 #include "game/services/MesUploadMgr.h"
 #include "game/services/MyAdManager.h"
@@ -126,7 +127,7 @@ void Launch::InitLogic() {
     UpgradeMgr::Instance().Init();
     // AchievementMgr::Instance().InitDic(); AchievementMgr::Instance().InitMsg();
     BoostMgr::Instance().Init();
-    // SpinMgr::Instance().Init();
+    SpinMgr::Instance().Init();
     OfflineMgr::Instance().Init();
     // LVMgr::Instance().Init();
     FactoryMgr::Instance().Init();

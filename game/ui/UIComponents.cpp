@@ -7,6 +7,7 @@
 #include "game/progression/settings/LanguageWindow.h"
 #include "game/progression/settings/RateWindow.h"
 #include "game/progression/settings/SettingWindow.h"
+#include "game/progression/wheel/SpinWindow.h"
 #include "game/progression/shop/ShopWindow.h"
 #include "game/progression/upgrades/UpgradeWindow.h"
 #include "game/services/RewardPlusBtnProxy.h"
@@ -61,6 +62,7 @@ void RegisterGameUIComponents() {
     Window<AdCardWindow>(r);
     Window<MainWindow>(r);
     Window<OfflineWindow>(r);
+    Window<SpinWindow>(r);
     Window<ShopWindow>(r);
     Window<UpgradeWindow>(r);
 }
