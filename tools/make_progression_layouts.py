@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the windows of the progression systems: assets/ui/Win_OfflineWindow.json (the welcome-back offer).
+"""Writes the windows of the progression systems: assets/ui/Win_OfflineWindow.json (the welcome-back offer) and
+assets/ui/Win_ShopWindow.json (the diamond shop).
 
 Built on the small layout helpers of make_ui_layouts.py; sizes are canvas units of the 750-wide reference
 screen, y up. Run: python3 tools/make_progression_layouts.py
@@ -9,7 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_ui_layouts import (GREEN, INK, MODAL, SAND_DARK, SEA, SEA_LIGHT, WHITE, button, close_button,  # noqa: E402
-                             image, node, panel, rect, text_node, window, write)
+                             image, node, panel, rect, stretch, text_node, window, write)
 
 PURPLE = "#8F6BD8ff"
 
@@ -46,8 +47,56 @@ def offline():
     return window("OfflineWindow", info, [panel("BG", (640, 640), title="WELCOME BACK!", children=body)])
 
 
+# The shop's rows: one template per group, cloned by the window for every item of the table.
+SHOP_ROW = (600, 150)
+SHOP_TITLE_H = 80
+SHOP_GROUP_GAP = 24
+
+
+def shop_row(icon):
+    """A hidden row: the icon with the multiplier or title over it, the amount, and the buy button."""
+    face = node("BG", [stretch(), image(WHITE, "round", sliced=True, raycast=False)], [
+        node("bg", [rect((130, 130), (-225, 0)), image(SEA_LIGHT, "round", sliced=True, raycast=False)], [
+            node("icon (1)", [rect((84, 84), (0, 14)), image(WHITE, icon, raycast=False)]),
+            text_node("txtMul", "x2", (126, 52), (0, -36), font=26, bold=True, key=False, wrap=True),
+        ]),
+        text_node("txtCount", "0", (250, 100), (-20, 0), font=34, color=INK, bold=True, key=False, wrap=True),
+        node("btnBuy", [rect((170, 96), (200, 0)), image(GREEN, "round", sliced=True), button()], [
+            node("Icon", [rect((48, 48), (-44, 0)), image(WHITE, "diamond_11", raycast=False)]),
+            text_node("txtCount", "0", (100, 60), (26, 0), font=34, bold=True, key=False),
+        ]),
+    ])
+    return node("item", [rect(SHOP_ROW, (0, -SHOP_ROW[1] / 2), (0.5, 1), pivot=(0.5, 0.5))], [face], active=False)
+
+
+def shop_group(name, title, icon):
+    """A group: its title bar and the plane the rows are stacked in, top down."""
+    return node(name, [rect((SHOP_ROW[0], SHOP_TITLE_H), (0, 0), (0.5, 1), pivot=(0.5, 1))], [
+        node("title", [rect((SHOP_ROW[0], SHOP_TITLE_H), (0, 0), (0.5, 1), pivot=(0.5, 1)),
+                       image(SEA, "round", sliced=True, raycast=False)],
+             [text_node("Text", title, (SHOP_ROW[0] - 40, SHOP_TITLE_H - 12), font=38, bold=True)]),
+        node("plane", [rect((SHOP_ROW[0], 0), (0, -SHOP_TITLE_H - 12), (0.5, 1), pivot=(0.5, 1))],
+             [shop_row(icon)]),
+    ])
+
+
+def shop():
+    groups = node("groups", [rect((SHOP_ROW[0], 1400), (0, 0), (0.5, 1), pivot=(0.5, 1))], [
+        shop_group("TimeWarp", "Time Warp", "icon_timer"),
+        shop_group("Boost", "Boosts", "icon_boost"),
+    ])
+    scroll = node("Scroll", [rect((SHOP_ROW[0] + 20, 860), (0, -100)), {"type": "Mask"},
+                             image("#00000000", raycast=True),
+                             {"type": "ScrollView", "content": "groups", "viewport": "", "horizontal": False,
+                              "vertical": True, "movementType": "elastic"}], [groups])
+    # No close button of its own: the currency bar above offers one while the shop is open, and a tap beside
+    # the panel closes it too. The panel sits low enough to leave that bar in sight.
+    return window("ShopWindow", MODAL, [panel("BG", (680, 1040), (0, -50), title="SHOP"), scroll])
+
+
 def main():
     write("Win_OfflineWindow", offline())
+    write("Win_ShopWindow", shop())
 
 
 if __name__ == "__main__":
