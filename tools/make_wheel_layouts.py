@@ -22,9 +22,9 @@ def segment(i):
     """A segment standing at the top of the wheel: its badge, the prize icon and the amount."""
     r = WHEEL / 2
     return node("item%d" % (i + 1), [rect((WHEEL, WHEEL))], [
-        node("Badge", [rect((150, 150), (0, r - 100)), image(BADGES[i % 2], "circle", raycast=False)]),
-        node("Image", [rect((72, 72), (0, r - 82)), image(WHITE, "coin_02", raycast=False)]),
-        text_node("Text", "0", (140, 44), (0, r - 146), font=28, color=INK, bold=True, key=False),
+        node("Badge", [rect((124, 124), (0, r - 78)), image(BADGES[i % 2], "circle", raycast=False)]),
+        node("Image", [rect((60, 60), (0, r - 62)), image(WHITE, "coin_02", raycast=False)]),
+        text_node("Text", "0", (116, 36), (0, r - 114), font=24, color=INK, bold=True, key=False),
     ])
 
 
