@@ -263,6 +263,21 @@ TEST_F(SpinWindowTest, ARefusedOrFailedVideoSpinsNothing) {
     EXPECT_TRUE(flights.empty());
 }
 
+TEST_F(SpinWindowTest, AVideoThatEndsAfterTheWindowClosedStillPaysOnce) {
+    UsePrizes({{RewardType::Diamond, 10, 1}});
+    currency.SetDiamond(0);
+    SpinWindow& w = Open();
+    w.OnSpinClick();
+    w.OnCloseClick(); // not yet spinning: the window may go
+    Frames(5.5);
+    EXPECT_FALSE(w.hasOpen);
+    EXPECT_FALSE(w.IsSpinning());
+    EXPECT_EQ(currency.Diamond(), 10);
+    Frames(3.5);
+    EXPECT_EQ(currency.Diamond(), 10);
+    EXPECT_EQ(flights.size(), 1u);
+}
+
 TEST_F(SpinWindowTest, ADiamondSpinFromTheConsolePaysAndFliesItsCount) {
     UsePrizes({{RewardType::Coin, 60, 0}, {RewardType::Diamond, 5, 1}});
     currency.SetDiamond(0);
