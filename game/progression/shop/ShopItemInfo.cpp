@@ -19,7 +19,9 @@ void LogUndefined(UnLockType type) {
     engine::LogError("not define type:" + std::string(EnumName(type)));
 }
 
-void LogNoTask(int param) { engine::LogError("taskinfo is null:" + std::to_string(param)); }
+void LogNoTask(int param) {
+    engine::LogError("taskinfo is null:" + std::to_string(param));
+}
 
 void Tip(const std::string& key, const std::string& arg) {
     if (MsgTipWindow* tip = MsgTipWindow::Instance()) tip->ShowTip(key, {arg});

@@ -48,4 +48,6 @@ void ShopMgr::TryUnLockItem(int itemId) {
     info->UnLock();
 }
 
-void ShopMgr::OnTryUnLockItem(const SendArgs& args) { TryUnLockItem(MsgArg<int>(args, 0)); }
+void ShopMgr::OnTryUnLockItem(const SendArgs& args) {
+    TryUnLockItem(MsgArg<int>(args, 0));
+}

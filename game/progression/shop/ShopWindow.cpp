@@ -22,7 +22,9 @@ void ShopWindow::OnPreOpen() {
     RefreshGroups();
 }
 
-void ShopWindow::OnOpen() { Send::SendMsg(SendType::ShowTopClose, {std::any(WindowName())}); }
+void ShopWindow::OnOpen() {
+    Send::SendMsg(SendType::ShowTopClose, {std::any(WindowName())});
+}
 
 void ShopWindow::InitMsg() {
     Send::RegisterMsg(SendType::UnLockItemSuccess, this, &ShopWindow::OnItemChange);
@@ -37,13 +39,14 @@ void ShopWindow::ClearMsg() {
 void ShopWindow::RefreshGroups() {
     // The boost group sits under however many time warps the table has; the content is as tall as both.
     float y = 0.0f;
-    for (ShopGroupView* group : {static_cast<ShopGroupView*>(timeWarpGroup.get()),
-                                 static_cast<ShopGroupView*>(boostGroup.get())}) {
+    for (ShopGroupView* group :
+         {static_cast<ShopGroupView*>(timeWarpGroup.get()), static_cast<ShopGroupView*>(boostGroup.get())}) {
         if (group == nullptr) continue;
         group->Refresh();
         if (auto* rt = group->go->GetComponent<engine::ui::RectTransform>())
             rt->SetAnchoredPosition(glm::vec2(rt->AnchoredPosition().x, -y));
         y += group->Height() + kGroupGap;
     }
-    if (groups != nullptr) groups->SetSizeDelta(glm::vec2(groups->SizeDelta().x, y > 0 ? y - kGroupGap : 0.0f));
+    if (groups != nullptr)
+        groups->SetSizeDelta(glm::vec2(groups->SizeDelta().x, y > 0 ? y - kGroupGap : 0.0f));
 }

@@ -57,7 +57,9 @@ TEST_F(ShopWindowTest, EachGroupShowsOneRowPerItemOfItsKind) {
     EXPECT_EQ(Text(boost, "BG/btnBuy/txtCount"), "120");
 
     // Rows are stacked, and the boost group starts below the last time warp.
-    auto pos = [](engine::GameObject* o) { return o->GetComponent<engine::ui::RectTransform>()->AnchoredPosition(); };
+    auto pos = [](engine::GameObject* o) {
+        return o->GetComponent<engine::ui::RectTransform>()->AnchoredPosition();
+    };
     EXPECT_LT(pos(window.timeWarpGroup->views[1]->go).y, pos(warp.go).y);
     EXPECT_LE(pos(window.boostGroup->go).y, -window.timeWarpGroup->Height());
 
