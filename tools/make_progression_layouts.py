@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the windows of the progression systems: assets/ui/Win_OfflineWindow.json (the welcome-back offer) and
+"""Writes the windows of the progression systems: assets/ui/Win_OfflineWindow.json (the welcome-back offer), assets/ui/Win_MissionWindow.json (the mission
+slots) and
 assets/ui/Win_ShopWindow.json (the diamond shop).
 
 Built on the small layout helpers of make_ui_layouts.py; sizes are canvas units of the 750-wide reference
@@ -94,8 +95,44 @@ def shop():
     return window("ShopWindow", MODAL, [panel("BG", (680, 1040), (0, -50), title="SHOP"), scroll])
 
 
+# The missions window's row: a sliding background with the description, the bar and the collect button.
+MISSION_ROW = (600, 170)
+
+
+def mission_row():
+    collect = node("btnCollect", [rect((150, 110), (200, 0)), image(GREEN, "round", sliced=True), button()], [
+        node("Icon", [rect((46, 46), (-36, 0)), image(WHITE, "diamond_11", raycast=False)]),
+        text_node("txtCount", "0", (70, 56), (30, 0), font=34, bold=True, key=False),
+        node("btnCollectUnactive", [stretch(), image("#7A7A80dd", "round", sliced=True, raycast=True)], [
+            node("Icon", [rect((46, 46), (-36, 0)), image(WHITE, "diamond_11", raycast=False)]),
+        ]),
+    ])
+    face = node("BG", [rect(MISSION_ROW), image(WHITE, "round", sliced=True, raycast=False)], [
+        text_node("Text", "", (380, 80), (-95, 24), font=30, color=INK, bold=True, key=False, wrap=True),
+        node("fillBg", [rect((380, 30), (-95, -44)), image(SAND_DARK, "round", sliced=True, raycast=False)], [
+            node("fill", [stretch(), image(GREEN, "round", raycast=False, imageType="filled",
+                                           fillMethod="horizontal", fillOrigin=0, fillAmount=0)]),
+        ]),
+        collect,
+    ])
+    return node("mission", [rect(MISSION_ROW, (0, -MISSION_ROW[1] / 2), (0.5, 1))], [face], active=False)
+
+
+def missions():
+    rows = node("missions", [rect((MISSION_ROW[0], 3 * MISSION_ROW[1] + 32), (0, 10)), {"type": "Mask"},
+                             image("#00000000", raycast=False)], [mission_row()])
+    body = [
+        close_button((-6, -6)),
+        rows,
+        text_node("txtHint", "Complete missions to earn diamonds!", (560, 60), (0, -330), font=28, color=SEA,
+                  wrap=True),
+    ]
+    return window("MissionWindow", MODAL, [panel("BG", (660, 860), title="MISSIONS", children=body)])
+
+
 def main():
     write("Win_OfflineWindow", offline())
+    write("Win_MissionWindow", missions())
     write("Win_ShopWindow", shop())
 
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/UISystem.h"
+#include "game/progression/missions/MissionWindow.h"
 #include "game/progression/offline/OfflineWindow.h"
 #include "game/progression/settings/LangProxy.h"
 #include "game/progression/settings/LanguageWindow.h"
@@ -62,6 +63,7 @@ void RegisterGameUIComponents() {
     Window<AdCardWindow>(r);
     Window<MainWindow>(r);
     Window<OfflineWindow>(r);
+    Window<MissionWindow>(r);
     Window<SpinWindow>(r);
     Window<ShopWindow>(r);
     Window<UpgradeWindow>(r);
