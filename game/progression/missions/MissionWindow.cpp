@@ -52,12 +52,15 @@ void MissionWindow::InitMsg() {
     }
     Send::RegisterMsg(SendType::MissionValueChange, this, &MissionWindow::OnValueChange);
     Send::RegisterMsg(SendType::MissionComplete, this, &MissionWindow::OnMissionComplete);
+    // The descriptions are formatted texts, so a new language redraws the rows.
+    Send::RegisterMsg(SendType::LangChange, this, &MissionWindow::OnValueChange);
 }
 
 void MissionWindow::ClearMsg() {
     ClearButtons();
     Send::UnregisterMsg(SendType::MissionValueChange, this, &MissionWindow::OnValueChange);
     Send::UnregisterMsg(SendType::MissionComplete, this, &MissionWindow::OnMissionComplete);
+    Send::UnregisterMsg(SendType::LangChange, this, &MissionWindow::OnValueChange);
 }
 
 void MissionWindow::OnCloseClick() {

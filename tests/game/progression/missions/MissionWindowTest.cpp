@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/frame/RefLanguage.h"
 #include "game/progression/missions/MissionMgr.h"
 #include "game/progression/missions/MissionWindow.h"
 #include "tests/game/economy/MessageLog.h"
@@ -48,6 +49,10 @@ TEST_F(MissionWindowTest, RowsFollowTheSlotsAndTheirProgress) {
     EXPECT_FLOAT_EQ(window.views[1]->fill->FillAmount(), 2.0f / 3.0f);
     Report(MissionType::ReachFloorAny, 3, 0);
     EXPECT_FALSE(window.views[1]->btnCollectUnactive->ActiveSelf());
+
+    RefLanguage::SetTextLanguage(SystemLanguage::German);
+    Send::SendMsg(SendType::LangChange);
+    EXPECT_EQ(Desc(*window.views[1]), "Baue Kanal Nr. 3");
 }
 
 TEST_F(MissionWindowTest, CollectedRowSlidesOutAndItsNewMissionSlidesIn) {
