@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "game/economy/FactoryMgr.h"
 #include "game/frame/Send.h"
+#include "game/progression/missions/MissionMgr.h"
 #include "game/scene/Util.h"
 #include "game/ui/HudEntry.h"
 #include "game/ui/WindowMgr.h"
@@ -172,8 +173,9 @@ void BottomPanelProxy::RefreshWorldBtn() {
 }
 
 void BottomPanelProxy::RefreshMissionTip() {
-    // Missions to claim are counted by the missions system; until it is in the game there are none.
-    Util::SetExpandActive(missionTipTR, false);
+    const int n = MissionMgr::Instance().CompleteCount();
+    Util::SetExpandActive(missionTipTR, n > 0);
+    if (n > 0 && txtMissionTip != nullptr) Util::SetText(txtMissionTip, static_cast<double>(n));
 }
 
 void BottomPanelProxy::RefreshAchievement() {

@@ -8,9 +8,9 @@
 #include "game/progression/settings/LanguageWindow.h"
 #include "game/progression/settings/RateWindow.h"
 #include "game/progression/settings/SettingWindow.h"
-#include "game/progression/wheel/SpinWindow.h"
 #include "game/progression/shop/ShopWindow.h"
 #include "game/progression/upgrades/UpgradeWindow.h"
+#include "game/progression/wheel/SpinWindow.h"
 #include "game/services/RewardPlusBtnProxy.h"
 #include "game/ui/AdCardWindow.h"
 #include "game/ui/BlackWindow.h"
@@ -64,7 +64,7 @@ void RegisterGameUIComponents() {
     Window<MainWindow>(r);
     Window<OfflineWindow>(r);
     Window<MissionWindow>(r);
-    Window<SpinWindow>(r);
-    Window<ShopWindow>(r);
     Window<UpgradeWindow>(r);
+    Window<ShopWindow>(r);
+    Window<SpinWindow>(r);
 }

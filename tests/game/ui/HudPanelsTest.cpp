@@ -3,10 +3,13 @@
 
 #include <vector>
 
+#include "engine/core/DevConsole.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/economy/IncomeMgr.h"
 #include "game/frame/Send.h"
+#include "game/progression/missions/MissionInfo.h"
+#include "game/progression/missions/MissionMgr.h"
 #include "game/ui/TimePanelProxy.h"
 #include "game/ui/TipPanelProxy.h"
 #include "game/ui/TopPanelProxy.h"
@@ -108,4 +111,24 @@ TEST_F(HudPanelsTest, NewFloorButtonWaitsForTheFirstCountdownAndForTheOverlayToL
     Overlay().RefreshUI(); // back over its canal, in view of the camera
     Top().RefreshNowFloorBtn();
     EXPECT_FALSE(Shown(button));
+}
+
+TEST_F(HudPanelsTest, TheMissionsBadgeCountsTheMissionsReadyToCollect) {
+    EXPECT_FALSE(Shown("MainWindow/Root/BG/btnMisson/tip")) << "nothing to collect with one canal";
+    // A second canal completes the opening mission that asks for two.
+    auto& console = engine::DevConsole::Get();
+    for (const char* line : {"gold 1e12", "diamond 1000", "do floor.unlock 2", "do floor.skip 2 diamond",
+                             "do floor.confirm 2"})
+        console.Execute(line);
+    Run(0.1);
+    const int ready = MissionMgr::Instance().CompleteCount();
+    ASSERT_GT(ready, 0) << "the opening mission should be done once two canals stand";
+    EXPECT_TRUE(Shown("MainWindow/Root/BG/btnMisson/tip"));
+    EXPECT_EQ(Text("MainWindow/Root/BG/btnMisson/tip/Text"), std::to_string(ready));
+
+    for (int slot = 0; slot < 3; ++slot)
+        if (MissionInfo* info = MissionMgr::Instance().GetMissionInfo(slot); info != nullptr && info->CanComplete())
+            info->CompleteMission();
+    Run(0.1);
+    EXPECT_EQ(Shown("MainWindow/Root/BG/btnMisson/tip"), MissionMgr::Instance().CompleteCount() > 0);
 }
