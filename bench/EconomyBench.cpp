@@ -21,7 +21,7 @@
 #include "game/frame/RefDataMgr.h"
 #include "game/frame/RefFloor.h"
 #include "game/frame/TimeMgr.h"
-#include "game/harbour/ShipLineData.h"
+#include "game/harbour/PathDataTool.h"
 #include "game/harbour/TracksPathData.h"
 
 namespace {
@@ -54,14 +54,8 @@ void StartEconomy(int level) {
         engine::SetLogToStderr(false);
         const char* env = std::getenv("HARBOUR_ASSETS");
         engine::SetAssetsRoot(env ? env : HARBOUR_SOURCE_DIR "/assets");
-        engine::RoutineRunner runner;
-        auto handle = runner.Start(RefDataMgr::Instance().Init(), "RefDataMgr");
-        for (int frame = 0; frame < 100 && runner.IsRunning(handle); ++frame) {
-            engine::GetFrameTime().BeginFrame(kDt);
-            runner.Step();
-        }
-        ShipLineData::Instance().Init();
-        TracksPathData::Instance().Init();
+        RefDataMgr::LoadAllNow();
+        PathDataTool::InitAll();
     }
     engine::SetPrefStore(std::make_shared<engine::MemoryPrefStore>());
     engine::SetClock(std::make_shared<engine::FakeClock>(1'750'000'000'000));

@@ -19,17 +19,7 @@
 #include "game/frame/RefDataMgr.h"
 #include "game/frame/Send.h"
 #include "game/frame/TimeMgr.h"
-#include "game/harbour/CoinCountPosData.h"
-#include "game/harbour/FactoryUIPosData.h"
-#include "game/harbour/FishLineData.h"
-#include "game/harbour/FloorUIPosData.h"
-#include "game/harbour/LinePlusLvUpFXPosData.h"
-#include "game/harbour/RoleInTowData.h"
-#include "game/harbour/RoleWolkRoad.h"
-#include "game/harbour/ShipLineData.h"
-#include "game/harbour/TowBoatPosData.h"
-#include "game/harbour/TracksPathData.h"
-#include "game/harbour/littleBoadGoBackLinesData.h"
+#include "game/harbour/PathDataTool.h"
 #include "game/scene/CameraDragCTR.h"
 #include "game/scene/CameraMgr.h"
 #include "game/scene/FactoryViewMgr.h"
@@ -155,17 +145,7 @@ void Launch::InitLogic() {
 void Launch::DataInit() {
     // Data sets, in this order: IllustrationsMgr, then the path and position data, then MesUploadMgr.
     // IllustrationsMgr::Instance().Init();
-    FishLineData::Instance().Init();
-    ShipLineData::Instance().Init();
-    LinePlusLvUpFXPosData::Instance().Init();
-    TowBoatPosData::Instance().Init();
-    FactoryUIPosData::Instance().Init();
-    FloorUIPosData::Instance().Init();
-    CoinCountPosData::Instance().Init();
-    TracksPathData::Instance().Init();
-    littleBoadGoBackLinesData::Instance().Init();
-    RoleWolkRoad::Instance().Init();
-    RoleInTowData::Instance().Init();
+    PathDataTool::InitAll();
     MesUploadMgr::Instance().Init();
 }
 

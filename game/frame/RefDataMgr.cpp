@@ -1,6 +1,8 @@
 #include "game/frame/RefDataMgr.h"
 
+#include "engine/core/FrameTime.h"
 #include "engine/core/Log.h"
+#include "engine/core/Routine.h"
 #include "game/frame/RefAchievement.h"
 #include "game/frame/RefBoost.h"
 #include "game/frame/RefCEO.h"
@@ -71,4 +73,15 @@ void RefDataMgr::ClearAll() {
     RefSign::cacheMap.Clear();
     RefTask::cacheMap.Clear();
     pendings = 0;
+}
+
+bool RefDataMgr::LoadAllNow() {
+    engine::RoutineRunner runner;
+    auto handle = runner.Start(Instance().Init(), "RefDataMgr");
+    // Each table waits a frame at most; a hundred steps are far more than eighteen tables need.
+    for (int frame = 0; frame < 100 && runner.IsRunning(handle); ++frame) {
+        engine::GetFrameTime().BeginFrame(1.0 / 60.0);
+        runner.Step();
+    }
+    return !runner.IsRunning(handle);
 }

@@ -15,4 +15,7 @@ class RefDataMgr : public Singleton<RefDataMgr>, public BaseRefDataMgr {
     void InitBasic() {}
     /// Empties every record map (tests and tools that load tables more than once).
     static void ClearAll();
+    /// Runs the table loader to its end at once, stepping it as frames would: for tests, benchmarks and
+    /// tools that start no game loop. False when it did not finish.
+    static bool LoadAllNow();
 };

@@ -3,6 +3,31 @@
 #include "engine/spline/RegisterSplineKinds.h"
 #include "game/frame/ObjectPool.h"
 #include "game/frame/ToolMgr.h"
+#include "game/harbour/CoinCountPosData.h"
+#include "game/harbour/FactoryUIPosData.h"
+#include "game/harbour/FishLineData.h"
+#include "game/harbour/FloorUIPosData.h"
+#include "game/harbour/LinePlusLvUpFXPosData.h"
+#include "game/harbour/RoleInTowData.h"
+#include "game/harbour/RoleWolkRoad.h"
+#include "game/harbour/ShipLineData.h"
+#include "game/harbour/TowBoatPosData.h"
+#include "game/harbour/TracksPathData.h"
+#include "game/harbour/littleBoadGoBackLinesData.h"
+
+void PathDataTool::InitAll() {
+    FishLineData::Instance().Init();
+    ShipLineData::Instance().Init();
+    LinePlusLvUpFXPosData::Instance().Init();
+    TowBoatPosData::Instance().Init();
+    FactoryUIPosData::Instance().Init();
+    FloorUIPosData::Instance().Init();
+    CoinCountPosData::Instance().Init();
+    TracksPathData::Instance().Init();
+    littleBoadGoBackLinesData::Instance().Init();
+    RoleWolkRoad::Instance().Init();
+    RoleInTowData::Instance().Init();
+}
 
 engine::GameObject* PathDataTool::ReadTemplate(std::string_view name) {
     // Path templates carry splines and followers; make sure the loader knows them.

@@ -17,6 +17,9 @@ class PathDataTool {
   public:
     PathDataTool() = delete;
 
+    /// Reads every path and anchor data set, in the order the game starts them.
+    static void InitAll();
+
     /// The data template `name` ("ShipLineData/ShipLineData_1") from the object pool's "Data" path,
     /// parked under the pool's node with its authored placement; null (the loader logs why) when missing.
     static engine::GameObject* ReadTemplate(std::string_view name);

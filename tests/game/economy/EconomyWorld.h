@@ -18,7 +18,7 @@
 #include "game/economy/FactoryMgr.h"
 #include "game/frame/RefDataMgr.h"
 #include "game/frame/TimeMgr.h"
-#include "game/harbour/ShipLineData.h"
+#include "game/harbour/PathDataTool.h"
 #include "game/harbour/TracksPathData.h"
 
 /// Starts the economy the way the game does (tables, paths, clock, balances, factories) and steps it frame
@@ -36,15 +36,8 @@ protected:
         engine::SetClock(clock);
         engine::GetFrameTime().Reset();
         RefDataMgr::ClearAll();
-        engine::RoutineRunner runner;
-        auto handle = runner.Start(RefDataMgr::Instance().Init(), "RefDataMgr");
-        for (int frame = 0; frame < 100 && runner.IsRunning(handle); ++frame) {
-            engine::GetFrameTime().BeginFrame(kDt);
-            runner.Step();
-        }
-        ASSERT_FALSE(runner.IsRunning(handle)) << "the tables did not finish loading";
-        ShipLineData::Instance().Init();
-        TracksPathData::Instance().Init();
+        ASSERT_TRUE(RefDataMgr::LoadAllNow()) << "the tables did not finish loading";
+        PathDataTool::InitAll();
         TimeMgr::Instance().Init();
         Launch();
     }

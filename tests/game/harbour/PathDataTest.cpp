@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "game/frame/ObjectPool.h"
+#include "game/harbour/PathDataTool.h"
 #include "game/harbour/CoinCountPosData.h"
 #include "game/harbour/FactoryUIPosData.h"
 #include "game/harbour/FishLineData.h"
@@ -53,18 +54,7 @@ class PathData : public ::testing::Test {
   protected:
     void SetUp() override {
         ObjectPool::Instance().Init();
-        // Start-up order of the game.
-        FishLineData::Instance().Init();
-        ShipLineData::Instance().Init();
-        LinePlusLvUpFXPosData::Instance().Init();
-        TowBoatPosData::Instance().Init();
-        FactoryUIPosData::Instance().Init();
-        FloorUIPosData::Instance().Init();
-        CoinCountPosData::Instance().Init();
-        TracksPathData::Instance().Init();
-        littleBoadGoBackLinesData::Instance().Init();
-        RoleWolkRoad::Instance().Init();
-        RoleInTowData::Instance().Init();
+        PathDataTool::InitAll();
     }
     engine::MemoryLogSink log; // constructed before SetUp runs
 };

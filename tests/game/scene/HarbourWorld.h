@@ -24,6 +24,7 @@
 #include "game/harbour/FactoryUIPosData.h"
 #include "game/harbour/FloorUIPosData.h"
 #include "game/harbour/LinePlusLvUpFXPosData.h"
+#include "game/harbour/PathDataTool.h"
 #include "game/harbour/ShipLineData.h"
 #include "game/harbour/TracksPathData.h"
 #include "game/scene/CameraDragCTR.h"
@@ -49,19 +50,8 @@ protected:
         engine::Camera::SetScreenSize({540, 960});
         engine::Input::Get().SetScreen(540, 960, 540, 960);
         RefDataMgr::ClearAll();
-        engine::RoutineRunner runner;
-        auto handle = runner.Start(RefDataMgr::Instance().Init(), "RefDataMgr");
-        for (int frame = 0; frame < 100 && runner.IsRunning(handle); ++frame) {
-            engine::GetFrameTime().BeginFrame(kDt);
-            runner.Step();
-        }
-        ASSERT_FALSE(runner.IsRunning(handle)) << "the tables did not finish loading";
-        ShipLineData::Instance().Init();
-        TracksPathData::Instance().Init();
-        CoinCountPosData::Instance().Init();
-        LinePlusLvUpFXPosData::Instance().Init();
-        FloorUIPosData::Instance().Init();
-        FactoryUIPosData::Instance().Init();
+        ASSERT_TRUE(RefDataMgr::LoadAllNow()) << "the tables did not finish loading";
+        PathDataTool::InitAll();
         ObjectPool::Instance().Init();
         TimeMgr::Instance().Init();
         CurrencyMgr::Instance().Init();
