@@ -27,6 +27,7 @@
 #include "game/scene/SceneConsole.h"
 // Start-up includes: add the header of each manager listed below here.
 #include "game/progression/boosts/BoostMgr.h"
+#include "game/progression/levelgroups/LVMgr.h"
 #include "game/progression/missions/MissionMgr.h"
 #include "game/progression/offline/OfflineMgr.h"
 #include "game/progression/settings/LanguageMgr.h"
@@ -119,7 +120,7 @@ void Launch::InitLogic() {
     BoostMgr::Instance().Init();
     SpinMgr::Instance().Init();
     OfflineMgr::Instance().Init();
-    // LVMgr::Instance().Init();
+    LVMgr::Instance().Init();
     FactoryMgr::Instance().Init();
     // TowobsMgr::Instance().Init();
     // FishModuleMgr::Instance().Init();

@@ -1,17 +1,27 @@
 #include "game/services/MesUploadMgr.h"
 
 #include "game/frame/Send.h"
+#include "game/progression/levelgroups/LVInfo.h"
 #include "game/services/MyEventManager.h"
 
 void MesUploadMgr::Init() {
-    // The tow-boat upload hears LVInfoUp once the level groups exist; they call UploadTowBoatUnlock.
+    Send::RegisterMsg(SendType::LVInfoUp, this, &MesUploadMgr::OnLVInfoUp);
     Send::RegisterMsg(SendType::IllustrationUnlock, this, &MesUploadMgr::OnIllustrationUnlock);
 }
 
-void MesUploadMgr::Clear() { Send::UnregisterMsg(SendType::IllustrationUnlock, this, &MesUploadMgr::OnIllustrationUnlock); }
+void MesUploadMgr::Clear() {
+    Send::UnregisterMsg(SendType::LVInfoUp, this, &MesUploadMgr::OnLVInfoUp);
+    Send::UnregisterMsg(SendType::IllustrationUnlock, this, &MesUploadMgr::OnIllustrationUnlock);
+}
 
 void MesUploadMgr::UploadTowBoatUnlock(int level, int worldIndex) {
     MyEventManager::TrackCustomEvent("UploadMsgEvent", {"TowBoatUnlock", level + worldIndex * 5});
+}
+
+void MesUploadMgr::OnLVInfoUp(const SendArgs& args) {
+    const LVInfo* info = MsgArg<LVInfo*>(args, 1);
+    if (info->refLv->ProfitType == LVProfitType::TowBoad_Num)
+        UploadTowBoatUnlock(info->Lv(), info->WorldIndex);
 }
 
 void MesUploadMgr::OnIllustrationUnlock(const SendArgs& args) {

@@ -6,13 +6,14 @@
 
 /// Reports the tow boats bought and the collection boats unlocked as "UploadMsgEvent" design events.
 class MesUploadMgr : public Singleton<MesUploadMgr> {
-public:
+  public:
     void Init();
     void Clear();
 
     /// A tow-boat count level was bought: the level counted over all worlds (level + world index × 5).
     static void UploadTowBoatUnlock(int level, int worldIndex);
 
-private:
+  private:
+    void OnLVInfoUp(const SendArgs& args);
     void OnIllustrationUnlock(const SendArgs& args);
 };
