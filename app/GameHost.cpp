@@ -10,7 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Presentation.h"
 #include "game/frame/CrashCallBack.h"
-#include "game/frame/Launch.h"
+#include "game/launch/Launch.h"
 
 namespace {
 const char* kSaveFile = "harbour.db";

@@ -10,7 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/FactoryMgr.h"
-#include "game/frame/Launch.h"
+#include "game/launch/Launch.h"
 #include "game/frame/RefFloor.h"
 #include "game/frame/RefProduct.h"
 #include "game/frame/Send.h"

@@ -1,6 +1,8 @@
 // The play gate that decides whether the simulation runs.
 #pragma once
 
+#include <functional>
+
 #include "game/frame/FrameTypes.h"
 #include "game/frame/Singleton.h"
 
@@ -15,6 +17,9 @@ class BattleMgr : public Singleton<BattleMgr> {
     void InitMsg() {}
     void ClearMsg() {}
 
-    /// Resumes the offline clock, lets the world reset start, then opens the gate.
+    /// What the game does just before the gate opens (the launch settles the time the game was closed).
+    std::function<void()> onStart;
+
+    /// Runs onStart, then opens the gate.
     void StartBattle();
 };

@@ -19,7 +19,7 @@
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/FactoryMgr.h"
 #include "game/frame/GameStateMgr.h"
-#include "game/frame/Launch.h"
+#include "game/launch/Launch.h"
 #include "game/frame/ToolMgr.h"
 #include "game/scene/FactoryViewMgr.h"
 #include "game/ui/FactoryUI.h"

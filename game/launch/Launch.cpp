@@ -1,4 +1,4 @@
-#include "game/frame/Launch.h"
+#include "game/launch/Launch.h"
 
 #include <clocale>
 #include <locale>
@@ -96,6 +96,11 @@ void Launch::Update() {
 
 engine::Routine Launch::InitClient() {
     GameStateMgr::Instance().SwitchState(GameState::Loading);
+    // When play begins: the time the game was closed is settled, then the world reset may start.
+    BattleMgr::Instance().onStart = [] {
+        OfflineMgr::Instance().OnPause(false);
+        // ResetWorldMgr::Instance().StartBattle();
+    };
     // No manager starts before every table has been read.
     co_await RefDataMgr::Instance().Init();
     InitLogic();

@@ -18,7 +18,7 @@
 #include "game/frame/CrashCallBack.h"
 #include "game/frame/GameStateMgr.h"
 #include "game/frame/GradeMgr.h"
-#include "game/frame/Launch.h"
+#include "game/launch/Launch.h"
 #include "game/frame/LocalSave.h"
 #include "game/frame/Send.h"
 #include "game/frame/SingletonMonoBehavior.h"
