@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/Text.h"
 
 CommandLine CommandLine::Parse(int argc, char** argv) {
@@ -47,8 +48,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         } else if (a == "--now") {
             if (!value(v)) return cl;
             auto now = engine::ParseInt64(v);
-            if (!now || *now < 0) {
-                cl.error = "--now wants Unix seconds, not " + v;
+            if (!now || *now < 0 || *now > engine::kLatestUtcMs / 1000) {
+                cl.error = "--now wants Unix seconds from 0 to 253402300799 (the year 9999), not " + v;
                 return cl;
             }
             cl.now = *now;

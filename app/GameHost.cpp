@@ -34,6 +34,7 @@ void GameHost::Frame(double realDt) {
     // Tweens, animators, effects and the interface move after the game's step, on the same frame time.
     engine::ui::StepPresentation();
     engine::Scene::Instance().CollectDestroyed();
+    Launch::Instance().EndOfFrame();
     engine::GetPrefStore().EndFrame();
 }
 

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "app/GameHost.h"
+#include "engine/core/Clock.h"
 #include "engine/core/DevConsole.h"
 #include "engine/core/FrameTime.h"
 #include "engine/core/Text.h"
@@ -147,7 +148,10 @@ void HeadlessDriver::RegisterCommands() {
                      });
     console.Register("clock", "clock SECONDS: move the wall clock without running frames (time away)",
                      [this](const engine::ConsoleArgs& args) {
-                         m_clock->AdvanceSeconds(ParseSeconds(args, "clock"));
+                         const double seconds = ParseSeconds(args, "clock");
+                         if (!engine::CanAdvance(m_clock->UtcNowMs(), seconds))
+                             throw std::invalid_argument("clock must stay within the years 1970 to 9999");
+                         m_clock->AdvanceSeconds(seconds);
                          return nlohmann::json{{"utcSeconds", m_clock->UtcNowSeconds()}};
                      });
     console.Register("pause", "pause: the game loses focus", [](const engine::ConsoleArgs&) {

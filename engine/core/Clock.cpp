@@ -1,5 +1,6 @@
 #include "engine/core/Clock.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -87,8 +88,25 @@ int SystemClock::UtcOffsetSecondsAt(int64_t utcMs) const {
     return static_cast<int>(local.tm_gmtoff);
 }
 
+bool CanAdvance(int64_t utcMs, double seconds) {
+    if (!std::isfinite(seconds)) return false;
+    const double target = static_cast<double>(utcMs) + seconds * 1000.0;
+    return target >= static_cast<double>(kEarliestUtcMs) && target <= static_cast<double>(kLatestUtcMs);
+}
+
 void FakeClock::AdvanceSeconds(double seconds) {
-    m_utcMs += static_cast<int64_t>(std::llround(seconds * 1000.0));
+    if (std::isnan(seconds)) return;
+    const double wanted = static_cast<double>(m_utcMs) + m_fractionMs + seconds * 1000.0;
+    if (wanted <= static_cast<double>(kEarliestUtcMs) || wanted >= static_cast<double>(kLatestUtcMs)) {
+        m_utcMs = wanted <= static_cast<double>(kEarliestUtcMs) ? std::min(m_utcMs, kEarliestUtcMs)
+                                                                 : std::max(m_utcMs, kLatestUtcMs);
+        m_fractionMs = 0.0;
+        return;
+    }
+    const double moveMs = m_fractionMs + seconds * 1000.0;
+    const int64_t whole = static_cast<int64_t>(std::llround(moveMs));
+    m_utcMs += whole;
+    m_fractionMs = moveMs - static_cast<double>(whole);
 }
 
 Clock& GetClock() {

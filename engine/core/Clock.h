@@ -22,6 +22,18 @@ struct LocalTime {
     friend bool operator==(const LocalTime&, const LocalTime&) = default;
 };
 
+/// The moments the game works with: 1970-01-01 00:00:00 UTC to the last millisecond of the year 9999. A
+/// clock that reads outside (a device whose clock was lost, a typed date) is taken at the nearest end, so
+/// that no date arithmetic overflows and no date wraps to an absurd year.
+inline constexpr int64_t kEarliestUtcMs = 0;
+inline constexpr int64_t kLatestUtcMs = 253'402'300'799'999; // 9999-12-31 23:59:59.999
+/// `utcMs` kept within kEarliestUtcMs … kLatestUtcMs.
+constexpr int64_t ClampUtcMs(int64_t utcMs) {
+    return utcMs < kEarliestUtcMs ? kEarliestUtcMs : utcMs > kLatestUtcMs ? kLatestUtcMs : utcMs;
+}
+/// Whether moving `utcMs` on by `seconds` (finite or not) stays within the game's moments.
+bool CanAdvance(int64_t utcMs, double seconds);
+
 /// Days since 1970-01-01 of a proleptic Gregorian date (negative before 1970).
 int64_t DaysFromCivil(int year, int month, int day);
 /// Breaks a moment, given as milliseconds since 1970 UTC, into a date and time shifted by the offset.
@@ -59,15 +71,21 @@ class FakeClock final : public Clock {
     int64_t UtcNowMs() const override { return m_utcMs; }
     int UtcOffsetSecondsAt(int64_t) const override { return m_offset; }
 
-    void SetUtcMs(int64_t utcMs) { m_utcMs = utcMs; }
+    void SetUtcMs(int64_t utcMs) {
+        m_utcMs = utcMs;
+        m_fractionMs = 0.0;
+    }
     void AdvanceMs(int64_t ms) { m_utcMs += ms; }
-    /// Moves on by a number of seconds (fractions rounded to the nearest millisecond).
+    /// Moves on by a number of seconds. Fractions of a millisecond are carried to the next move, so that an
+    /// hour of 1/60 s frames moves the clock by exactly an hour. A move that would leave the game's moments
+    /// stops at their end.
     void AdvanceSeconds(double seconds);
     void SetUtcOffsetSeconds(int offset) { m_offset = offset; }
 
   private:
     int64_t m_utcMs;
     int m_offset;
+    double m_fractionMs = 0.0; ///< the part of a millisecond moved but not yet shown, -0.5 … 0.5
 };
 
 /// The process-wide clock: the system clock until SetClock puts another in its place.

@@ -61,9 +61,11 @@ void BalanceBot::StepGameFrame(float dt) {
     if (Launch::HasInstance() && Launch::Instance().IsStarted()) {
         Launch::Instance().Update();
         engine::Scene::Instance().CollectDestroyed();
+        Launch::Instance().EndOfFrame();
     } else {
-        TimeMgr::Instance().Update(engine::GetFrameTime().deltaTime());
+        TimeMgr::Instance().Update(engine::GetFrameTime().deltaTime(), engine::GetFrameTime().unscaledDeltaTime());
         FactoryMgr::Instance().Update();
+        FactoryMgr::Instance().SaveChangedBanks();
     }
     engine::GetPrefStore().EndFrame();
 }

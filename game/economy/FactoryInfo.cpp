@@ -14,7 +14,8 @@
 #include "game/progression/offline/OfflineMgr.h"
 
 FactoryInfo::FactoryInfo(int factoryID, const std::vector<const RefFloor*>& records) : FactoryID(factoryID) {
-    m_coin = LocalSave::GetDouble(GetSaveKey(std::string(FACTORY_COIN_KEY) + std::to_string(FactoryID)));
+    m_coinKey = GetSaveKey(std::string(FACTORY_COIN_KEY) + std::to_string(FactoryID));
+    m_coin = LocalSave::GetDouble(m_coinKey);
     floorDic.reserve(records.size());
     for (const RefFloor* record : records) {
         // A floor is its record: without one there is nothing to build.
@@ -31,6 +32,7 @@ std::string FactoryInfo::GetSaveKey(std::string_view key) const { return "Factor
 
 void FactoryInfo::SetCoin(double value) {
     m_coin = std::nearbyint(value); // the default rounding mode sends halves to the even neighbour
+    m_coinChanged = true;
     if (IsCurrntChooseFactory()) {
         static ReusedArgs::Site site;
         ReusedArgs args(site, 1);
@@ -50,7 +52,13 @@ void FactoryInfo::CollectCoin() {
 }
 
 void FactoryInfo::SaveData() const {
-    LocalSave::SetDouble(GetSaveKey(std::string(FACTORY_COIN_KEY) + std::to_string(FactoryID)), m_coin);
+    LocalSave::SetDouble(m_coinKey, m_coin);
+}
+
+void FactoryInfo::SaveDataIfChanged() {
+    if (!m_coinChanged) return;
+    m_coinChanged = false;
+    SaveData();
 }
 
 void FactoryInfo::Update(float speedMul) {

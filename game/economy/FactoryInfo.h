@@ -32,7 +32,10 @@ public:
 
     void AddCoin(double gain);
     void CollectCoin();
+    /// Writes the bank to the store.
     void SaveData() const;
+    /// Writes the bank when it changed since it was last written (once a frame, before the frame's commit).
+    void SaveDataIfChanged();
     void Update(float speedMul);
     void RefreshSecondIncome();
     void RefreshProfit();
@@ -56,5 +59,9 @@ public:
 
 private:
     double m_coin = 0.0;
+    /// The bank changed since it was last written. A bank changes many times a frame; it is written once, with
+    /// the frame's commit, so that after a crash the bank and the coin balance are as they were at one frame.
+    bool m_coinChanged = false;
+    std::string m_coinKey; ///< its save key, made once
     std::vector<std::unique_ptr<FloorInfo>> floorDic;
 };

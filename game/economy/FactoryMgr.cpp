@@ -218,6 +218,10 @@ void FactoryMgr::Reset() {
 
 // ---- messages ----
 
+void FactoryMgr::SaveChangedBanks() {
+    for (const auto& factory : factoryDic) factory->SaveDataIfChanged();
+}
+
 void FactoryMgr::OnSaveGame() {
     for (const auto& factory : factoryDic) factory->SaveData();
 }

@@ -35,6 +35,8 @@ public:
     void Init();
     void Clear();
     void Update();
+    /// Writes the banks that changed this frame; the platform calls it just before the frame's commit.
+    void SaveChangedBanks();
 
     int CurFactoryID() const { return m_curFactoryID; }
     void SetCurFactoryID(int value);

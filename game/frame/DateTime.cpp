@@ -46,12 +46,12 @@ DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute,
 
 DateTime DateTime::Now() {
     const engine::Clock& clock = engine::GetClock();
-    const std::int64_t utc = clock.UtcNowMs();
+    const std::int64_t utc = engine::ClampUtcMs(clock.UtcNowMs());
     return DateTime(utc + std::int64_t{clock.UtcOffsetSecondsAt(utc)} * MsPerSecond);
 }
 
 DateTime DateTime::UtcNow() {
-    return DateTime(engine::GetClock().UtcNowMs());
+    return DateTime(engine::ClampUtcMs(engine::GetClock().UtcNowMs()));
 }
 
 DateTime DateTime::Date() const {

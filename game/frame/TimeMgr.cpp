@@ -1,7 +1,12 @@
 #include "game/frame/TimeMgr.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 
 #include "game/frame/BattleMgr.h"
 #include "game/frame/LocalSave.h"
@@ -22,17 +27,48 @@ int WholeDays(std::int64_t spanMs) {
 } // namespace
 
 void TimeMgr::Init() {
+    // A stored moment past the clock's range is none the game wrote (a damaged save): it would freeze the
+    // game's time for good, so it is not believed.
+    const std::int64_t seen = LocalSave::GetLong(LATEST_TIME_SEEN);
+    if (seen < engine::kEarliestUtcMs || seen > engine::kLatestUtcMs) {
+        engine::LogError(std::string(LATEST_TIME_SEEN) + " Error:" + std::to_string(seen));
+        m_savedSeenMs = 0;
+    } else {
+        m_savedSeenMs = seen;
+    }
+    m_latestSeenMs = static_cast<double>(m_savedSeenMs);
+    SeenNowMs();
+    Send::UnregisterMsg(SendType::SaveGame, this, &TimeMgr::SaveLatestSeen);
+    Send::RegisterMsg(SendType::SaveGame, this, &TimeMgr::SaveLatestSeen);
     m_countMinute = LocalSave::GetInt(COUNT_MINUTE_KEY, 0);
     const DateTime yesterday = DateTime::Now().Date().AddDays(-1);
     m_lastDateTime = LocalSave::GetDate(LAST_DATE_TIME, yesterday);
     DayInterval = WholeDays(DateTime::Now().Date() - m_lastDateTime);
 }
 
-void TimeMgr::Update(float dt) {
+std::int64_t TimeMgr::SeenNowMs() const {
+    const std::int64_t clock = engine::ClampUtcMs(engine::GetClock().UtcNowMs());
+    if (static_cast<double>(clock) > m_latestSeenMs) m_latestSeenMs = static_cast<double>(clock);
+    return static_cast<std::int64_t>(m_latestSeenMs);
+}
+
+void TimeMgr::SaveLatestSeen() {
+    const std::int64_t now = SeenNowMs();
+    if (now == m_savedSeenMs) return;
+    m_savedSeenMs = now;
+    LocalSave::SetLong(LATEST_TIME_SEEN, now);
+}
+
+void TimeMgr::Update(float dt, float realDt) {
+    if (realDt > 0.0f)
+        m_latestSeenMs = std::min(m_latestSeenMs + static_cast<double>(realDt) * 1000.0,
+                                  static_cast<double>(engine::kLatestUtcMs));
+    SeenNowMs();
     secondTime += dt;
     if (secondTime >= 1.0f) {
         // The excess is dropped: one tick per frame at most, the next a full second later.
         secondTime = 0.0f;
+        SaveLatestSeen();
         RecordStartDay();
         Send::SendMsg(SendType::RefreshSecondTime, {std::any(GetNexDayIntervalDes())});
     }
@@ -49,7 +85,7 @@ void TimeMgr::Update(float dt) {
 }
 
 std::int64_t TimeMgr::GetTimeStamp(bool bflag) const {
-    return GetTimeStamp(DateTime::UtcNow(), bflag);
+    return GetTimeStamp(DateTime::FromUnixMs(SeenNowMs()), bflag);
 }
 
 std::int64_t TimeMgr::GetTimeStamp(const DateTime& date, bool bflag) const {

@@ -15,6 +15,8 @@ class TimeMgr : public Singleton<TimeMgr> {
   public:
     static constexpr const char* COUNT_MINUTE_KEY = "CountMinute";
     static constexpr const char* LAST_DATE_TIME = "LAST_DATE_TIME";
+    /// The latest moment the game has seen, Unix milliseconds as text.
+    static constexpr const char* LATEST_TIME_SEEN = "LatestTimeSeen";
 
     int DayInterval = 0;     ///< whole days between today and LastDateTime
     float secondTime = 1.0f; ///< seconds towards the next one-second tick
@@ -22,10 +24,16 @@ class TimeMgr : public Singleton<TimeMgr> {
 
     void Init();
     void Clear() {}
-    /// Once per frame with the frame's game time, also while loading.
-    void Update(float dt);
+    /// Once per frame with the frame's game time, also while loading. `realDt` is the frame's real time
+    /// (not scaled): the game's time moves on by it even while the device clock stands behind.
+    void Update(float dt, float realDt);
+    void Update(float dt) { Update(dt, dt); }
 
-    /// Now in UTC as whole seconds (bflag true) or milliseconds (false) since 1970-01-01 00:00:00.
+    /// Now in UTC as whole seconds (bflag true) or milliseconds (false) since 1970-01-01 00:00:00, as the
+    /// game counts it: never earlier than a moment it has already seen. Setting the device clock back
+    /// therefore neither pays time away again nor lengthens a boost or a timer; while the clock is behind,
+    /// the game's time moves on with the frames played, and setting the clock forward again counts only the
+    /// absence that is new.
     std::int64_t GetTimeStamp(bool bflag) const;
     /// The same for a given date, without any time-zone conversion.
     std::int64_t GetTimeStamp(const DateTime& date, bool bflag) const;
@@ -49,8 +57,13 @@ class TimeMgr : public Singleton<TimeMgr> {
 
   private:
     void RecordStartDay();
+    /// The game's now in milliseconds: the device clock, or the latest moment seen when that is later.
+    std::int64_t SeenNowMs() const;
+    void SaveLatestSeen();
 
     int m_countMinute = 0;
     DateTime m_lastDateTime;
     std::function<double()> m_incomeSource;
+    mutable double m_latestSeenMs = 0.0; ///< the latest moment seen, with the fractions the frames add
+    std::int64_t m_savedSeenMs = 0;      ///< what the store holds of it
 };

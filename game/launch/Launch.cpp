@@ -71,7 +71,7 @@ void Launch::Update() {
         m_firstFrameDone = true;
         CoDelegator::StartCoroutine(InitClient(), "InitClient");
     }
-    TimeMgr::Instance().Update(engine::GetFrameTime().deltaTime());
+    TimeMgr::Instance().Update(engine::GetFrameTime().deltaTime(), engine::GetFrameTime().unscaledDeltaTime());
     // The ad layer, the play-time report and the windows run also while loading.
     AdManager::Instance().Update(engine::GetFrameTime().deltaTime(), engine::GetFrameTime().unscaledDeltaTime());
     OrbSDKTime::Instance().Update(engine::GetFrameTime().deltaTime());
@@ -92,6 +92,10 @@ void Launch::Update() {
         UpdateView();
     }
     CoDelegator::Step();
+}
+
+void Launch::EndOfFrame() {
+    if (m_started) FactoryMgr::Instance().SaveChangedBanks();
 }
 
 engine::Routine Launch::InitClient() {

@@ -17,6 +17,9 @@ class Launch : public SingletonMonoBehavior<Launch> {
     /// The platform's per-frame call (after engine::GetFrameTime().BeginFrame): the first call starts
     /// InitClient, every call runs the frame driver and then steps the routines.
     void Update();
+    /// The platform's call at the end of every frame, just before the saved game commits the frame: values
+    /// that change many times a frame (the factory banks) are written here, once.
+    void EndOfFrame();
     /// The platform's focus callback.
     void OnApplicationFocus(bool focus);
     /// The platform's quit callback.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+
 #include <memory>
 
 namespace {
@@ -59,6 +62,34 @@ TEST(Clock, FakeClockStandsStillUntilMovedAndReplacesTheProcessClock) {
     engine::SetClock(nullptr);
     EXPECT_NE(&engine::GetClock(), fake.get());
     EXPECT_GT(engine::GetClock().UtcNowMs(), 1'700'000'000'000) << "the system clock is back";
+}
+
+TEST(Clock, FakeClockCarriesFractionsAndStopsAtTheEndsOfTheGamesMoments) {
+    engine::FakeClock fake(1'700'000'000'000);
+    for (int i = 0; i < 3600 * 60; ++i) fake.AdvanceSeconds(1.0 / 60.0);
+    EXPECT_EQ(fake.UtcNowMs(), 1'700'003'600'000) << "an hour of 1/60 s frames is an hour, not 3,672 s";
+
+    struct Case {
+        const char* what;
+        double seconds;
+        int64_t expected;
+    } const cases[] = {
+        {"far past the year 9999", 1e300, engine::kLatestUtcMs},
+        {"infinity", INFINITY, engine::kLatestUtcMs},
+        {"far before 1970", -1e300, engine::kEarliestUtcMs},
+        {"not a number", NAN, 1'700'000'000'000},
+    };
+    for (const Case& c : cases) {
+        fake.SetUtcMs(1'700'000'000'000);
+        fake.AdvanceSeconds(c.seconds);
+        EXPECT_EQ(fake.UtcNowMs(), c.expected) << c.what;
+        EXPECT_FALSE(engine::CanAdvance(1'700'000'000'000, c.seconds)) << c.what;
+    }
+    EXPECT_TRUE(engine::CanAdvance(1'700'000'000'000, -1'700'000'000.0)) << "back to 1970 exactly";
+    EXPECT_FALSE(engine::CanAdvance(1'700'000'000'000, -1'700'000'000.001));
+    EXPECT_EQ(engine::BreakDown(engine::kLatestUtcMs, 0).year, 9999);
+    EXPECT_EQ(engine::ClampUtcMs(INT64_MAX), engine::kLatestUtcMs);
+    EXPECT_EQ(engine::ClampUtcMs(INT64_MIN), engine::kEarliestUtcMs);
 }
 
 } // namespace

@@ -100,11 +100,13 @@ TEST_F(FloorFormulaTest, SkipCostFiveDiamondsPerMinuteLeftPlusFive) {
     for (auto [elapsed, cost] : cases) {
         clock->SetUtcMs(kNowMs + static_cast<int64_t>(elapsed * 1000));
         EXPECT_EQ(f.GetSkipUnlockTimeCost(), cost) << elapsed << " s in";
+        if (elapsed == 15 * 60) {
+            EXPECT_FLOAT_EQ(f.GetUnlockTimeProgress(), 0.5f);
+        }
     }
-    clock->SetUtcMs(kNowMs + 15 * 60 * 1000);
-    EXPECT_FLOAT_EQ(f.GetUnlockTimeProgress(), 0.5f);
     clock->SetUtcMs(kNowMs - 60 * 1000);
-    EXPECT_EQ(f.GetUnlockTimeProgress(), 0.0f) << "a clock set back gives no negative progress";
+    EXPECT_EQ(f.GetUnlockTimeProgress(), 1.0f) << "a clock set back takes no waiting time back";
+    EXPECT_EQ(f.GetSkipUnlockTimeCost(), 5.0);
 }
 
 TEST_F(FloorFormulaTest, ShownStepsAndTheirProgress) {

@@ -2,6 +2,7 @@
 // and the repeating interval timer.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -157,6 +158,31 @@ TEST_F(TimeMgrTest, TimestampsAreUtcWhateverTheTimeZone) {
     EXPECT_EQ(time.GetTimeStamp(DateTime::FromCivil(2026, 1, 1), true), 1'767'225'600LL);
     clock->SetUtcMs(DateTime::FromCivil(2026, 3, 1, 2, 0, 0).UnixMs());
     EXPECT_EQ(time.GetTimeDesc(), "2/28/2026 9:00:00 PM"); // local time, five hours behind
+}
+
+TEST_F(TimeMgrTest, TheGamesTimeNeverGoesBackAndMovesOnWithPlayWhileTheClockIsBehind) {
+    TimeMgr& time = TimeMgr::Instance();
+    clock->SetUtcMs(1'800'000'000'000);
+    time.Init();
+    EXPECT_EQ(time.GetTimeStamp(true), 1'800'000'000);
+    clock->AdvanceSeconds(-86400.0 * 365);
+    EXPECT_EQ(time.GetTimeStamp(true), 1'800'000'000) << "a clock set back is not believed";
+    for (int i = 0; i < 600; ++i) time.Update(1.0f / 60.0f, 1.0f / 60.0f);
+    EXPECT_EQ(time.GetTimeStamp(true), 1'800'000'010) << "ten seconds played";
+    EXPECT_GE(LocalSave::GetLong(TimeMgr::LATEST_TIME_SEEN), 1'800'000'009'000) << "remembered each second";
+    Send::SendMsg(SendType::SaveGame);
+    EXPECT_EQ(LocalSave::GetLong(TimeMgr::LATEST_TIME_SEEN), 1'800'000'010'000) << "and when the game saves";
+
+    // A new launch remembers the latest moment; a stored one beyond the year 9999 is not believed.
+    time.Init();
+    EXPECT_EQ(time.GetTimeStamp(true), 1'800'000'010);
+    LocalSave::SetLong(TimeMgr::LATEST_TIME_SEEN, INT64_MAX);
+    time.Init();
+    EXPECT_EQ(time.GetTimeStamp(true), clock->UtcNowSeconds());
+
+    clock->SetUtcMs(INT64_MAX / 2); // a clock far past the year 9999
+    EXPECT_EQ(DateTime::UtcNow().Year(), 9999) << "no date wraps round";
+    EXPECT_EQ(time.GetTimeStamp(false), engine::kLatestUtcMs);
 }
 
 TEST(UpdateTimerTest, FiresOncePerIntervalAndKeepsTheRemainder) {

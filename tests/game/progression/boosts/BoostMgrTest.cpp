@@ -176,3 +176,33 @@ TEST_F(BoostMgrTest, TheFlyingRewardComesAfterEveryMinuteOfPlayWithIncome) {
 }
 
 } // namespace
+
+TEST_F(BoostMgrTest, AClockSetBackLengthensNoBoost) {
+    boosts.AddBoost(1, true, true); // x2 for 14,400 s
+    BoostTimer& x2 = Timer(BoostType::Boost_x2);
+    Away(-31'536'000); // a year back
+    x2.CountTime();
+    EXPECT_EQ(x2.OffestTime, 14400) << "the year back is no time the boost may run again";
+
+    // While the clock stands behind, the boost still counts down with the time played.
+    for (int i = 0; i < 400; ++i) {
+        clock->AdvanceSeconds(0.25);
+        TimeMgr::Instance().Update(0.25f, 0.25f);
+        boosts.Update(0.25f);
+    }
+    EXPECT_EQ(x2.OffestTime, 14300);
+    Relaunch(0);
+    EXPECT_EQ(Timer(BoostType::Boost_x2).OffestTime, 14300) << "nor is it lengthened by a restart";
+}
+
+TEST_F(BoostMgrTest, AClockBefore1970IsTakenAs1970) {
+    LocalSave::DeleteAll();
+    clock->SetUtcMs(-100'000'000'000); // 1966
+    TimeMgr::Instance().Init();
+    StartProgression();
+    EXPECT_FALSE(Timer(BoostType::Boost_x2).inUse);
+    EXPECT_EQ(Timer(BoostType::Boost_x2).OffestTime, 0) << "no countdown of a hundred million seconds";
+    boosts.AddBoost(1, true, true);
+    EXPECT_EQ(Timer(BoostType::Boost_x2).TotalTime(), 14400);
+    EXPECT_EQ(boosts.GetTotalMul(), 2.0f);
+}

@@ -153,7 +153,7 @@ TEST_F(OfflineMgrTest, NoStampAndABackwardClockPayNothing) {
     Pause();
     Away(-3600);
     Resume();
-    EXPECT_EQ(Gains(log), (std::vector<std::int64_t>{0, -3600}));
+    EXPECT_EQ(Gains(log), (std::vector<std::int64_t>{0, 0})) << "time before a moment already seen is no absence";
     EXPECT_EQ(Factory(1).Coin(), 0.0);
     EXPECT_FALSE(WindowOpen());
 }
@@ -183,3 +183,28 @@ TEST_F(OfflineMgrTest, ADamagedStampIsReportedAndCountsNoAbsence) {
 }
 
 } // namespace
+
+TEST_F(OfflineMgrTest, AClockSetBackAndForwardAgainPaysOnlyTheRealAbsence) {
+    // pause; clock +2 h; resume; collect; pause; clock -2 h; resume — over and over: only the first absence
+    // was real, so only it pays.
+    MessageLog log({SendType::OfflineTimeGain});
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        Pause();
+        Away(7200);
+        Resume();
+        Factory(1).CollectCoin();
+        Pause();
+        Away(-7200);
+        Resume();
+    }
+    EXPECT_EQ(Gains(log), (std::vector<std::int64_t>{300, 0, 0, 0, 0, 0}));
+    const double paid = currency.Gold();
+
+    // A real absence after the clock was put right again pays in full.
+    Pause();
+    Away(7200 + 600);
+    Resume();
+    EXPECT_EQ(Gains(log).back(), 300);
+    EXPECT_GT(Factory(1).Coin(), 0.0);
+    EXPECT_EQ(currency.Gold(), paid);
+}

@@ -1,0 +1,102 @@
+// The saved game through the real headless game in child processes: launches that end in a kill (no quit,
+// no save: the process simply stops after a frame) and launches that quit with a window open.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/HeadlessDriver.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+constexpr std::int64_t kStart = 1'766'484'000;
+
+class SaveScriptTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::random_device rd;
+        root = fs::temp_directory_path() / ("harbour_save_" + std::to_string(rd()));
+        fs::create_directories(root / "data");
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+
+    /// One launch in a child process fed `lines`; with `kill` the process ends right after the last line
+    /// as a kill -9 would end it there (every frame run so far committed, nothing saved beyond).
+    std::vector<json> Launch(std::int64_t now, const std::vector<std::string>& lines, bool kill) {
+        const fs::path answers = root / "answers.jsonl";
+        if (fork() == 0) {
+            HeadlessDriver driver({root / "data", 30, now});
+            std::ofstream out(answers);
+            driver.Start();
+            for (const std::string& line : lines)
+                out << driver.Execute(line).dump() << '\n';
+            out.flush();
+            if (!kill) driver.Quit();
+            _exit(0);
+        }
+        int status = 0;
+        wait(&status);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        std::vector<json> out;
+        std::ifstream in(answers);
+        for (std::string line; std::getline(in, line);)
+            out.push_back(json::parse(line));
+        return out;
+    }
+
+    static double Bank(const json& economyAnswer) {
+        return economyAnswer["state"]["economy"]["factories"][0]["bank"].get<double>();
+    }
+    static double Gold(const json& currencyAnswer) {
+        return currencyAnswer["state"]["currency"]["gold"].get<double>();
+    }
+
+    fs::path root;
+};
+
+TEST_F(SaveScriptTest, AfterAKillTheBankAndTheBalanceAreAsTheyWereAtOneFrame) {
+    // A bank collected just before the kill is neither paid again nor lost; a bank that grew for an hour
+    // without a save is still there.
+    struct Case {
+        const char* what;
+        std::vector<std::string> beforeKill;
+    } const cases[] = {
+        {"saved, collected, then killed", {"pause", "resume", "do collect", "advance 0.1"}},
+        {"an hour's bank, then killed", {"advance 3600"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(root / "data");
+        std::vector<std::string> lines = {"advance 1", "do floor.unlock 1", "advance 120"};
+        lines.insert(lines.end(), c.beforeKill.begin(), c.beforeKill.end());
+        lines.push_back("state economy");
+        lines.push_back("state currency");
+        const auto first = Launch(kStart, lines, true);
+        ASSERT_EQ(first.size(), lines.size());
+        for (const auto& answer : first) ASSERT_TRUE(answer["ok"]) << answer.dump();
+        const double bank = Bank(first[first.size() - 2]);
+        const double gold = Gold(first.back());
+
+        const auto second = Launch(kStart + 4000, {"step 1", "state economy", "state currency"}, false);
+        ASSERT_EQ(second.size(), 3u);
+        EXPECT_EQ(Bank(second[1]), bank);
+        EXPECT_EQ(Gold(second[2]), gold);
+    }
+}
+
+} // namespace
