@@ -77,6 +77,9 @@ void LocalSave::SetDate(std::string_view key, const DateTime& value) {
 bool LocalSave::HasKey(std::string_view key) {
     return engine::GetPrefStore().HasKey(key);
 }
+void LocalSave::DeleteKey(std::string_view key) {
+    engine::GetPrefStore().DeleteKey(key);
+}
 void LocalSave::SaveAll() {
     engine::GetPrefStore().SaveAll();
 }

@@ -52,6 +52,8 @@ class LocalSave {
     static void SetDate(std::string_view key, const DateTime& value);
 
     static bool HasKey(std::string_view key);
+    /// Removes one key; an absent key is no error.
+    static void DeleteKey(std::string_view key);
     /// Forces the store to disk now (crash callbacks, focus loss, quit).
     static void SaveAll();
     /// Removes every key. Nothing in the game calls it.

@@ -35,6 +35,7 @@
 #include "game/progression/settings/SettingsMgr.h"
 #include "game/progression/shop/ShopMgr.h"
 #include "game/progression/upgrades/UpgradeMgr.h"
+#include "game/progression/worldreset/ResetWorldMgr.h"
 #include "game/progression/settings/SoundMgr.h"
 #include "game/progression/wheel/SpinMgr.h"
 #include "game/services/AdManager.h"
@@ -103,7 +104,8 @@ engine::Routine Launch::InitClient() {
     // When play begins: the time the game was closed is settled, then the world reset may start.
     BattleMgr::Instance().onStart = [] {
         OfflineMgr::Instance().OnPause(false);
-        // ResetWorldMgr::Instance().StartBattle();
+        // A finished run resets now; an interrupted reset is finished.
+        ResetWorldMgr::Instance().StartBattle();
     };
     // No manager starts before every table has been read.
     co_await RefDataMgr::Instance().Init();
@@ -118,7 +120,7 @@ void Launch::InitLogic() {
     SettingsMgr::Instance().Init();
     ObjectPool::Instance().Init();
     TimeMgr::Instance().Init();
-    // ResetWorldMgr::Instance().Init();
+    ResetWorldMgr::Instance().Init();
     BattleMgr::Instance().Init();
     GradeMgr::Instance().Init();
     CurrencyMgr::Instance().Init();

@@ -11,6 +11,7 @@
 #include "game/progression/shop/ShopWindow.h"
 #include "game/progression/upgrades/UpgradeWindow.h"
 #include "game/progression/wheel/SpinWindow.h"
+#include "game/progression/worldreset/GameClearWindow.h"
 #include "game/services/RewardPlusBtnProxy.h"
 #include "game/ui/AdCardWindow.h"
 #include "game/ui/BlackWindow.h"
@@ -67,4 +68,5 @@ void RegisterGameUIComponents() {
     Window<UpgradeWindow>(r);
     Window<ShopWindow>(r);
     Window<SpinWindow>(r);
+    Window<GameClearWindow>(r);
 }
