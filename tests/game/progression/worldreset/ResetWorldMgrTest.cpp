@@ -11,6 +11,8 @@
 #include "game/frame/EnumNames.h"
 #include "game/frame/LocalSave.h"
 #include "game/frame/RefFloor.h"
+#include "game/progression/levelgroups/LVInfo.h"
+#include "game/progression/levelgroups/LVMgr.h"
 #include "game/progression/missions/MissionMgr.h"
 #include "game/progression/upgrades/UpgradeInfo.h"
 #include "game/progression/upgrades/UpgradeMgr.h"
@@ -37,6 +39,8 @@ class ResetWorldTest : public ProgressionWorld {
         MissionMgr::Instance().Init();
         UpgradeMgr::Instance().Init();
         StartProgression();
+        LVMgr::Instance().Clear();
+        LVMgr::Instance().Init();
         mgr.Clear();
         mgr.Init();
     }
@@ -52,6 +56,8 @@ class ResetWorldTest : public ProgressionWorld {
         currency.SetGold(1e15);
         UpgradeMgr::Instance().All().front()->SetLv(3);
         UpgradeMgr::Instance().All().back()->SetLv(2);
+        LVInfo* tow = LVMgr::Instance().GetLVInfo(2, LVProfitType::TowBoad_Speed);
+        tow->SetLv(tow->refLv->InitLV + 3);
     }
     /// What a run that has just been reset looks like in every system on main.
     void ExpectNewWorld(int level) {
