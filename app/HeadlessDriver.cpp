@@ -10,7 +10,11 @@
 #include "engine/core/DevConsole.h"
 #include "engine/core/FrameTime.h"
 #include "engine/core/Text.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/ui/UISystem.h"
+#include "engine/scene/GameObject.h"
 #include "game/frame/RefLanguage.h"
 
 namespace {
@@ -83,7 +87,15 @@ void HeadlessDriver::Start() {
 void HeadlessDriver::Frame() {
     // The wall clock moves with the frames, so that timers measured in real seconds agree with game time.
     m_clock->AdvanceSeconds(FrameSeconds());
+    // As on the platform: this frame's events arrive, the game steps, and the next frame starts clean.
+    engine::ScriptedInput::Get().Deliver();
     GameHost::Frame(FrameSeconds());
+    engine::Input::Get().BeginFrame();
+}
+
+void HeadlessDriver::FramesUntilInputDelivered() {
+    while (engine::ScriptedInput::Get().FramesQueued() > 0)
+        Frame();
 }
 
 void HeadlessDriver::Frames(int count) {
@@ -196,11 +208,76 @@ void HeadlessDriver::RegisterCommands() {
                          RefLanguage::SetCurLang(*lang);
                          return nlohmann::json{{"language", EnumName(*lang)}};
                      });
+    RegisterInputCommands();
     console.Register("text", "text KEY: the text of a language key in the current language",
                      [](const engine::ConsoleArgs& args) {
                          std::string key;
                          for (const auto& word : args)
                              key += (key.empty() ? "" : " ") + word;
                          return nlohmann::json{{"key", key}, {"text", RefLanguage::GetValue(key)}};
+                     });
+}
+
+namespace {
+
+engine::ScreenPoint ParsePoint(const engine::ConsoleArgs& args, size_t at, const char* usage) {
+    auto x = engine::ParseDouble(args[at]);
+    auto y = engine::ParseDouble(args[at + 1]);
+    if (!x || !y || !std::isfinite(*x) || !std::isfinite(*y)) throw std::invalid_argument(usage);
+    return {static_cast<float>(*x), static_cast<float>(*y)};
+}
+
+// The interface element a finger at the point lands on (the top graphic that takes the pointer), or null.
+nlohmann::json UiUnder(engine::ScreenPoint point) {
+    auto hit = engine::ui::UISystem::Get().Raycast(point);
+    if (!hit || hit->object == nullptr) return nullptr;
+    return hit->object->Path();
+}
+
+} // namespace
+
+void HeadlessDriver::RegisterInputCommands() {
+    auto& console = engine::DevConsole::Get();
+    console.Register("finger", "finger X Y: a finger presses and lifts at the screen point (pixels from the top left)",
+                     [this](const engine::ConsoleArgs& args) {
+                         constexpr const char* usage = "usage: finger X Y";
+                         if (args.size() != 2) throw std::invalid_argument(usage);
+                         const engine::ScreenPoint p = ParsePoint(args, 0, usage);
+                         nlohmann::json ui = UiUnder(p);
+                         const auto before = engine::GetFrameTime().frameCount();
+                         engine::ScriptedInput::Get().Tap(p);
+                         FramesUntilInputDelivered();
+                         const auto frame = engine::GetFrameTime().frameCount();
+                         return nlohmann::json{{"ui", ui}, {"frames", frame - before}, {"frame", frame}};
+                     });
+    console.Register("drag", "drag X1 Y1 X2 Y2 [SECONDS]: a finger presses, moves in a line and lifts (default 0.3 s)",
+                     [this](const engine::ConsoleArgs& args) {
+                         constexpr const char* usage = "usage: drag X1 Y1 X2 Y2 [SECONDS]";
+                         if (args.size() != 4 && args.size() != 5) throw std::invalid_argument(usage);
+                         const engine::ScreenPoint from = ParsePoint(args, 0, usage);
+                         const engine::ScreenPoint to = ParsePoint(args, 2, usage);
+                         double seconds = 0.3;
+                         if (args.size() == 5) {
+                             auto v = engine::ParseDouble(args[4]);
+                             if (!v || !std::isfinite(*v) || *v < 0.0 || *v > 60.0)
+                                 throw std::invalid_argument("drag wants 0 to 60 seconds");
+                             seconds = *v;
+                         }
+                         nlohmann::json ui = UiUnder(from);
+                         const auto before = engine::GetFrameTime().frameCount();
+                         engine::ScriptedInput::Get().Drag(from, to, static_cast<int>(std::lround(seconds * m_config.fps)));
+                         FramesUntilInputDelivered();
+                         const auto frame = engine::GetFrameTime().frameCount();
+                         return nlohmann::json{{"ui", ui}, {"frames", frame - before}, {"frame", frame}};
+                     });
+    console.Register("key", "key NAME: a key goes down and up (back: the phone's back button; Escape, F1, ...)",
+                     [this](const engine::ConsoleArgs& args) {
+                         if (args.size() != 1) throw std::invalid_argument("usage: key NAME");
+                         if (!engine::ScriptedInput::Get().Key(args[0]))
+                             throw std::invalid_argument("no key named " + args[0]);
+                         const auto before = engine::GetFrameTime().frameCount();
+                         FramesUntilInputDelivered();
+                         const auto frame = engine::GetFrameTime().frameCount();
+                         return nlohmann::json{{"key", args[0]}, {"frames", frame - before}, {"frame", frame}};
                      });
 }

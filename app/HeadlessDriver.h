@@ -54,6 +54,9 @@ class HeadlessDriver {
 
   private:
     void RegisterCommands();
+    /// finger, drag and key: platform events queued frame by frame, and the frames that deliver them.
+    void RegisterInputCommands();
+    void FramesUntilInputDelivered();
     nlohmann::json GetKey(const std::string& key) const;
 
     Config m_config;

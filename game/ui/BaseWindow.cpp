@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UISystem.h"
 #include "game/ui/MaskItemView.h"
 #include "game/ui/WindowInfo.h"
 #include "game/ui/WindowMgr.h"
@@ -34,6 +35,18 @@ void BaseWindow::OnClose() {
 }
 
 void BaseWindow::CloseWindow() { WindowMgr::Instance().CloseWindow(WindowName()); }
+
+bool BaseWindow::OnBack() {
+    for (const char* path : {"Root/BG/btnClose", "Root/btnClose"}) {
+        engine::GameObject* close = gameObject().Find(path);
+        if (close == nullptr || !close->ActiveInHierarchy()) continue;
+        // Through the button, as a finger on it: whatever the window checks before it closes still holds.
+        return engine::ui::Tap(*close).ok;
+    }
+    if (!windowInfo().closeOnEmpty) return false;
+    CloseWindow();
+    return true;
+}
 
 void BaseWindow::DoOpen() {
     hasOpen = true;

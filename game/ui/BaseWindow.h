@@ -52,6 +52,10 @@ public:
     virtual void InitBtn() {}
     /// Asks the window manager to close this window (close buttons and close-on-empty call it).
     virtual void CloseWindow();
+    /// The back button while this window is the top one: what its close button would do (with the same
+    /// refusals: a turning wheel ignores it), or a plain close for a window that closes when tapped around.
+    /// False when the window waits for an answer and stays.
+    virtual bool OnBack();
     /// Every frame while the window is active (toasts count down, the curtain moves).
     virtual void OnUpdate(float /*dt*/, float /*unscaledDt*/) {}
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/FrameTime.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "game/frame/GameStateMgr.h"
 #include "game/frame/LocalAssetMgr.h"
@@ -127,7 +128,30 @@ MaskItemView* WindowMgr::GetMaskView(engine::GameObject& win) {
     return view;
 }
 
+bool WindowMgr::Back() {
+    for (auto it = openList.rbegin(); it != openList.rend(); ++it) {
+        BaseWindow* w = GetWindow(*it);
+        if (w == nullptr || !w->hasOpen) continue;
+        const WindowType type = w->windowInfo().windowType;
+        if (type == WindowType::System) {
+            engine::LogInfo("back: " + *it + " covers the screen");
+            return false;
+        }
+        if (type != WindowType::Modal) continue;
+        const std::string name = *it;
+        const bool acted = w->OnBack();
+        engine::LogInfo("back: " + name + (acted ? " answered" : " waits for an answer"));
+        return acted;
+    }
+    return false;
+}
+
 void WindowMgr::Update(float dt) {
+    const engine::Input& input = engine::Input::Get();
+    if (input.BackPressed() && input.FrameSerial() != m_backFrame) {
+        m_backFrame = input.FrameSerial();
+        Back();
+    }
     const float unscaled = engine::GetFrameTime().unscaledDeltaTime();
     // A copy: a window's step may open, close or create windows.
     m_stepping.clear();

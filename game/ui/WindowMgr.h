@@ -1,6 +1,7 @@
 // The window manager: creates windows by class name, opens and closes them, groups and pooled masks.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -54,6 +55,10 @@ public:
     engine::GameObject* InstantiateUIPrefab(std::string_view name);
 
     bool IsOpen(std::string_view name) const;
+    /// The back button (Escape, the phone's back key): the top modal window answers it (OnBack), one window
+    /// per press. With no such window open, or while a system window covers the screen (the loading
+    /// screen, the curtain of a factory switch, a video), it does nothing. True when a window acted.
+    bool Back();
     /// Steps the windows that move on their own (toasts, the black curtain) once per frame.
     void Update(float dt);
 
@@ -63,4 +68,5 @@ public:
 private:
     std::map<std::string, std::unique_ptr<engine::Template>, std::less<>> m_prefabs;
     std::vector<BaseWindow*> m_stepping;  ///< reused every frame
+    uint64_t m_backFrame = 0;             ///< the input frame whose back press was answered
 };

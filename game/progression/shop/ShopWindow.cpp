@@ -5,6 +5,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
+#include "game/ui/WindowMgr.h"
 #include "game/frame/Send.h"
 #include "game/scene/Util.h"
 
@@ -34,6 +36,13 @@ void ShopWindow::InitMsg() {
 void ShopWindow::ClearMsg() {
     Send::UnregisterMsg(SendType::UnLockItemSuccess, this, &ShopWindow::OnItemChange);
     Send::UnregisterMsg(SendType::UseItemChange, this, &ShopWindow::OnItemChange);
+}
+
+bool ShopWindow::OnBack() {
+    BaseWindow* top = WindowMgr::Instance().GetWindow("TopDataWindow");
+    engine::GameObject* close = top != nullptr ? top->gameObject().Find("Root/up/btnClose") : nullptr;
+    if (close != nullptr && close->ActiveInHierarchy() && engine::ui::Tap(*close).ok) return true;
+    return BaseWindow::OnBack();
 }
 
 void ShopWindow::RefreshGroups() {

@@ -35,6 +35,8 @@ class ShopWindow : public BaseWindowWrapper<ShopWindow> {
     void OnOpen() override;
     void InitMsg() override;
     void ClearMsg() override;
+    /// The back button presses the currency bar's close button, as a finger closing the shop does.
+    bool OnBack() override;
 
     /// Redraws both groups and stacks them.
     void RefreshGroups();
