@@ -110,25 +110,28 @@ def map_rows():
 # CEO skills: Add is per CEO level (levels 1 to 5). AwayTime is in minutes, the others are fractions.
 SKILLS = [
     (1, "Profits", "Canal profit {0}%", 0.05),
-    (2, "AwayTime", "Offline time {0} min", 30.0),
+    (2, "AwayTime", "Offline time {0} min", 48.0),
     (3, "UpgradePrice1", "Upgrade cost of canals 1-3 {0}%", -0.03),
     (4, "AwayProfit", "Offline earnings {0}%", 0.1),
     (5, "FloorTime", "Canal build time {0}%", -0.05),
     (6, "UpgradePrice2", "Upgrade cost of canals 4-5 {0}%", -0.03),
     (7, "Profits", "Canal profit {0}%", 0.08),
-    (8, "AwayTime", "Offline time {0} min", 20.0),
+    (8, "AwayTime", "Offline time {0} min", 30.0),
     (9, "AwayProfit", "Offline earnings {0}%", 0.15),
     (10, "UpgradePrice1", "Upgrade cost of canals 1-3 {0}%", -0.04),
     (11, "UpgradePrice2", "Upgrade cost of canals 4-5 {0}%", -0.04),
     (12, "FloorTime", "Canal build time {0}%", -0.04),
     (13, "Profits", "Canal profit {0}%", 0.12),
     (14, "AwayProfit", "Offline earnings {0}%", 0.05),
+    (15, "AwayTime", "Offline time {0} min", 20.0),
 ]
+# A team of fully levelled managers pays 48 x 5 + 30 x 5 + 20 x 5 = 490 minutes away on top of the base five:
+# a night's sleep of more than eight hours.
 
 CEOS = [
     # index, name, skills, probability, cost, description, factory
     (1, "Harbour Master", "1,2", 40, 10, "Knows every berth and every tide.", 1),
-    (2, "Lock Keeper", "3,5", 30, 12, "Keeps the gates turning on time.", 2),
+    (2, "Lock Keeper", "3,5,15", 30, 12, "Keeps the gates turning on time.", 2),
     (3, "Dock Foreman", "4,6", 30, 12, "Nobody loads a boat faster.", 3),
     (4, "Chief Engineer", "7,12", 20, 15, "Builds canals in record time.", 4),
     (5, "Fleet Captain", "8,9", 20, 15, "Brings the fleet home with full holds.", 5),
@@ -245,16 +248,18 @@ def upgrade_rows():
 def achievement_rows():
     goals = [
         # ProductID (canal position, 0 = any), Condition, Profit, Difficulty
-        (0, 20, 1.5, 1.0),
-        (1, 50, 0.5, 1.0),
-        (2, 50, 0.5, 1.0),
-        (0, 200, 1.0, 1.0),
-        (3, 100, 1.0, 1.0),
-        (4, 100, 1.0, 1.0),
-        (0, 500, 1.5, 1.0),
-        (5, 150, 2.0, 1.0),
-        (0, 1500, 2.0, 1.2),
-        (0, 5000, 3.0, 1.5),
+        # Each claim adds its Profit to the factory's canal-profit factor (1 + the claimed sum): all ten
+        # together make a factory's canals pay 4.3 times as much.
+        (0, 20, 0.2, 1.0),
+        (1, 50, 0.1, 1.0),
+        (2, 50, 0.1, 1.0),
+        (0, 200, 0.3, 1.0),
+        (3, 100, 0.2, 1.0),
+        (4, 100, 0.2, 1.0),
+        (0, 500, 0.4, 1.0),
+        (5, 150, 0.3, 1.0),
+        (0, 1500, 0.5, 1.2),
+        (0, 5000, 1.0, 1.5),
     ]
     rows = []
     for i, (product, cond, profit, diff) in enumerate(goals, start=1):

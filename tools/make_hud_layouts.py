@@ -86,12 +86,13 @@ def timer_row(name, sprite, color):
 
 def left_panel():
     grid = {"type": "GridLayout", "cellSize": [200, 64], "spacing": [0, 10]}
-    times = node("TimeProgress", [rect((200, 0), (24, -230), (0, 1), pivot=(0, 1)), grid], [
+    times = node("TimeProgress", [rect((200, 0), (24, -286), (0, 1), pivot=(0, 1)), grid], [
         timer_row("AutoCollect", "icon_magnet", GOLD),
         timer_row("Boost", "icon_boost", "#B99BFFff"),
         timer_row("DoubleIncome", "icon_x2", "#7CE08Eff"),
     ])
-    ceo = node("CEO", [rect((116, 116), (24, -470), (0, 1), pivot=(0, 1))], [
+    # The managers button sits right under the currency bar, clear of the first canal's level badge.
+    ceo = node("CEO", [rect((116, 116), (24, -156), (0, 1), pivot=(0, 1))], [
         node("CEO", [stretch()], [node("BtnCEO", [rect((108, 108)), image(SEA_LIGHT, "circle"), button()],
                                        [icon("Image", "icon_ceo", (76, 76))])])])
     tip_row = node("tip", [rect((108, 108))], [

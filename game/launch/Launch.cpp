@@ -28,6 +28,7 @@
 // Start-up includes: add the header of each manager listed below here.
 #include "game/progression/boosts/BoostMgr.h"
 #include "game/progression/levelgroups/LVMgr.h"
+#include "game/progression/ceo/CEOMgr.h"
 #include "game/progression/missions/MissionMgr.h"
 #include "game/progression/offline/OfflineMgr.h"
 #include "game/progression/settings/LanguageMgr.h"
@@ -125,7 +126,7 @@ void Launch::InitLogic() {
     GradeMgr::Instance().Init();
     CurrencyMgr::Instance().Init();
     MissionMgr::Instance().Init();
-    // CEOMgr::Instance().Init();
+    CEOMgr::Instance().Init();
     UpgradeMgr::Instance().Init();
     // AchievementMgr::Instance().InitDic(); AchievementMgr::Instance().InitMsg();
     BoostMgr::Instance().Init();

@@ -26,14 +26,16 @@ RewardPlusBtnProxy::~RewardPlusBtnProxy() {
 bool RewardPlusBtnProxy::Load(const nlohmann::json& data) {
     if (auto it = data.find("AdType"); it != data.end()) {
         AdType t{};
-        const bool ok = it->is_string() ? TryParseEnum(it->get<std::string>(), t)
-                                        : (it->is_number_integer() && TryParseEnum(std::to_string(it->get<int>()), t));
+        const bool ok = it->is_string()
+                            ? TryParseEnum(it->get<std::string>(), t)
+                            : (it->is_number_integer() && TryParseEnum(std::to_string(it->get<int>()), t));
         if (ok)
             adType = t;
         else
             engine::LogWarning("RewardPlusBtnProxy: unknown AdType " + it->dump());
     }
-    if (auto it = data.find("txtPlus"); it != data.end() && it->is_string()) m_txtPlusPath = it->get<std::string>();
+    if (auto it = data.find("txtPlus"); it != data.end() && it->is_string())
+        m_txtPlusPath = it->get<std::string>();
     return true;
 }
 
@@ -48,7 +50,8 @@ void RewardPlusBtnProxy::Bind() {
     if (txtTime == nullptr || imgAD == nullptr || txtDes == nullptr)
         engine::LogError("RewardPlusBtnProxy  is null : " + EnumName(adType));
     if (txtDes != nullptr) {
-        if (auto* rt = txtDes->gameObject().GetComponent<engine::ui::RectTransform>()) originPos = rt->AnchoredPosition();
+        if (auto* rt = txtDes->gameObject().GetComponent<engine::ui::RectTransform>())
+            originPos = rt->AnchoredPosition();
     }
 }
 
@@ -95,11 +98,15 @@ void RewardPlusBtnProxy::Refresh(const std::string& text) {
     if (imgAD != nullptr) Util::SetExpandActive(&imgAD->gameObject(), true);
     if (txtDes != nullptr) {
         Util::SetExpandActive(&txtDes->gameObject(), true);
-        if (auto* rt = txtDes->gameObject().GetComponent<engine::ui::RectTransform>()) rt->SetAnchoredPosition(originPos);
+        if (auto* rt = txtDes->gameObject().GetComponent<engine::ui::RectTransform>())
+            rt->SetAnchoredPosition(originPos);
     }
-    if (txtPlus != nullptr) {
-        const int limit = caps.GetMaxLimitCount(adType);
-        txtPlus->SetText(RefLanguage::GetValue("Free Ads:") + " " + std::to_string(limit - caps.GetRewardPlusCount(adType)) +
-                         "/" + std::to_string(limit));
-    }
+    if (txtPlus != nullptr) txtPlus->SetText(FreeAdsText(adType));
+}
+
+std::string RewardPlusBtnProxy::FreeAdsText(AdType adType) {
+    const auto& caps = NoAdsMgr::Instance();
+    const int limit = caps.GetMaxLimitCount(adType);
+    return RefLanguage::GetValue("Free Ads:") + " " +
+           std::to_string(limit - caps.GetRewardPlusCount(adType)) + "/" + std::to_string(limit);
 }

@@ -22,6 +22,9 @@ class Label;
 /// name or number), "txtPlus" (path of the optional counter label, from this object).
 class RewardPlusBtnProxy : public engine::Component {
 public:
+    /// "Free Ads: 12/15": the videos of the placement left today and its daily limit, localized.
+    static std::string FreeAdsText(AdType adType);
+
     RewardPlusBtnProxy() = default;
     RewardPlusBtnProxy(const RewardPlusBtnProxy& other);
     ~RewardPlusBtnProxy() override;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/UISystem.h"
+#include "game/progression/ceo/CEOWindow.h"
 #include "game/progression/missions/MissionWindow.h"
 #include "game/progression/offline/OfflineWindow.h"
 #include "game/progression/settings/LangProxy.h"
@@ -15,6 +16,7 @@
 #include "game/services/RewardPlusBtnProxy.h"
 #include "game/ui/AdCardWindow.h"
 #include "game/ui/BlackWindow.h"
+#include "game/ui/BtnColorProxy.h"
 #include "game/ui/GameOverWindow.h"
 #include "game/ui/GridLayout.h"
 #include "game/ui/LoadingWindow.h"
@@ -49,6 +51,7 @@ void RegisterGameUIComponents() {
     r.Register<UIRootTwoD>("UIRootTwoD");
     r.Register<RewardPlusBtnProxy>("RewardPlusBtnProxy");
     r.Register<GridLayout>("GridLayout");
+    r.Register<BtnColorProxy>("BtnColorProxy");
     // Windows: add each new window class here.
     Window<LoadingWindow>(r);
     Window<GameOverWindow>(r);
@@ -69,4 +72,5 @@ void RegisterGameUIComponents() {
     Window<ShopWindow>(r);
     Window<SpinWindow>(r);
     Window<GameClearWindow>(r);
+    Window<CEOWindow>(r);
 }

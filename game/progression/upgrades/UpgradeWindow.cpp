@@ -4,10 +4,9 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "game/frame/RefLanguage.h"
 #include "game/frame/Send.h"
 #include "game/scene/Util.h"
-#include "game/services/NoAdsMgr.h"
+#include "game/services/RewardPlusBtnProxy.h"
 
 void UpgradeWindow::InitCtrl() {
     engine::GameObject* root = &gameObject();
@@ -64,10 +63,7 @@ void UpgradeWindow::ShowPanels() {
 
 void UpgradeWindow::RefreshPlus() {
     if (txtPlus == nullptr) return;
-    const auto& caps = NoAdsMgr::Instance();
-    const int limit = caps.GetMaxLimitCount(AdType::FreeUpgrade);
-    const int left = limit - caps.GetRewardPlusCount(AdType::FreeUpgrade);
-    txtPlus->SetText(RefLanguage::GetValue("Free Ads:") + " " + std::to_string(left) + "/" + std::to_string(limit));
+    txtPlus->SetText(RewardPlusBtnProxy::FreeAdsText(AdType::FreeUpgrade));
 }
 
 void UpgradeWindow::OnGold() { common->RefreshList(); }

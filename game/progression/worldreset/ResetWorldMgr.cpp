@@ -16,6 +16,7 @@
 #include "game/scene/FactoryViewMgr.h"
 #include "game/ui/WindowMgr.h"
 // World-reset includes: add the header of each system reset below here.
+#include "game/progression/ceo/CEOMgr.h"
 
 void ResetWorldMgr::Init() {
     m_resetWorldLevel = LocalSave::GetInt(RESET_WORLD_LEVEL, 0);
@@ -87,7 +88,7 @@ void ResetWorldMgr::RunReset(int targetLevel) {
     WindowMgr::Instance().OpenWindow<GameClearWindow>();
     SetResetWorldLevel(targetLevel);
     CurrencyMgr::Instance().MinusCoin(CurrencyMgr::Instance().Gold());
-    // CEOMgr::Instance().Reset();
+    CEOMgr::Instance().Reset();
     UpgradeMgr::Instance().Reset();
     Send::SendMsg(SendType::ResearchRefresh);
     // AchievementMgr::Instance().Reset();
