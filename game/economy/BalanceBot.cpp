@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/FactoryMgr.h"
+#include "game/harbour/BoatModulesMgr.h"
 #include "game/launch/Launch.h"
 #include "game/frame/RefFloor.h"
 #include "game/frame/RefProduct.h"
@@ -65,6 +66,7 @@ void BalanceBot::StepGameFrame(float dt) {
     } else {
         TimeMgr::Instance().Update(engine::GetFrameTime().deltaTime(), engine::GetFrameTime().unscaledDeltaTime());
         FactoryMgr::Instance().Update();
+        BoatModulesMgr::Instance().Update();
         FactoryMgr::Instance().SaveChangedBanks();
     }
     engine::GetPrefStore().EndFrame();

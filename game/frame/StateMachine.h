@@ -28,7 +28,8 @@ template <class TUnit> class StateMachine {
         if (curState) {
             curState->StateStart_Abs();
             // StateStart may itself have changed the state: the name follows whatever is current now.
-            CurstateName = curState ? std::string(curState->StateName()) : std::string();
+            // Assigned in place: the name's room is reused, so a transition allocates nothing here.
+            if (curState) CurstateName.assign(curState->StateName()); else CurstateName.clear();
         } else {
             CurstateName.clear();
         }

@@ -19,6 +19,7 @@
 #include "game/frame/RefDataMgr.h"
 #include "game/frame/Send.h"
 #include "game/frame/TimeMgr.h"
+#include "game/harbour/BoatModulesMgr.h"
 #include "game/harbour/PathDataTool.h"
 #include "game/scene/CameraDragCTR.h"
 #include "game/scene/CameraMgr.h"
@@ -85,7 +86,7 @@ void Launch::Update() {
         FactoryMgr::Instance().Update();
         // TowobsMgr::Instance().Update();
         // FishModuleMgr::Instance().Update();
-        // BoatModulesMgr::Instance().Update();
+        BoatModulesMgr::Instance().Update();
         BoostMgr::Instance().Update(engine::GetFrameTime().deltaTime());
         // TipMgr::Instance().Update();
         PlayerInputMgr::Instance().Update();
@@ -136,7 +137,7 @@ void Launch::InitLogic() {
     FactoryMgr::Instance().Init();
     // TowobsMgr::Instance().Init();
     // FishModuleMgr::Instance().Init();
-    // BoatModulesMgr::Instance().Init();
+    BoatModulesMgr::Instance().Init();
     RateMgr::Instance().Init();
     // TipMgr::Instance().Init();
     NoAdsMgr::Instance().Init();

@@ -17,6 +17,7 @@
 #include "game/ui/WindowMgr.h"
 // World-reset includes: add the header of each system reset below here.
 #include "game/progression/ceo/CEOMgr.h"
+#include "game/harbour/BoatModulesMgr.h"
 
 void ResetWorldMgr::Init() {
     m_resetWorldLevel = LocalSave::GetInt(RESET_WORLD_LEVEL, 0);
@@ -92,7 +93,7 @@ void ResetWorldMgr::RunReset(int targetLevel) {
     UpgradeMgr::Instance().Reset();
     Send::SendMsg(SendType::ResearchRefresh);
     // AchievementMgr::Instance().Reset();
-    // BoatModulesMgr::Instance().Reset();
+    BoatModulesMgr::Instance().Reset();
     // TowobsMgr::Instance().Reset();
     // FishModuleMgr::Instance().Reset();
     LVMgr::Instance().ResetAll();

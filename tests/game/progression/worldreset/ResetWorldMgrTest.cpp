@@ -17,6 +17,7 @@
 #include "game/progression/upgrades/UpgradeInfo.h"
 #include "game/progression/upgrades/UpgradeMgr.h"
 #include "game/progression/worldreset/ResetWorldMgr.h"
+#include "game/harbour/BoatModulesMgr.h"
 #include "tests/game/economy/MessageLog.h"
 #include "tests/game/progression/ProgressionWorld.h"
 
@@ -43,6 +44,8 @@ class ResetWorldTest : public ProgressionWorld {
         LVMgr::Instance().Init();
         mgr.Clear();
         mgr.Init();
+        BoatModulesMgr::Instance().ClearMsg();
+        BoatModulesMgr::Instance().Init();
     }
     /// Every floor of the run at the top level with all its prestiges, the player on `factory`.
     void FinishRun(int factory) {
@@ -58,6 +61,8 @@ class ResetWorldTest : public ProgressionWorld {
         UpgradeMgr::Instance().All().back()->SetLv(2);
         LVInfo* tow = LVMgr::Instance().GetLVInfo(2, LVProfitType::TowBoad_Speed);
         tow->SetLv(tow->refLv->InitLV + 3);
+        LVMgr::Instance().GetLVInfo(3, LVProfitType::TowBoad_Num)->SetLv(2);
+        BoatModulesMgr::Instance().Init();
     }
     /// What a run that has just been reset looks like in every system on main.
     void ExpectNewWorld(int level) {
@@ -76,6 +81,8 @@ class ResetWorldTest : public ProgressionWorld {
         EXPECT_EQ(built, 0) << "every floor of every factory back to its start";
         for (const auto& info : UpgradeMgr::Instance().All())
             EXPECT_EQ(info->Lv(), 0);
+        for (const auto& [id, pier] : BoatModulesMgr::Instance().Rolemodules)
+            for (const auto& boat : pier->CurActiveBoatInfos) EXPECT_FALSE(boat->HasUnlock) << "factory " << id;
         for (int slot = 0; slot < MissionMgr::maxSelectMission; ++slot)
             EXPECT_EQ(MissionMgr::Instance().GetMissionInfo(slot)->DataID, slot + 1)
                 << "the first missions again";
