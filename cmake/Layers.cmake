@@ -68,7 +68,7 @@ function(harbour_resolve_links)
 endfunction()
 
 # Every folder under tests/ that holds .cpp files becomes one test program; CTest runs each test case in a
-# process of its own, so every case starts with fresh singletons and an empty store.
+# process of its own, and a whole program also passes run as one process (tests/support resets the game).
 function(harbour_tests)
   harbour_resolve_links()
   get_property(layers GLOBAL PROPERTY HARBOUR_LAYERS)
@@ -81,9 +81,16 @@ function(harbour_tests)
     list(APPEND dirs "${top}")
   endforeach()
   list(REMOVE_DUPLICATES dirs)
+  # tests/support holds what the test programs share, no program of its own.
+  list(REMOVE_ITEM dirs support)
+  file(GLOB support_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/support/*.cpp")
   foreach(d IN LISTS dirs)
     string(REPLACE "/" "_" name "test_${d}")
     file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/${d}/*.cpp")
+    # The game's tests share one process per program: a listener resets the game between them.
+    if(d MATCHES "^(game|app)")
+      list(APPEND srcs ${support_sources})
+    endif()
     add_executable(${name} ${srcs})
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
     # A test program links the layer it tests (and what that layer needs), so that a folder still being

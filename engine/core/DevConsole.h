@@ -39,6 +39,12 @@ public:
     nlohmann::json State() const;
     /// One line per command: "verb  help".
     std::vector<std::string> Help() const;
+    /// Forgets every command and section, so that a test registers only its own.
+    void Clear() {
+        m_verbs.clear();
+        m_ops.clear();
+        m_state.clear();
+    }
 
 private:
     struct Command {

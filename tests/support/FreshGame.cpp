@@ -1,0 +1,52 @@
+// Every test of a program starts from a fresh game, as if it ran in a process of its own: this listener,
+// linked into every game and app test program, puts the scene, the managers, the store, the clocks and the
+// outside-service stand-ins back to their start after each test.
+#include <gtest/gtest.h>
+
+#include "engine/core/Clock.h"
+#include "engine/core/DevConsole.h"
+#include "engine/core/FrameTime.h"
+#include "engine/prefs/PrefStore.h"
+#include "engine/scene/Scene.h"
+#include "engine/services/AdService.h"
+#include "engine/services/Analytics.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/UISystem.h"
+#include "game/frame/CoDelegator.h"
+#include "game/frame/RefDataMgr.h"
+#include "game/frame/RefLanguage.h"
+#include "game/frame/Singleton.h"
+
+namespace {
+
+void ResetGame() {
+    // What runs later and may point into the scene goes first: routines, tweens, pressed elements. Then the
+    // scene objects: the scene-component managers forget themselves as their objects go.
+    if (CoDelegator::HasInstance()) CoDelegator::StopAllCoroutines();
+    engine::TweenManager::Get().KillAll();
+    engine::ui::UISystem::Get().Reset();
+    engine::Scene::Instance().Clear();
+    if (RefLanguage::CurLang() != SystemLanguage::English) RefLanguage::SetCurLang(SystemLanguage::English);
+    RefLanguage::SetTextLanguage(SystemLanguage::English);
+    ISingleton::ResetAll();
+    RefDataMgr::ClearAll();
+    engine::DevConsole::Get().Clear();
+    engine::AdService::Get().Reset();
+    engine::Analytics::Get().Reset();
+    engine::SetPrefStore(nullptr);
+    engine::SetClock(nullptr);
+    engine::GetFrameTime().Reset();
+    engine::GetFrameTime().SetMaxStep(engine::FrameTime::kDefaultMaxStep);
+    engine::GetFrameTime().SetTimeScale(1.0f);
+}
+
+class FreshGame : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override { ResetGame(); }
+};
+
+const bool g_installed = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshGame);
+    return true;
+}();
+
+} // namespace
