@@ -324,6 +324,31 @@ def with_corner(base, corner, s, k=0.5):
     return base + [(shift(shape, s * (1 - k), s * (1 - k)), col) for shape, col in small]
 
 
+def m_sack(s, color=hexc("C98A4A")):
+    """A tied sack of coins."""
+    sack = union(circle(s * 0.5, s * 0.62, s * 0.32), polygon([(s * 0.36, s * 0.3), (s * 0.64, s * 0.3), (s * 0.58, s * 0.42),
+                                                                  (s * 0.42, s * 0.42)]))
+    neck = round_box(s * 0.5, s * 0.3, s * 0.16, s * 0.05, s * 0.03)
+    return outlined(sack, color) + [(neck, GOLD_DARK)] + [(shift(shape, s * 0.25, s * 0.36), col)
+                                                          for shape, col in m_coin(s * 0.5)]
+
+
+def bonus(s, color, motif):
+    """A flying reward: a winged badge with its picture, drawn to read over the harbour from afar."""
+    wing_l = polygon([(s * 0.26, s * 0.42), (s * 0.02, s * 0.26), (s * 0.06, s * 0.42), (s * 0.0, s * 0.5),
+                      (s * 0.08, s * 0.58), (s * 0.04, s * 0.68), (s * 0.28, s * 0.62)])
+    wing_r = polygon([(s - x, y) for x, y in [(s * 0.26, s * 0.42), (s * 0.02, s * 0.26), (s * 0.06, s * 0.42),
+                                              (s * 0.0, s * 0.5), (s * 0.08, s * 0.58), (s * 0.04, s * 0.68),
+                                              (s * 0.28, s * 0.62)]])
+    layers = outlined(union(wing_l, wing_r), WHITE, 3)
+    layers += [(circle(s / 2, s / 2 + 3, s * 0.33), (0, 0, 0, 90)), (circle(s / 2, s / 2, s * 0.34), INK),
+               (circle(s / 2, s / 2, s * 0.31), color), (ring(s / 2, s / 2, s * 0.27, 2.5), (255, 255, 255, 150)),
+               shine(s * 0.4, s * 0.36, s * 0.06)]
+    inner = motif(s * 0.42)
+    off = s * 0.29
+    return layers + [(shift(shape, off, off), col) for shape, col in inner]
+
+
 def hud_pictures():
     s = 96
     p = {
@@ -334,8 +359,15 @@ def hud_pictures():
         "arrow_right": m_chevron(s, False), "icon_arrow_down": m_arrow_down(s), "icon_up": m_arrow_up(s),
         "icon_video": m_play(s), "icon_timer": m_clock(s), "icon_check": m_check(s),
         "chest_16": m_chest(s), "Upgrade_Treasure": m_chest(s, hexc("7B4FD6")),
+        "coin_34": m_coins(s), "energy": disc(s, PURPLE, m_bolt), "Bonus_5B": with_corner(m_magnet(s), m_coin, s, 0.5),
     }
-    return {name: (s, s, layers, None) for name, layers in p.items()}
+    pictures = {name: (s, s, layers, None) for name, layers in p.items()}
+    # The flying rewards: Bonus_1 auto-collect, Bonus_2 the speed boost, Bonus_3 coins, Bonus_4 double income.
+    b = 128
+    for name, color, motif in (("Bonus_1", RED, m_magnet), ("Bonus_2", PURPLE, m_bolt), ("Bonus_3", GOLD, m_sack),
+                               ("Bonus_4", GREEN, m_x2)):
+        pictures[name] = (b, b, bonus(b, color, motif), None)
+    return pictures
 
 
 RESEARCH = {"speed": m_bolt, "cash": m_coins, "collect": m_magnet, "cost": m_tag, "efficiency": m_gear,

@@ -148,9 +148,19 @@ def arrow_button(name, sprite, side):
                 [icon("Image", sprite, (60, 60))], active=False)
 
 
+def fly_reward():
+    """The flying reward: the point of the HUD it swings about, its tap target and one picture per kind."""
+    models = [node(name, [rect((140, 140)), image(WHITE, name, raycast=False)], active=False)
+              for name in ("Bonus_1", "Bonus_2", "Bonus_3", "Bonus_4")]
+    tap = node("Button", [rect((150, 150)), image("#FFFFFF00", "circle"), button()],
+               [node("fly", [stretch()], models)])
+    return node("FlyReward", [rect((150, 150), (0, -480), (0.5, 1))], [tap], active=False)
+
+
 def main_window():
     top = node("Top", [stretch()], [right_panel(), new_floor_button(), left_panel()], active=False)
-    return window("MainWindow", {"windowType": "Normal"}, [top, bottom_bar()])
+    # The flying reward is last: it crosses over the panels.
+    return window("MainWindow", {"windowType": "Normal"}, [top, bottom_bar(), fly_reward()])
 
 
 # ---- the overlays --------------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "game/services/AdManager.h"
 #include "game/services/MyAdManager.h"
 #include "game/ui/AdCardWindow.h"
+#include "game/ui/FlyRewardConsole.h"
 #include "game/ui/OrbMsgTipWindow.h"
 #include "game/ui/UIComponents.h"
 #include "game/ui/WindowConsole.h"
@@ -18,4 +19,5 @@ void ConnectGameWindows() {
     ads.onCardShown = [](engine::AdFormat) { WindowMgr::Instance().OpenWindow<AdCardWindow>(); };
     ads.onCardHidden = [] { WindowMgr::Instance().CloseWindow<AdCardWindow>(); };
     RegisterWindowConsole();
+    RegisterFlyRewardConsole();
 }

@@ -5,6 +5,7 @@
 #include "game/frame/Send.h"
 #include "game/scene/Util.h"
 #include "game/ui/BottomPanelProxy.h"
+#include "game/ui/FlyRewardProxy.h"
 #include "game/ui/TopDataWindow.h"
 #include "game/ui/TopPanelProxy.h"
 
@@ -17,6 +18,7 @@ MainWindow::~MainWindow() {
 
 void MainWindow::InitCtrl() {
     Root = Util::GetChild(&gameObject(), "Root");
+    flyRewardProxy = std::make_unique<FlyRewardProxy>(Util::GetChild(Root, "FlyReward"));
     topPanelProxy = std::make_unique<TopPanelProxy>(Util::GetChild(Root, "Top"));
     bottomPanelProxy = std::make_unique<BottomPanelProxy>(Util::GetChild(Root, "BG"));
 }
@@ -28,11 +30,13 @@ void MainWindow::OnPreOpen() {
 void MainWindow::OnOpen() {
     topPanelProxy->OnOpen();
     bottomPanelProxy->OnOpen();
+    flyRewardProxy->OnOpen();
 }
 
 void MainWindow::OnClose() {
     topPanelProxy->OnClose();
     bottomPanelProxy->OnClose();
+    flyRewardProxy->OnClose();
     BaseWindowWrapper<MainWindow>::OnClose();
 }
 
@@ -48,6 +52,7 @@ void MainWindow::OnFloorUnlock(const SendArgs&) {
 }
 
 void MainWindow::OnUpdate(float dt, float) {
+    flyRewardProxy->Update();
     topPanelProxy->Update(dt);
 }
 

@@ -7,6 +7,7 @@
 #include "game/ui/BaseWindowWrapper.h"
 
 class BottomPanelProxy;
+class FlyRewardProxy;
 class TopPanelProxy;
 
 /// The main window opens when the game starts playing and stays open. It carries the top panel (offers,
@@ -14,7 +15,8 @@ class TopPanelProxy;
 /// any income only the factory arrows and the build overlay are there; from the first floor that earns on,
 /// the HUD and the currency bar show for good.
 ///
-/// Children: "Root", "Root/Top" (the top panel), "Root/BG" (the bottom bar).
+/// Children: "Root", "Root/Top" (the top panel), "Root/BG" (the bottom bar), "Root/FlyReward" (the flying
+/// reward that crosses the HUD).
 class MainWindow : public BaseWindowWrapper<MainWindow> {
   public:
     MainWindow();
@@ -24,6 +26,7 @@ class MainWindow : public BaseWindowWrapper<MainWindow> {
     engine::GameObject* Root = nullptr;
     bool isShowBtn = false; ///< false until the player has income, then true for good
     std::unique_ptr<TopPanelProxy> topPanelProxy;
+    std::unique_ptr<FlyRewardProxy> flyRewardProxy;
     std::unique_ptr<BottomPanelProxy> bottomPanelProxy;
 
     void InitCtrl() override;

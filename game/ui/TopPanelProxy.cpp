@@ -15,6 +15,7 @@
 #include "game/scene/Util.h"
 #include "game/ui/CEOPanelProxy.h"
 #include "game/ui/FactoryUI.h"
+#include "game/ui/FlyRewardWindow.h"
 #include "game/ui/HudEntry.h"
 #include "game/ui/TimePanelProxy.h"
 #include "game/ui/TipPanelProxy.h"
@@ -239,12 +240,11 @@ void TopPanelProxy::OnBtnNewFloorClick() {
 }
 
 void TopPanelProxy::StartDoubleIncome() {
-    if (HudEntry::Exists(kOfferWindow)) WindowMgr::Instance().OpenWindow(kOfferWindow);
+    if (FlyRewardWindow* offer = FlyRewardWindow::Instance()) offer->OpenWindow(FlyRewardType::DoubleIncome, 0.0);
     Util::SetExpandActive(doubleIncomObj, false);
     IncomeMgr::Instance().ReCalShowTime();
 }
 
 void TopPanelProxy::openDoubleIncomeBtn(bool SetAcive) {
-    // The offer is taken in its own window; without it the button would lead nowhere.
-    Util::SetExpandActive(doubleIncomObj, SetAcive && HudEntry::Exists(kOfferWindow));
+    Util::SetExpandActive(doubleIncomObj, SetAcive);
 }

@@ -36,7 +36,6 @@ class TopPanelProxy {
     static constexpr const char* kSpinWindow = "SpinWindow";
     static constexpr const char* kShopWindow = "ShopWindow";
     static constexpr const char* kIllustrationsWindow = "IllustrationsWindow";
-    static constexpr const char* kOfferWindow = "FlyRewardWindow";
     static constexpr const char* kPlusUpgradeWindow = "PlusUpgradeWindow";
 
     engine::GameObject* ItemGO = nullptr;

@@ -17,6 +17,7 @@
 #include "game/ui/AdCardWindow.h"
 #include "game/ui/BlackWindow.h"
 #include "game/ui/BtnColorProxy.h"
+#include "game/ui/FlyRewardWindow.h"
 #include "game/ui/GameOverWindow.h"
 #include "game/ui/GridLayout.h"
 #include "game/ui/LoadingWindow.h"
@@ -73,4 +74,5 @@ void RegisterGameUIComponents() {
     Window<SpinWindow>(r);
     Window<GameClearWindow>(r);
     Window<CEOWindow>(r);
+    Window<FlyRewardWindow>(r);
 }

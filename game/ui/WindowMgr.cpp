@@ -91,6 +91,16 @@ bool WindowMgr::IsOpen(std::string_view name) const {
     return std::find(openList.begin(), openList.end(), name) != openList.end();
 }
 
+bool WindowMgr::ScreenHeld() const {
+    for (const std::string& name : openList) {
+        const auto it = allList.find(name);
+        if (it == allList.end() || it->second == nullptr) continue;
+        const WindowType type = it->second->windowInfo().windowType;
+        if (type == WindowType::Modal || type == WindowType::System) return true;
+    }
+    return false;
+}
+
 engine::GameObject* WindowMgr::InstantiateUIPrefab(std::string_view name) {
     auto it = m_prefabs.find(name);
     if (it == m_prefabs.end()) {

@@ -59,6 +59,9 @@ public:
     /// per press. With no such window open, or while a system window covers the screen (the loading
     /// screen, the curtain of a factory switch, a video), it does nothing. True when a window acted.
     bool Back();
+    /// A dialog or a system window (a video, the curtain, loading) is open over the HUD: offers that come
+    /// by themselves wait until it has gone.
+    bool ScreenHeld() const;
     /// Steps the windows that move on their own (toasts, the black curtain) once per frame.
     void Update(float dt);
 
