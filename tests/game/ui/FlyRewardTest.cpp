@@ -81,6 +81,7 @@ TEST_F(FlyRewardTest, AutoCollectRunningGivesOnlyCoinFlightsAndNoIncomeGivesNone
         seen.insert(Fly().curRewardType);
     }
     EXPECT_EQ(seen, (std::set<FlyRewardType>{FlyRewardType::Coin, FlyRewardType::AutoCollect}));
+    Fly().Show(FlyRewardType::AutoCollect);
     EXPECT_DOUBLE_EQ(Fly().reward, 0.0) << "an auto-collect flight offers no coins";
 
     FactoryMgr::Instance().AutoCollect = true;
