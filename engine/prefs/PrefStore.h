@@ -1,11 +1,25 @@
 // The key-value preference store that holds all of the player's progress, and the process-wide current one.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace engine {
+
+/// Something about the saved game that the player should hear of once: it had to be restored, it is open in
+/// another copy of the game, or it cannot be written for now.
+struct StoreNotice {
+    enum class Kind {
+        Restored, ///< the file was damaged; an earlier snapshot of it was put in its place
+        InUse,    ///< another copy of the game has the saved game open: this one saves nothing
+        Unsaved,  ///< the file cannot be written now (a full disk, a read-only folder): kept in memory
+    };
+    Kind kind;
+    int64_t secondsBack = 0; ///< Restored: how old the snapshot was when it was put back
+};
 
 /// A flat map from text keys to an int, a float or a text that survives restarts. Keys are case-sensitive
 /// and may hold any characters. A value is readable the moment its setter has run; EndFrame commits the
@@ -30,6 +44,9 @@ class PrefStore {
     virtual void EndFrame() = 0;
     /// Commits now and makes what is stored durable.
     virtual void SaveAll() = 0;
+
+    /// What the player should be told about the saved game, once: the first call answers, later ones don't.
+    virtual std::optional<StoreNotice> TakeNotice() { return std::nullopt; }
 };
 
 /// The process-wide store: an empty MemoryPrefStore until SetPrefStore installs another.

@@ -4,11 +4,13 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
+#include "engine/prefs/FileLock.h"
 #include "engine/prefs/MemoryPrefStore.h"
 
 struct sqlite3;
@@ -21,11 +23,16 @@ namespace engine {
 /// so a commit is cheap and a crash loses at most the frame in progress). SaveAll commits and checkpoints
 /// the journal into the file.
 ///
-/// Opening never fails the game. The file is checked first; a healthy file gets a snapshot now and then (a
-/// copy beside it, the newest two kept). A file that cannot be opened or fails the check is renamed aside
-/// with a timestamp (never deleted), the newest good snapshot is restored in its place when there is one,
-/// an error line is logged, and the store goes on with the restored data or empty. When not even a new
-/// file can be made, the store keeps working in memory and says so in the log.
+/// Opening never fails the game, and never gives up a save that is only out of reach:
+/// - Only a file that fails its check (or holds no saved game where snapshots of one exist) is damaged. It is
+///   renamed aside (never deleted), the newest good snapshot is restored in its place when there is one, and
+///   the log (and TakeNotice, for the game to tell the player) says how far back the restore went.
+/// - A file that cannot be written (a full disk, an I/O error, a read-only folder) stays where it is: the
+///   game plays on from what it holds, in memory, and the store tries again now and then to write it all.
+/// - A file that another copy of the game holds (a lock file beside it says so) is read but never written.
+/// Snapshots are copies beside the file, numbered by a counter kept in the file itself, so their order does
+/// not depend on the clock; a half-written one is cleared at the next open. An empty store is never
+/// snapshotted, so a fresh game cannot push the snapshots of a real one out.
 class SqlitePrefStore final : public MemoryPrefStore {
   public:
     struct Options {
@@ -33,6 +40,10 @@ class SqlitePrefStore final : public MemoryPrefStore {
         std::chrono::seconds snapshotAge{3600};
         /// Snapshots kept beside the file; older ones are removed.
         int keepSnapshots = 2;
+        /// Frames between two tries to write a file that could not be written.
+        int retryFrames = 300;
+        /// The SQLite file layer to use (empty: the platform's own). Tests put a failing one here.
+        std::string vfs;
     };
 
     explicit SqlitePrefStore(std::filesystem::path file);
@@ -49,32 +60,45 @@ class SqlitePrefStore final : public MemoryPrefStore {
 
     void EndFrame() override;
     void SaveAll() override;
+    std::optional<StoreNotice> TakeNotice() override;
 
     const std::filesystem::path& File() const { return m_file; }
-    /// Whether the store is backed by its file (false: memory only, after the file could not be made).
+    /// Whether the store is writing its file now (false: memory only, for now or for this session).
     bool IsOnDisk() const { return m_db != nullptr; }
+    /// Whether another copy of the game holds the file (this store then never writes it).
+    bool IsInUseElsewhere() const { return m_inUse; }
     /// The number of changes waiting for the next commit.
-    size_t PendingCount() const { return m_pending.size() + (m_clearAll ? 1 : 0); }
+    size_t PendingCount() const { return m_dirty.size() + (m_clearAll ? 1 : 0); }
 
     /// Snapshots of this file, newest first.
     std::vector<std::filesystem::path> Snapshots() const;
 
   private:
-    /// Opens the file (made when missing), checks it and reads every value; false with the reason.
-    bool OpenChecked(std::string* why);
-    bool QuickCheck(std::string* why);
+    enum class OpenResult { Ok, Damaged, InUse, Unwritable };
+
+    /// Opens the file for writing (made when missing) and checks it; with `load` every value is read into
+    /// memory. Anything but Ok leaves the store closed and says why.
+    OpenResult OpenChecked(bool load, std::string* why);
+    /// Reads what the file holds without writing anything (the file stays as it is); false when it can't.
+    bool LoadReadOnly(std::string* why);
+    bool QuickCheck(sqlite3* db, std::string* why);
     bool Prepare(std::string* why);
-    bool LoadAll(std::string* why);
+    bool LoadAll(sqlite3* db, std::string* why);
     void Close();
     /// Renames the file (and its journal) aside; false when it is there and could not be moved.
     bool MoveAside(std::string_view why);
     bool RestoreNewestSnapshot();
     void SnapshotIfDue();
+    void RemovePartialSnapshots();
     void Commit();
     void Record(std::string_view key);
+    /// Tries again to write a file that could not be written; on success everything in memory goes in.
+    void RetryWriting();
+    int64_t ReadMeta(std::string_view key, int64_t fallback);
 
     std::filesystem::path m_file;
     Options m_options;
+    std::unique_ptr<FileLock> m_lock;
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_upsert = nullptr;
     sqlite3_stmt* m_delete = nullptr;
@@ -82,11 +106,16 @@ class SqlitePrefStore final : public MemoryPrefStore {
     sqlite3_stmt* m_begin = nullptr;
     sqlite3_stmt* m_commit = nullptr;
     sqlite3_stmt* m_rollback = nullptr;
-    /// Keys changed since the last commit; the commit writes what the cache holds for them now.
-    std::unordered_set<std::string, KeyHash, std::equal_to<>> m_pending;
+    /// Every key ever changed, and whether it changed since the last commit. The entries stay, so that a
+    /// key changed every frame costs no allocation; m_dirty points at the flagged ones.
+    std::unordered_map<std::string, bool, KeyHash, std::equal_to<>> m_changed;
+    std::vector<std::pair<const std::string, bool>*> m_dirty;
     bool m_clearAll = false;
     bool m_commitFailing = false;
-    bool m_inUse = false; ///< the last open failed because another connection holds the file
+    bool m_inUse = false;   ///< another copy of the game holds the file: never written this session
+    bool m_retry = false;   ///< the file could not be written at open: tried again every retryFrames
+    int m_framesToRetry = 0;
+    std::optional<StoreNotice> m_notice;
 };
 
 } // namespace engine

@@ -13,6 +13,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "tests/engine/prefs/FaultyVfs.h"
 
 namespace {
 
@@ -146,16 +147,17 @@ TEST_F(SqlitePrefStoreTest, AFileThatIsNotADatabaseIsMovedAsideAndTheGameStartsE
 
 TEST_F(SqlitePrefStoreTest, ACorruptedFileIsMovedAsideAndTheNewestSnapshotRestored) {
     {
-        SqlitePrefStore store(file); // first open: snapshot of the empty store
+        SqlitePrefStore store(file); // first open: an empty store is not worth a snapshot
         store.SetString("Gold", "1000");
     }
+    ASSERT_EQ(Beside(".snapshot-").size(), 0u);
     clock->AdvanceMs(2 * kHour);
     {
         SqlitePrefStore store(file); // snapshot holding Gold = 1000
         store.SetString("Gold", "2000");
         store.SaveAll();
     }
-    ASSERT_EQ(Beside(".snapshot-").size(), 2u);
+    ASSERT_EQ(Beside(".snapshot-").size(), 1u);
 
     // Scribble over everything after the first page: the tables are gone, the header looks fine.
     {
@@ -170,9 +172,14 @@ TEST_F(SqlitePrefStoreTest, ACorruptedFileIsMovedAsideAndTheNewestSnapshotRestor
 
     EXPECT_EQ(store.GetString("Gold"), "1000") << "the newest snapshot's value";
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "is damaged"));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "restored from prefs.db.snapshot-20260101-020000"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "restored from prefs.db.snapshot-000001, as it was 10 min ago"));
+    const auto notice = store.TakeNotice();
+    ASSERT_TRUE(notice.has_value());
+    EXPECT_EQ(notice->kind, engine::StoreNotice::Kind::Restored);
+    EXPECT_EQ(notice->secondsBack, 600);
+    EXPECT_FALSE(store.TakeNotice().has_value()) << "told once";
     EXPECT_EQ(Beside(".damaged-").size(), 1u);
-    EXPECT_EQ(Beside(".snapshot-").size(), 2u) << "restoring keeps the snapshots";
+    EXPECT_EQ(Beside(".snapshot-").size(), 1u) << "restoring keeps the snapshots";
 }
 
 TEST_F(SqlitePrefStoreTest, SnapshotsAreTakenWhenDueAndOnlyTheNewestKept) {
@@ -187,13 +194,13 @@ TEST_F(SqlitePrefStoreTest, SnapshotsAreTakenWhenDueAndOnlyTheNewestKept) {
         SqlitePrefStore store(file, options);
         const auto snapshots = store.Snapshots();
         ASSERT_EQ(snapshots.size(), 2u);
-        EXPECT_EQ(snapshots[0].filename(), "prefs.db.snapshot-20260101-040004");
-        EXPECT_EQ(snapshots[1].filename(), "prefs.db.snapshot-20260101-030003");
+        EXPECT_EQ(snapshots[0].filename(), "prefs.db.snapshot-000004");
+        EXPECT_EQ(snapshots[1].filename(), "prefs.db.snapshot-000003");
     }
     clock->AdvanceMs(30 * 60 * 1000); // half an hour later: none due
     SqlitePrefStore store(file, options);
     ASSERT_EQ(store.Snapshots().size(), 2u);
-    EXPECT_EQ(store.Snapshots()[0].filename(), "prefs.db.snapshot-20260101-040004");
+    EXPECT_EQ(store.Snapshots()[0].filename(), "prefs.db.snapshot-000004");
 }
 
 TEST_F(SqlitePrefStoreTest, AFolderThatCannotHoldTheFileLeavesAWorkingMemoryStore) {
@@ -206,6 +213,182 @@ TEST_F(SqlitePrefStoreTest, AFolderThatCannotHoldTheFileLeavesAWorkingMemoryStor
     store.EndFrame();
     store.SaveAll();
     EXPECT_EQ(store.GetInt("Grade"), 2);
+}
+
+// Makes a save holding Gold = value with one snapshot of it beside, two hours on.
+void MakeSaveWithSnapshot(const fs::path& file, engine::FakeClock& clock, const std::string& value) {
+    {
+        SqlitePrefStore store(file);
+        store.SetString("Gold", value);
+    }
+    clock.AdvanceMs(2 * kHour);
+    SqlitePrefStore store(file);
+    ASSERT_EQ(store.Snapshots().size(), 1u);
+}
+
+void WriteForeignDatabase(const fs::path& file) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_exec(db, "CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('shopping list')", nullptr,
+                 nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+TEST_F(SqlitePrefStoreTest, AnEmptyForeignOrMissingFileBesideASnapshotIsNoNewGame) {
+    struct Case {
+        const char* what;
+        void (*spoil)(const fs::path&);
+    } const cases[] = {
+        {"a 0-byte file", [](const fs::path& f) { fs::resize_file(f, 0); }},
+        {"another program's database", [](const fs::path& f) { fs::remove(f); WriteForeignDatabase(f); }},
+        {"no file at all", [](const fs::path& f) { fs::remove(f); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        MakeSaveWithSnapshot(file, *clock, "1000");
+        for (const char* suffix : {"-wal", "-shm"}) fs::remove(fs::path(file.string() + suffix));
+        c.spoil(file);
+        engine::MemoryLogSink log;
+        {
+            SqlitePrefStore store(file);
+            EXPECT_EQ(store.GetString("Gold"), "1000") << "restored from the snapshot";
+            EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "restored from prefs.db.snapshot-000001"));
+        }
+        // Later launches hours apart keep the snapshot of the real game.
+        for (int launch = 0; launch < 3; ++launch) {
+            clock->AdvanceMs(2 * kHour);
+            SqlitePrefStore store(file);
+            EXPECT_EQ(store.GetString("Gold"), "1000");
+        }
+        for (const fs::path& snapshot : Beside(".snapshot-"))
+            EXPECT_EQ(ReadFromFile(snapshot, "Gold"), "1000") << snapshot.filename() << " is of the real game";
+    }
+}
+
+TEST_F(SqlitePrefStoreTest, AForeignDatabaseIsNeverWrittenIntoAndAnEmptyGameIsNeverSnapshotted) {
+    WriteForeignDatabase(file);
+    {
+        SqlitePrefStore store(file);
+        EXPECT_EQ(Beside(".damaged-").size(), 1u) << "someone else's file is put aside as it was";
+    }
+    for (int launch = 0; launch < 3; ++launch) {
+        clock->AdvanceMs(2 * kHour);
+        SqlitePrefStore store(file);
+    }
+    EXPECT_TRUE(Beside(".snapshot-").empty()) << "nothing to keep in an empty game";
+}
+
+TEST_F(SqlitePrefStoreTest, SnapshotsAreOrderedByTheirCounterWhateverTheClockSaid) {
+    // An older build named its snapshots by the clock; such a name counts as older than any numbered one.
+    {
+        SqlitePrefStore store(file);
+        store.SetString("Gold", "1");
+    }
+    fs::copy_file(file, folder / "prefs.db.snapshot-99991231-235959");
+    clock->AdvanceMs(365LL * 24 * kHour); // a year ahead
+    {
+        SqlitePrefStore store(file); // snapshot 1: Gold = 1
+        store.SetString("Gold", "2");
+    }
+    clock->AdvanceMs(-365LL * 24 * kHour + 3 * kHour); // and back
+    {
+        SqlitePrefStore store(file); // snapshot 2: Gold = 2 (the newest content, taken at an earlier hour)
+        store.SetString("Gold", "3");
+        store.SaveAll();
+    }
+    std::ofstream(file, std::ios::trunc) << "scribbled over";
+    engine::MemoryLogSink log;
+    SqlitePrefStore store(file);
+    EXPECT_EQ(store.GetString("Gold"), "2") << "the highest counter, not the latest stamp";
+    const auto all = store.Snapshots();
+    ASSERT_EQ(all.size(), 2u) << "the stamped one was pruned as the oldest";
+    EXPECT_EQ(all[0].filename(), "prefs.db.snapshot-000002");
+}
+
+TEST_F(SqlitePrefStoreTest, AHalfWrittenSnapshotIsClearedAtTheNextOpen) {
+    { std::ofstream(folder / "prefs.db.snapshot-000007.partial") << "half a copy"; }
+    engine::MemoryLogSink log;
+    SqlitePrefStore store(file);
+    EXPECT_TRUE(Beside(".partial").empty());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "half-written snapshot"));
+    EXPECT_TRUE(store.Snapshots().empty()) << "it was never taken for a snapshot";
+}
+
+class UnwritableSaveTest : public SqlitePrefStoreTest {
+  protected:
+    void SetUp() override {
+        SqlitePrefStoreTest::SetUp();
+        harbour_test::FaultyVfs::Install();
+        options.vfs = "faulty";
+        options.retryFrames = 3;
+    }
+    void TearDown() override {
+        harbour_test::FaultyVfs::SetMode(harbour_test::FaultyVfs::Mode::Normal);
+        SqlitePrefStoreTest::TearDown();
+    }
+    SqlitePrefStore::Options options;
+};
+
+TEST_F(UnwritableSaveTest, AFullDiskOrReadOnlyFolderKeepsTheSavePlaysFromItAndSavesWhenItCan) {
+    for (auto mode : {harbour_test::FaultyVfs::Mode::Full, harbour_test::FaultyVfs::Mode::ReadOnly}) {
+        SCOPED_TRACE(mode == harbour_test::FaultyVfs::Mode::Full ? "full disk" : "read-only folder");
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        {
+            SqlitePrefStore store(file, options);
+            store.SetString("Gold", "1000");
+            store.SaveAll();
+        }
+        const std::string before = ReadBytes(file);
+        harbour_test::FaultyVfs::SetMode(mode);
+        engine::MemoryLogSink log;
+        {
+            SqlitePrefStore store(file, options);
+            EXPECT_FALSE(store.IsOnDisk());
+            EXPECT_EQ(store.GetString("Gold"), "1000") << "plays on from the file";
+            EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "cannot be written"));
+            EXPECT_EQ(store.TakeNotice().value_or(engine::StoreNotice{}).kind, engine::StoreNotice::Kind::Unsaved);
+            EXPECT_TRUE(Beside(".damaged-").empty()) << "a good file is not moved aside";
+            EXPECT_EQ(ReadBytes(file), before);
+
+            store.SetString("Gold", "1500");
+            for (int frame = 0; frame < 10; ++frame) store.EndFrame(); // tried and failed, the game goes on
+            EXPECT_EQ(store.GetString("Gold"), "1500");
+            EXPECT_EQ(ReadFromFile(file, "Gold"), "1000");
+
+            harbour_test::FaultyVfs::SetMode(harbour_test::FaultyVfs::Mode::Normal); // room again
+            for (int frame = 0; frame < 4; ++frame) store.EndFrame();
+            EXPECT_TRUE(store.IsOnDisk());
+            EXPECT_EQ(ReadFromFile(file, "Gold"), "1500") << "everything written once it can be";
+        }
+        SqlitePrefStore again(file, options);
+        EXPECT_EQ(again.GetString("Gold"), "1500");
+    }
+}
+
+TEST_F(SqlitePrefStoreTest, ASecondCopyOfTheGameReadsTheSaveButNeverWritesIt) {
+    SqlitePrefStore first(file);
+    first.SetString("Gold", "100");
+    first.SetInt("Level", 3);
+    first.EndFrame();
+
+    engine::MemoryLogSink log;
+    {
+        SqlitePrefStore second(file);
+        EXPECT_TRUE(second.IsInUseElsewhere());
+        EXPECT_EQ(second.GetString("Gold"), "100") << "it shows the same game";
+        EXPECT_EQ(second.TakeNotice().value_or(engine::StoreNotice{}).kind, engine::StoreNotice::Kind::InUse);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "in use by another copy of the game"));
+        second.SetString("Gold", "999999");
+        second.EndFrame();
+        second.SaveAll();
+    }
+    first.SetInt("Level", 4);
+    first.EndFrame();
+    EXPECT_EQ(ReadFromFile(file, "Gold"), "100") << "no key of the second copy reached the file";
+    EXPECT_EQ(ReadFromFile(file, "Level"), "4");
 }
 
 } // namespace
