@@ -5,6 +5,7 @@
 
 #include "engine/core/FrameTime.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/PrefStore.h"
 #include "game/economy/CurrencyConsole.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/FactoryMgr.h"
@@ -48,6 +49,7 @@
 #include "game/services/SDKBundle.h"
 #include "game/services/SDKBundleSettings.h"
 #include "game/ui/GameWindows.h"
+#include "game/ui/MsgTipWindow.h"
 #include "game/ui/WindowMgr.h"
 
 void Launch::Awake() {
@@ -97,6 +99,25 @@ void Launch::Update() {
     CoDelegator::Step();
 }
 
+void Launch::TellSaveNotice() {
+    // What the player must hear about the saved game, once, when play begins.
+    const auto notice = engine::GetPrefStore().TakeNotice();
+    MsgTipWindow* tip = MsgTipWindow::Instance();
+    if (!notice || !tip) return;
+    switch (notice->kind) {
+    case engine::StoreNotice::Kind::Restored:
+        tip->ShowTip("Your save was damaged and was restored to {0} h {1} min ago",
+                     {std::to_string(notice->secondsBack / 3600), std::to_string(notice->secondsBack / 60 % 60)});
+        break;
+    case engine::StoreNotice::Kind::InUse:
+        tip->ShowTip("The game is open elsewhere: progress made here is not saved");
+        break;
+    case engine::StoreNotice::Kind::Unsaved:
+        tip->ShowTip("Cannot save right now (storage full?): progress is kept and saved later");
+        break;
+    }
+}
+
 void Launch::EndOfFrame() {
     if (m_started) FactoryMgr::Instance().SaveChangedBanks();
 }
@@ -108,6 +129,7 @@ engine::Routine Launch::InitClient() {
         OfflineMgr::Instance().OnPause(false);
         // A finished run resets now; an interrupted reset is finished.
         ResetWorldMgr::Instance().StartBattle();
+        TellSaveNotice();
     };
     // No manager starts before every table has been read.
     co_await RefDataMgr::Instance().Init();

@@ -38,6 +38,7 @@ class Launch : public SingletonMonoBehavior<Launch> {
     void InitView();
     void UpdateView();
     void SaveData();
+    static void TellSaveNotice();
 
     bool m_firstFrameDone = false;
     bool m_started = false;

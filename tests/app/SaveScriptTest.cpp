@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -97,6 +98,27 @@ TEST_F(SaveScriptTest, AfterAKillTheBankAndTheBalanceAreAsTheyWereAtOneFrame) {
         EXPECT_EQ(Bank(second[1]), bank);
         EXPECT_EQ(Gold(second[2]), gold);
     }
+}
+
+TEST_F(SaveScriptTest, ARestoredSaveIsToldToThePlayerOnceWithHowFarBackItWent) {
+    Launch(kStart, {"advance 1", "do floor.unlock 1", "advance 30"}, false);
+    Launch(kStart + 7200, {"advance 1", "gold 5000", "advance 1"}, false); // opens with a snapshot of the first
+    {
+        // The file and its journal both lost: only the snapshot is left.
+        for (const char* journal : {"harbour.db-wal", "harbour.db-shm"}) fs::remove(root / "data" / journal);
+        std::fstream f(root / "data" / "harbour.db", std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(0);
+        f << "this is no longer a database";
+    }
+    const auto third = Launch(kStart + 7200 + 3000, {"advance 1", "windows", "log 200"}, false);
+    ASSERT_EQ(third.size(), 3u);
+    const auto& windows = third[1]["windows"];
+    EXPECT_NE(std::find(windows.begin(), windows.end(), "MsgTipWindow"), windows.end()) << windows.dump();
+    EXPECT_NE(third[2].dump().find("as it was 50 min ago"), std::string::npos);
+
+    const auto fourth = Launch(kStart + 7200 + 3100, {"advance 1", "windows"}, false);
+    const auto& later = fourth[1]["windows"];
+    EXPECT_EQ(std::find(later.begin(), later.end(), "MsgTipWindow"), later.end()) << "told once";
 }
 
 } // namespace
