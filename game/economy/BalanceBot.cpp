@@ -11,6 +11,7 @@
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/FactoryMgr.h"
 #include "game/harbour/BoatModulesMgr.h"
+#include "game/harbour/TowobsMgr.h"
 #include "game/launch/Launch.h"
 #include "game/frame/RefFloor.h"
 #include "game/frame/RefProduct.h"
@@ -66,6 +67,7 @@ void BalanceBot::StepGameFrame(float dt) {
     } else {
         TimeMgr::Instance().Update(engine::GetFrameTime().deltaTime(), engine::GetFrameTime().unscaledDeltaTime());
         FactoryMgr::Instance().Update();
+        TowobsMgr::Instance().Update();
         BoatModulesMgr::Instance().Update();
         FactoryMgr::Instance().SaveChangedBanks();
     }

@@ -31,6 +31,7 @@
 #include "game/progression/boosts/BoostMgr.h"
 #include "game/progression/levelgroups/LVMgr.h"
 #include "game/progression/ceo/CEOMgr.h"
+#include "game/harbour/TowobsMgr.h"
 #include "game/progression/missions/MissionMgr.h"
 #include "game/progression/offline/OfflineMgr.h"
 #include "game/progression/settings/LanguageMgr.h"
@@ -86,7 +87,7 @@ void Launch::Update() {
         // GoldShipMgr::Instance().Update();
         CameraMgr::Instance().Update();
         FactoryMgr::Instance().Update();
-        // TowobsMgr::Instance().Update();
+        TowobsMgr::Instance().Update();
         // FishModuleMgr::Instance().Update();
         BoatModulesMgr::Instance().Update();
         BoostMgr::Instance().Update(engine::GetFrameTime().deltaTime());
@@ -157,7 +158,7 @@ void Launch::InitLogic() {
     OfflineMgr::Instance().Init();
     LVMgr::Instance().Init();
     FactoryMgr::Instance().Init();
-    // TowobsMgr::Instance().Init();
+    TowobsMgr::Instance().Init();
     // FishModuleMgr::Instance().Init();
     BoatModulesMgr::Instance().Init();
     RateMgr::Instance().Init();
