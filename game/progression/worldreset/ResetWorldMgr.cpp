@@ -18,6 +18,7 @@
 // World-reset includes: add the header of each system reset below here.
 #include "game/progression/ceo/CEOMgr.h"
 #include "game/harbour/BoatModulesMgr.h"
+#include "game/harbour/TowobsMgr.h"
 
 void ResetWorldMgr::Init() {
     m_resetWorldLevel = LocalSave::GetInt(RESET_WORLD_LEVEL, 0);
@@ -94,7 +95,7 @@ void ResetWorldMgr::RunReset(int targetLevel) {
     Send::SendMsg(SendType::ResearchRefresh);
     // AchievementMgr::Instance().Reset();
     BoatModulesMgr::Instance().Reset();
-    // TowobsMgr::Instance().Reset();
+    TowobsMgr::Instance().Reset();
     // FishModuleMgr::Instance().Reset();
     LVMgr::Instance().ResetAll();
     FactoryMgr::Instance().Reset();
