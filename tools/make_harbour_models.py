@@ -777,7 +777,7 @@ def main_camera():
     return node("MainCamera", position=p, rotation=[PITCH, 0, 0], components=[
         {"type": "Camera", "projection": "orthographic", "orthographicSize": 160, "near": 1, "far": 2500,
          "clear": "color", "background": "#8fd3f0", "main": True},
-        {"type": "CameraDragCTR", "enableViewBlockRange": True, "minGraphicSize": 110, "maxGraphicSize": 320,
+        {"type": "CameraDragCTR", "enableViewBlockRange": True, "minGraphicSize": 110, "maxGraphicSize": 380,
          "groundY": 0.0, "rollerSensitivity": 260, "moveSmoothTime": 0.2, "moveSmoothMaxSpeed": 4000,
          "viewSizeSmoothTime": 0.2}])
 
@@ -791,13 +791,15 @@ def area(name, x0, x1, z0, z1, edge):
 
 
 def camera_ranges():
-    # Ground points the screen centre may look at: wide at the closest zoom, narrower at the widest.
+    # Ground points the screen centre may look at: wide at the closest zoom, narrower at the widest. Every
+    # canal's framing (game/scene/CameraFraming.h: the level panel and the locks up to the top pool, in the
+    # free band between the bars) lies inside them at its zoom, so a drag never jumps away from it.
     write("Data/CameraMoveRange/CameraMoveRange_1", node("CameraMoveRange_1", children=[
-        area("CameraMoveRangeMin", -600.0, 120.0, -10.0, 420.0, 40.0),
-        area("CameraMoveRangeMax", -430.0, -50.0, 150.0, 260.0, 40.0)]))
+        area("CameraMoveRangeMin", -600.0, 120.0, -80.0, 470.0, 40.0),
+        area("CameraMoveRangeMax", -480.0, -60.0, -40.0, 440.0, 40.0)]))
     write("Data/CameraMoveRange/CameraMoveRange_2", node("CameraMoveRange_2", children=[
-        area("CameraMoveRangeMin", -720.0, 120.0, -60.0, 560.0, 40.0),
-        area("CameraMoveRangeMax", -500.0, -60.0, 150.0, 330.0, 40.0)]))
+        area("CameraMoveRangeMin", -720.0, 120.0, -120.0, 700.0, 40.0),
+        area("CameraMoveRangeMax", -560.0, -20.0, -80.0, 680.0, 40.0)]))
 
 
 SCENERY_LAYER = 8  # drawn, never tapped (game/scene/Tool.h)

@@ -66,7 +66,10 @@ void main() {
     if (uTextured > 0.5) c *= texture(uTexture, vUv);
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
-    float diffuse = max(dot(n, -uLightDir), 0.0);
+    // Faces turned from the sun (or grazed by it) keep a quarter of it, as light thrown back by the sky and
+    // the ground: a slope facing away is shaded, never a black band. Faces the sun lights well are as lit.
+    float facing = dot(n, -uLightDir);
+    float diffuse = max(facing, 0.0) + 0.25 * clamp(1.0 - 3.0 * facing, 0.0, 1.0);
     vec3 light = mix(vec3(1.0), uAmbient + uLightColor * diffuse, uLit);
     fragColor = vec4(c.rgb * light, c.a);
 }

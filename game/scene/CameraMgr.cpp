@@ -10,6 +10,7 @@
 #include "game/frame/ObjectPool.h"
 #include "game/frame/Send.h"
 #include "game/scene/CameraDragCTR.h"
+#include "game/scene/CameraFraming.h"
 #include "game/scene/SceneComponents.h"
 #include "game/scene/ViewableCameraArea.h"
 
@@ -90,6 +91,33 @@ void CameraMgr::OnCameraFocus_Continue(const SendArgs& args) {
 void CameraMgr::OnWorldChange() {
     if (cameraDragCTR == nullptr) return;
     RefreshCameraMoveRange();
+    FrameOpening();
+}
+
+bool CameraMgr::FrameFloor(int FloorID, int FactoryID, bool glide) {
+    if (cameraDragCTR == nullptr) return false;
+    const engine::Transform& tr = cameraDragCTR->transform();
+    const glm::ivec2 screen = engine::Camera::ScreenSize();
+    const float aspect = static_cast<float>(std::max(1, screen.x)) / static_cast<float>(std::max(1, screen.y));
+    const auto shot = CameraFraming::FrameFloor(FloorID, FactoryID, tr.Position(), tr.Right(), tr.Up(), aspect);
+    if (!shot) return false;
+    if (glide) {
+        cameraDragCTR->SetOrSize(shot->size);
+        cameraDragCTR->inDrag = false;
+        cameraDragCTR->InnerBlockDrag = true;
+        cameraDragCTR->targetPos = shot->position;
+    } else {
+        // The size first: the area the camera may stand in depends on the zoom.
+        cameraDragCTR->SetOrSizeImmediately(shot->size);
+        cameraDragCTR->SetCameraPos(shot->position);
+    }
+    return true;
+}
+
+void CameraMgr::FrameOpening() {
+    if (cameraDragCTR == nullptr) return;
+    if (FrameFloor(1, FactoryMgr::Instance().CurFactoryID(), false)) return;
+    // A factory without anchors: the camera's authored start.
     cameraDragCTR->SetCameraPos(CameraInitPOs);
-    cameraDragCTR->SetOrSize(100.0f);
+    cameraDragCTR->SetOrSize(cameraDragCTR->maxGraphicSize);
 }

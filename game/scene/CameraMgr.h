@@ -13,7 +13,7 @@ class ViewableCameraArea;
 /// ("Data/CameraMoveRange/CameraMoveRange_1" and "_2", each with the areas "CameraMoveRangeMin" and
 /// "CameraMoveRangeMax") and gives the controller the pair of the current world type. Every frame it runs
 /// the controller's smoothing; it turns `CameraFocus` and `CameraFocus_Continue` into focus moves and puts the
-/// camera back to its start on `WorldViewChange`.
+/// camera back on the factory's opening framing on `WorldViewChange`.
 class CameraMgr : public Singleton<CameraMgr> {
 public:
     void Init();
@@ -24,6 +24,13 @@ public:
     void OnCameraFocus(const SendArgs& args);
     void OnCameraFocus_Continue(const SendArgs& args);
     void OnWorldChange();
+
+    /// Brings the camera to the framing of a floor of a factory (CameraFraming), gliding (drags wait until
+    /// it has settled) or at once. False when the floor has no anchors or there is no camera.
+    bool FrameFloor(int FloorID, int FactoryID, bool glide);
+    /// The framing a factory opens with: its first canal, at once. The start of the game and every factory
+    /// switch come back to it.
+    void FrameOpening();
 
     CameraDragCTR* cameraDragCTR = nullptr;
     engine::Vec3 CameraInitPOs{0.0f};

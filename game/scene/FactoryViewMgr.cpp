@@ -14,6 +14,7 @@
 #include "game/frame/Send.h"
 #include "game/frame/ToolMgr.h"
 #include "game/harbour/FloorUIPosData.h"
+#include "game/scene/CameraMgr.h"
 #include "game/scene/ClickMesWithUI.h"
 #include "game/scene/CycleSelfProxy.h"
 #include "game/scene/FactoryView.h"
@@ -110,7 +111,12 @@ void FactoryViewMgr::InitFactory() {
         FxEarnProxy::ClearAll();
         CycleSelfProxy::RecycleAll();
     }
-    if (FactoryView* view = CreateView(info, info->FactoryID)) currentFactoryView = view;
+    if (FactoryView* view = CreateView(info, info->FactoryID)) {
+        currentFactoryView = view;
+        // A factory comes on screen with its opening picture: its first canal and its locks.
+        CameraMgr::Instance().RefreshCameraMoveRange();
+        CameraMgr::Instance().FrameOpening();
+    }
 }
 
 FactoryView* FactoryViewMgr::CreateView(FactoryInfo* info, int factoryID) {
@@ -189,9 +195,8 @@ void FactoryViewMgr::OnFloorUnlock(const SendArgs& args) {
     }
     currentFactoryView->SetFactoryStepView();
     currentFactoryView->WhenFloorViewRefresh();
-    if (engine::Transform* panel = FloorUIPosData::Instance().GetMainTr(floor->GetFloorID(), floor->FactoryID))
-        Send::SendMsg(SendType::CameraFocus,
-                      {std::any(panel->Position()), std::any(engine::Vec2(0.25f, 0.3f)), std::any(70.0f)});
+    // The new canal glides into the picture whole, its locks and its level panel.
+    CameraMgr::Instance().FrameFloor(floor->GetFloorID(), floor->FactoryID, true);
 }
 
 void FactoryViewMgr::OnFloorUpgrade(const SendArgs& args) {
@@ -217,7 +222,12 @@ void FactoryViewMgr::OnFloorEarnCoin(const SendArgs& args) {
 
 void FactoryViewMgr::OnRefreshFloorView(const SendArgs& args) {
     if (currentFactoryView == nullptr) return;
-    if (FloorView* view = currentFactoryView->GetFloorViewWithInfo(PtrArg<FloorInfo>(args, 0))) view->RefreshFloorView();
+    const FloorInfo* floor = PtrArg<FloorInfo>(args, 0);
+    if (FloorView* view = currentFactoryView->GetFloorViewWithInfo(floor)) view->RefreshFloorView();
+    // A floor refreshed while its building timer runs has just been bought: the camera shows its site.
+    if (floor != nullptr && floor->State == FloorState::WaitCutDown &&
+        floor->FactoryID == FactoryMgr::Instance().CurFactoryID())
+        CameraMgr::Instance().FrameFloor(floor->GetFloorID(), floor->FactoryID, true);
     currentFactoryView->WhenFloorViewRefresh();
     RefreshUI();
 }

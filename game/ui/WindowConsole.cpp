@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/services/AdService.h"
 #include "engine/services/Analytics.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "game/progression/settings/LanguageMgr.h"
 #include "game/progression/settings/SettingsMgr.h"
@@ -22,23 +23,38 @@ namespace {
 using engine::ConsoleArgs;
 using nlohmann::json;
 
+// The control a console path names: a window's class name and a path inside it, or a path from the scene
+// root. Null when there is none.
+engine::GameObject* FindControl(const std::string& path) {
+    const auto slash = path.find('/');
+    auto& windows = WindowMgr::Instance().allList;
+    auto it = windows.find(path.substr(0, slash));
+    if (it != windows.end() && it->second != nullptr && slash != std::string::npos)
+        return it->second->gameObject().Find(path.substr(slash + 1));
+    return engine::Scene::Instance().Find(path);
+}
+
 json Tap(const ConsoleArgs& args) {
     if (args.size() != 1) return engine::ConsoleError("usage: tap PATH (WindowName/Root/... or a path from the scene root)");
     const std::string& path = args[0];
-    const auto slash = path.find('/');
-    const std::string first = path.substr(0, slash);
-    auto& windows = WindowMgr::Instance().allList;
-    auto it = windows.find(first);
-    engine::ui::TapResult r;
-    if (it != windows.end() && it->second != nullptr && slash != std::string::npos) {
-        r = engine::ui::TapPath(it->second->gameObject(), path.substr(slash + 1));
-    } else if (engine::GameObject* target = engine::Scene::Instance().Find(path)) {
-        r = engine::ui::Tap(*target);
-    } else {
-        return engine::ConsoleError("no control at " + path);
-    }
+    engine::GameObject* target = FindControl(path);
+    if (target == nullptr) return engine::ConsoleError("no control at " + path);
+    const engine::ui::TapResult r = engine::ui::Tap(*target);
     if (!r.ok) return engine::ConsoleError(r.error);
     return json{{"tapped", path}};
+}
+
+// Where a control stands on the screen, so that a script can put a finger on it.
+json Where(const ConsoleArgs& args) {
+    if (args.size() != 1) return engine::ConsoleError("usage: where PATH");
+    engine::GameObject* target = FindControl(args[0]);
+    if (target == nullptr) return engine::ConsoleError("no control at " + args[0]);
+    auto* rt = target->GetComponent<engine::ui::RectTransform>();
+    std::optional<engine::RectF> box = rt != nullptr ? rt->ScreenRect() : std::nullopt;
+    if (!box) return engine::ConsoleError("'" + args[0] + "' is not on the screen");
+    const glm::vec2 c = box->Center();
+    return json{{"path", args[0]}, {"active", target->ActiveInHierarchy()}, {"center", {c.x, c.y}},
+                {"rect", {box->x, box->y, box->w, box->h}}};
 }
 
 json Ad(const ConsoleArgs& args) {
@@ -101,6 +117,7 @@ json AdsState() {
 void RegisterWindowConsole() {
     auto& console = engine::DevConsole::Get();
     console.Register("tap", "tap PATH: press and release on the control at PATH (WindowName/Root/BG/btnClose)", Tap);
+    console.Register("where", "where PATH: the screen rectangle and centre of the control at PATH", Where);
     console.Register("windows", "windows: the open windows, in the order they were opened",
                      [](const ConsoleArgs&) { return json{{"windows", OpenWindows()}}; });
     console.Register("ad", "ad complete|fail|nofill: how the next rewarded video ends", Ad);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <random>
 #include <sstream>
@@ -40,7 +41,7 @@ bool Has(const json& windows, const char* name) {
 
 TEST(FingerScriptTest, AFingerBuildsAndOpensWindowsAndTheBackKeyClosesThemOneAPress) {
     const std::vector<json> a = Play("advance 2\n"                                 // 0
-                                     "finger 240 545\n"                            // 1: the first canal's build button
+                                     "finger 196 506\n"                            // 1: the first canal's build button
                                      "advance 3\n"                                 // 2
                                      "state economy\n"                             // 3
                                      "finger 497 70\n"                             // 4: the settings gear
@@ -116,6 +117,77 @@ TEST(FingerScriptTest, ADragMovesTheCameraAsTheGroundFollowsTheFinger) {
     EXPECT_EQ(a[4]["frames"].get<int>(), 14) << "down, 12 moves at 30 frames a second, up";
     EXPECT_TRUE(a[7]["ok"].get<bool>());
     EXPECT_FALSE(a[8]["ok"].get<bool>());
+}
+
+// A driver fed line by line, so that a finger can be put where a control is found to be.
+class FingerGame {
+  public:
+    explicit FingerGame(const char* name) : m_driver(Config(name)) { m_driver.Start(); }
+    json operator()(const std::string& line) { return m_driver.Execute(line); }
+    /// A finger on the centre of the control at `path`; the answer of `finger`.
+    json FingerOn(const std::string& path) {
+        const json where = m_driver.Execute("where " + path);
+        EXPECT_TRUE(where["ok"].get<bool>()) << where.dump();
+        if (!where["ok"].get<bool>()) return where;
+        return m_driver.Execute("finger " + std::to_string(where["center"][0].get<double>()) + " " +
+                                std::to_string(where["center"][1].get<double>()));
+    }
+    json Camera() { return m_driver.Execute("view")["camera"]; }
+
+  private:
+    static HeadlessDriver::Config Config(const char* name) {
+        std::random_device rd;
+        const fs::path data = fs::temp_directory_path() / (std::string(name) + std::to_string(rd())) / "data";
+        fs::create_directories(data);
+        return {data, 30, 1'766'484'000};
+    }
+    HeadlessDriver m_driver;
+};
+
+double Z(const json& camera) { return camera["target"][2].get<double>(); }
+
+TEST(FingerScriptTest, BuyingACanalByFingerGlidesTheCameraToItAndAFactorySwitchComesBackToTheOpeningPicture) {
+    FingerGame game("harbour_camera_");
+    game("advance 2");
+    const json opening = game.Camera();
+    EXPECT_GT(opening["targetSize"].get<double>(), 150.0) << "the first canal and its lock fit: " << opening.dump();
+    ASSERT_EQ(game.FingerOn("WorldUI/Factory/FactoryUI(Clone)/Lock/btnUpgrade")["ui"],
+              "WorldUI/Factory/FactoryUI(Clone)/Lock/btnUpgrade");
+    game("advance 2");
+    game("gold 1000000000");
+    game("diamond 1000");
+    // The second canal's permit, bought by finger: the camera glides up to its building site.
+    game("advance 1");
+    const json before = game.Camera();
+    const char* permit = "WorldUI/Factory/FactoryUI(Clone)/TimeLock/BuildingPermit/btnUpgrade";
+    EXPECT_EQ(game.FingerOn(permit)["ui"], permit);
+    EXPECT_TRUE(game("view")["camera"]["blocked"].get<bool>()) << "drags wait while the camera glides";
+    game("advance 2");
+    const json site = game.Camera();
+    EXPECT_GT(Z(site) - Z(before), 60.0) << before.dump() << " then " << site.dump();
+    EXPECT_EQ(game("state economy")["state"]["economy"]["factories"][0]["floors"][1]["state"], "WaitCutDown");
+    game("do floor.skip 2 diamond");
+    game("do floor.confirm 2");
+    game("advance 2");
+
+    // Dragged away, over to the fishing ground and back by the arrows: the opening picture again.
+    game("drag 270 300 270 700 0.3");
+    game("advance 1");
+    EXPECT_GT(std::abs(Z(game.Camera()) - Z(opening)), 20.0) << "the drag moved the camera";
+    ASSERT_TRUE(game("where MainWindow/Root/BG/btnNext")["active"].get<bool>());
+    game.FingerOn("MainWindow/Root/BG/btnNext");
+    game("advance 3");
+    EXPECT_EQ(game("view")["factory"], 2);
+    const json fishing = game.Camera();
+    EXPECT_GT(fishing["target"][0].get<double>(), opening["target"][0].get<double>() + 50.0)
+        << "the fishing ground opens on its locks, further up its canal: " << fishing.dump();
+    game.FingerOn("MainWindow/Root/BG/btnPre");
+    game("advance 3");
+    EXPECT_EQ(game("view")["factory"], 1);
+    const json back = game.Camera();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(back["target"][i].get<double>(), opening["target"][i].get<double>(), 0.5) << back.dump();
+    EXPECT_NEAR(back["targetSize"].get<double>(), opening["targetSize"].get<double>(), 0.5);
 }
 
 } // namespace

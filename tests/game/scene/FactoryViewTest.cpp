@@ -297,8 +297,10 @@ TEST_F(FactoryViewTest, AFloorThatOpensShowsItsCanalAndTheNextStageOfTheFactory)
     EXPECT_FALSE(view->Ground_Stage[0]->ActiveSelf());
     EXPECT_TRUE(fv->decorateObj[0]->ActiveSelf());
     EXPECT_FALSE(fv->decorateObj[1]->ActiveSelf());
-    ASSERT_EQ(log.Of(SendType::CameraFocus).size(), 1u);
-    EXPECT_EQ(MsgArg<float>(log.Of(SendType::CameraFocus)[0], 2), 70.0f);
+    // The camera glides out to the whole new canal, drags held until it is there.
+    EXPECT_TRUE(log.Of(SendType::CameraFocus).empty());
+    EXPECT_GT(CameraDragCTR::Instance().OrSize(), CameraDragCTR::Instance().minGraphicSize);
+    EXPECT_TRUE(CameraDragCTR::Instance().InnerBlockDrag);
     // The second floor bought: its building site shows while the timer runs.
     FloorInfo& second = *FactoryMgr::Instance().GetCurrentFactory()->GetFloorInfoFromIndex(1);
     second.TryUnlock(false, false);
