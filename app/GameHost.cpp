@@ -7,6 +7,7 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/prefs/SqlitePrefStore.h"
 #include "engine/scene/GameObject.h"
+#include "engine/services/Analytics.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Presentation.h"
 #include "game/frame/CrashCallBack.h"
@@ -19,6 +20,8 @@ const char* kSaveFile = "harbour.db";
 void GameHost::OpenSave(const std::filesystem::path& dataFolder) {
     if (!dataFolder.empty()) engine::SetDataFolder(dataFolder);
     engine::SetPrefStore(std::make_shared<engine::SqlitePrefStore>(engine::GetDataFolder() / kSaveFile));
+    // On the desktop the analytics services are the local stand-in: their event files sit beside the save.
+    engine::Analytics::Get().SetFolder(engine::GetDataFolder());
 }
 
 void GameHost::CreateLaunch() {

@@ -18,6 +18,14 @@ AdService& AdService::Get() {
     return service;
 }
 
+namespace {
+AdProvider* g_provider = nullptr;
+} // namespace
+
+AdProvider& GetAdProvider() { return g_provider != nullptr ? *g_provider : AdService::Get(); }
+
+void SetAdProvider(AdProvider* provider) { g_provider = provider; }
+
 void AdService::Reset() {
     for (Slot& s : m_slots) s = Slot{};
     m_playing.reset();
@@ -29,15 +37,14 @@ void AdService::Reset() {
     m_autoClose = true;
 }
 
-void AdService::Initialize(std::string_view sdkKey, const Timing& timing) {
+void AdService::Initialize(std::string_view sdkKey) {
     if (m_initialized || m_starting) return;
     if (sdkKey.empty()) {
         LogError("Ad service: no SDK key is set, ads stay off");
         return;
     }
-    m_timing = timing;
     m_starting = true;
-    m_initLeft = timing.initSeconds;
+    m_initLeft = m_timing.initSeconds;
 }
 
 void AdService::Load(AdFormat format, const std::string& adUnit) {

@@ -1,15 +1,13 @@
-// The local ad mediation service: loads, shows and reports rewarded videos and interstitials on the device.
+// The desktop's stand-in ad provider: rewarded videos and interstitials played as a local card.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/services/AdProvider.h"
+
 namespace engine {
-
-enum class AdFormat { Interstitial = 0, Rewarded = 1, Banner = 2 };
-
-const char* AdFormatName(AdFormat format);
 
 /// How the next ad of a format ends; tests and the console switch it.
 enum class AdOutcome {
@@ -18,33 +16,14 @@ enum class AdOutcome {
     NoFill,      ///< the loaded ad expires and the next load finds nothing to fill
 };
 
-/// Error codes the service reports with failed loads and displays.
-inline constexpr int kAdErrorNoFill = 204;
-inline constexpr int kAdErrorNotReady = -24;
-inline constexpr int kAdErrorDisplayFailed = -23;
-
-/// What the service tells its user. Every call arrives on the main thread from within Step or a request.
-class AdServiceListener {
-public:
-    virtual ~AdServiceListener() = default;
-    virtual void OnInitialized() {}
-    virtual void OnAdLoaded(AdFormat, const std::string& /*adUnit*/) {}
-    virtual void OnAdLoadFailed(AdFormat, const std::string& /*adUnit*/, int /*errorCode*/) {}
-    virtual void OnAdDisplayed(AdFormat, const std::string& /*adUnit*/) {}
-    virtual void OnAdDisplayFailed(AdFormat, const std::string& /*adUnit*/, int /*errorCode*/) {}
-    virtual void OnAdHidden(AdFormat, const std::string& /*adUnit*/) {}
-    virtual void OnAdClicked(AdFormat, const std::string& /*adUnit*/) {}
-    virtual void OnRewardReceived(const std::string& /*adUnit*/) {}
-    virtual void OnAdRevenuePaid(AdFormat, const std::string& /*adUnit*/, double /*revenue*/) {}
-};
-
-/// The device's own ad service. There is no network: an ad "loads" after a short wait and "plays" as a
+/// The local stand-in for an ad network. There is no network: an ad "loads" after a short wait and "plays" as a
 /// full-screen card with a countdown. When the countdown ends a rewarded video pays its reward and the card
 /// may be closed; with auto-close on (the headless game) it closes by itself at that moment.
 ///
 /// One ad of each format is held at a time. Time passes only through Step, on unscaled time, so the card
-/// runs while the game is paused.
-class AdService {
+/// runs while the game is paused. Beside the provider's calls it has the controls of the card (close, click)
+/// and the switches that tests and the console use to make the next ad fail.
+class AdService : public AdProvider {
 public:
     static AdService& Get();
 
@@ -54,16 +33,23 @@ public:
         double playSeconds = 5.0; ///< the card's countdown
     };
 
-    /// Starts the service. An empty key is refused with an error line (the key itself is never logged).
-    void Initialize(std::string_view sdkKey, const Timing& timing);
-    bool IsInitialized() const { return m_initialized; }
-    void SetListener(AdServiceListener* listener) { m_listener = listener; }
+    /// How long the stand-in takes to start, to load and to play (the settings file gives them).
+    void SetTiming(const Timing& timing) { m_timing = timing; }
 
-    void Load(AdFormat format, const std::string& adUnit);
-    bool IsReady(AdFormat format, const std::string& adUnit) const;
-    void Show(AdFormat format, const std::string& adUnit);
+    void Initialize(std::string_view sdkKey) override;
+    /// Sets the timing, then starts.
+    void Initialize(std::string_view sdkKey, const Timing& timing) {
+        SetTiming(timing);
+        Initialize(sdkKey);
+    }
+    bool IsInitialized() const override { return m_initialized; }
+    void SetListener(AdProviderListener* listener) override { m_listener = listener; }
 
-    void Step(double unscaledDt);
+    void Load(AdFormat format, const std::string& adUnit) override;
+    bool IsReady(AdFormat format, const std::string& adUnit) const override;
+    void Show(AdFormat format, const std::string& adUnit) override;
+
+    void Step(double unscaledDt) override;
 
     // The card on screen.
     bool IsPlaying() const { return m_playing.has_value(); }
@@ -110,7 +96,7 @@ private:
     Slot m_slots[3];
     std::optional<Playing> m_playing;
     Timing m_timing;
-    AdServiceListener* m_listener = nullptr;
+    AdProviderListener* m_listener = nullptr;
     bool m_starting = false;
     double m_initLeft = 0;
     bool m_initialized = false;

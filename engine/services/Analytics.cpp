@@ -55,6 +55,14 @@ Analytics& Analytics::Get() {
     return analytics;
 }
 
+namespace {
+AnalyticsBackend* g_backend = nullptr;
+} // namespace
+
+AnalyticsBackend& GetAnalyticsBackend() { return g_backend != nullptr ? *g_backend : Analytics::Get(); }
+
+void SetAnalyticsBackend(AnalyticsBackend* backend) { g_backend = backend; }
+
 void Analytics::SetFolder(std::filesystem::path folder) {
     m_folder = std::move(folder);
     // Sinks made earlier move to the new folder; their key stays.

@@ -1,4 +1,4 @@
-// Analytics sinks: every event of an analytics service appended as one JSON line to a file in the data folder.
+// The desktop's stand-in analytics backend: every event of a service appended as one JSON line to a file.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,8 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/services/AnalyticsBackend.h"
 
 namespace engine {
 
@@ -38,8 +40,9 @@ private:
     std::string m_key;
 };
 
-/// The analytics services of the device, by name, and the last events across all of them (for the console).
-class Analytics {
+/// The local stand-in for the analytics services: one sink per service, by name, and the last events across
+/// all of them (for the console).
+class Analytics : public AnalyticsBackend {
 public:
     static Analytics& Get();
 
@@ -49,8 +52,9 @@ public:
 
     /// The sink of a service, created on first use ("GameAnalytics" writes "analytics_gameanalytics.jsonl").
     AnalyticsSink& Service(std::string_view name);
+    void SetKey(std::string_view service, std::string key) override { Service(service).SetKey(std::move(key)); }
     void Track(std::string_view service, std::string_view kind, std::string_view name,
-               const nlohmann::json& params = nlohmann::json::object());
+               const nlohmann::json& params) override;
 
     /// The last n events, oldest first (at most kRecent are kept).
     std::vector<nlohmann::json> Recent(size_t n) const;

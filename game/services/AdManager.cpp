@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/services/AdService.h"
+#include "engine/services/AdProvider.h"
 #include "game/frame/CoDelegator.h"
 #include "game/frame/LocalSave.h"
 #include "game/services/SDKBundle.h"
@@ -56,7 +56,7 @@ void AdManager::Init() {
 }
 
 void AdManager::Update(float dt, float unscaledDt) {
-    engine::AdService::Get().Step(unscaledDt);
+    engine::GetAdProvider().Step(unscaledDt);
     m_handler.Update(dt);
     if (!m_handler.IsInitialized()) return;
     interLogEvent.Update(dt);

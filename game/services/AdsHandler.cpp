@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/services/AdService.h"
 #include "game/services/OrbSDKTime.h"
 #include "game/services/SDKBundle.h"
 #include "game/services/SDKBundleSettings.h"
@@ -26,12 +27,14 @@ void AdsHandler::Init() {
     const SDKBundleSettings& s = SDKBundleSettings::Current();
     m_interUnit = s.Units().interstitial;
     m_rewardUnit = s.Units().rewarded;
-    AdService& service = AdService::Get();
-    service.SetListener(this);
-    service.Initialize(s.sdkKey, s.serviceTiming);
+    // The desktop's stand-in plays at the pace the settings give it; a network's own adapter has no use for it.
+    AdService::Get().SetTiming(s.serviceTiming);
+    engine::AdProvider& provider = engine::GetAdProvider();
+    provider.SetListener(this);
+    provider.Initialize(s.sdkKey);
 }
 
-bool AdsHandler::IsInitialized() const { return AdService::Get().IsInitialized(); }
+bool AdsHandler::IsInitialized() const { return engine::GetAdProvider().IsInitialized(); }
 
 void AdsHandler::Update(float dt) {
     if (m_interRetryIn > 0) {
@@ -50,13 +53,13 @@ void AdsHandler::Update(float dt) {
     }
 }
 
-void AdsHandler::LoadInterstitial() { AdService::Get().Load(AdFormat::Interstitial, m_interUnit); }
-void AdsHandler::LoadRewarded() { AdService::Get().Load(AdFormat::Rewarded, m_rewardUnit); }
+void AdsHandler::LoadInterstitial() { engine::GetAdProvider().Load(AdFormat::Interstitial, m_interUnit); }
+void AdsHandler::LoadRewarded() { engine::GetAdProvider().Load(AdFormat::Rewarded, m_rewardUnit); }
 
-bool AdsHandler::IsInterstitialReady() const { return AdService::Get().IsReady(AdFormat::Interstitial, m_interUnit); }
-bool AdsHandler::IsRewardReady() const { return AdService::Get().IsReady(AdFormat::Rewarded, m_rewardUnit); }
-void AdsHandler::ShowInterstitial() { AdService::Get().Show(AdFormat::Interstitial, m_interUnit); }
-void AdsHandler::ShowRewardAD() { AdService::Get().Show(AdFormat::Rewarded, m_rewardUnit); }
+bool AdsHandler::IsInterstitialReady() const { return engine::GetAdProvider().IsReady(AdFormat::Interstitial, m_interUnit); }
+bool AdsHandler::IsRewardReady() const { return engine::GetAdProvider().IsReady(AdFormat::Rewarded, m_rewardUnit); }
+void AdsHandler::ShowInterstitial() { engine::GetAdProvider().Show(AdFormat::Interstitial, m_interUnit); }
+void AdsHandler::ShowRewardAD() { engine::GetAdProvider().Show(AdFormat::Rewarded, m_rewardUnit); }
 
 void AdsHandler::OnInitialized() {
     LoadInterstitial();

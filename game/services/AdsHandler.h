@@ -4,13 +4,13 @@
 #include <functional>
 #include <string>
 
-#include "engine/services/AdService.h"
+#include "engine/services/AdProvider.h"
 
 /// Keeps one interstitial and one rewarded video loaded: loads both once the service has started, loads
 /// again after an ad closed or failed to show, and retries a failed load after 2, 4, ... up to 64 seconds.
 /// Every notification is reported to the analytics services; the ones the game acts on are passed up to
 /// the ad manager through the callbacks.
-class AdsHandler : public engine::AdServiceListener {
+class AdsHandler : public engine::AdProviderListener {
 public:
     std::function<void()> onInterClose;         ///< an interstitial was closed
     std::function<void()> onRewardClose;        ///< a rewarded video was closed
@@ -41,7 +41,7 @@ public:
     /// The delay before retry number `attempt` (1 = after the first failure): 2^min(6, attempt) seconds.
     static float RetryDelay(int attempt);
 
-    // engine::AdServiceListener
+    // engine::AdProviderListener
     void OnInitialized() override;
     void OnAdLoaded(engine::AdFormat format, const std::string& adUnit) override;
     void OnAdLoadFailed(engine::AdFormat format, const std::string& adUnit, int errorCode) override;

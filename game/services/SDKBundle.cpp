@@ -4,8 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
-#include "engine/prefs/DataFolder.h"
-#include "engine/services/Analytics.h"
+#include "engine/services/AnalyticsBackend.h"
 #include "game/services/SDKBundleSettings.h"
 
 EventValue::EventValue(double value) : m_text(engine::FormatDouble(value)) {}
@@ -14,7 +13,7 @@ namespace {
 
 void SendDesignEvent(const std::string& identifier) {
     engine::LogInfo("Sending event " + identifier + " to GameAnalytics");
-    engine::Analytics::Get().Track(AnalyticsService::GameAnalytics, "design", identifier);
+    engine::GetAnalyticsBackend().Track(AnalyticsService::GameAnalytics, "design", identifier, nlohmann::json::object());
 }
 
 nlohmann::json ToJson(const EventProperties& properties) {
@@ -26,12 +25,11 @@ nlohmann::json ToJson(const EventProperties& properties) {
 } // namespace
 
 void SDKBundle::Init() {
-    auto& analytics = engine::Analytics::Get();
-    if (analytics.Folder().empty()) analytics.SetFolder(engine::GetDataFolder());
+    engine::AnalyticsBackend& analytics = engine::GetAnalyticsBackend();
     const SDKBundleSettings& s = SDKBundleSettings::Current();
-    analytics.Service(AnalyticsService::GameAnalytics).SetKey(s.gameAnalyticsGameKey);
-    analytics.Service(AnalyticsService::Firebase).SetKey(s.firebaseAppId);
-    analytics.Service(AnalyticsService::Singular).SetKey(s.singularApiKey);
+    analytics.SetKey(AnalyticsService::GameAnalytics, s.gameAnalyticsGameKey);
+    analytics.SetKey(AnalyticsService::Firebase, s.firebaseAppId);
+    analytics.SetKey(AnalyticsService::Singular, s.singularApiKey);
 }
 
 void SDKBundle::TrackCustomEvent(std::string_view eventName, const EventValues& values) {
@@ -50,19 +48,19 @@ void SDKBundle::TrackCustomEvent(std::string_view eventName, const EventProperti
 void SDKBundle::TrackFirebaseCustomEvent(std::string_view eventName, std::string_view param, const EventValue& value) {
     nlohmann::json params = nlohmann::json::object();
     if (!param.empty()) params[std::string(param)] = value.Text();
-    engine::Analytics::Get().Track(AnalyticsService::Firebase, "custom", eventName, params);
+    engine::GetAnalyticsBackend().Track(AnalyticsService::Firebase, "custom", eventName, params);
 }
 
 void SDKBundle::TrackSingularCustomEvent(std::string_view eventName, const EventProperties& properties) {
-    engine::Analytics::Get().Track(AnalyticsService::Singular, "custom", eventName, ToJson(properties));
+    engine::GetAnalyticsBackend().Track(AnalyticsService::Singular, "custom", eventName, ToJson(properties));
 }
 
 void SDKBundle::TrackAdEvent(std::string_view action, std::string_view adKind, std::string_view network,
                              std::string_view placement) {
-    engine::Analytics::Get().Track(AnalyticsService::GameAnalytics, "ad", action,
-                                   {{"adType", std::string(adKind)},
-                                    {"network", std::string(network)},
-                                    {"placement", std::string(placement)}});
+    engine::GetAnalyticsBackend().Track(AnalyticsService::GameAnalytics, "ad", action,
+                                        {{"adType", std::string(adKind)},
+                                         {"network", std::string(network)},
+                                         {"placement", std::string(placement)}});
 }
 
 void SDKBundle::LevelTotalEvent() { TrackSingularCustomEvent("level_Total_Count"); }

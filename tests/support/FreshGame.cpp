@@ -31,7 +31,9 @@ void ResetGame() {
     ISingleton::ResetAll();
     RefDataMgr::ClearAll();
     engine::DevConsole::Get().Clear();
+    engine::SetAdProvider(nullptr);
     engine::AdService::Get().Reset();
+    engine::SetAnalyticsBackend(nullptr);
     engine::Analytics::Get().Reset();
     engine::SetPrefStore(nullptr);
     engine::SetClock(nullptr);

@@ -12,7 +12,7 @@ namespace {
 using engine::AdFormat;
 using engine::AdService;
 
-struct Recorder : engine::AdServiceListener {
+struct Recorder : engine::AdProviderListener {
     std::vector<std::string> calls;
     void OnInitialized() override { calls.push_back("init"); }
     void OnAdLoaded(AdFormat, const std::string& unit) override { calls.push_back("loaded " + unit); }
