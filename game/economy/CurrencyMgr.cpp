@@ -1,5 +1,8 @@
 #include "game/economy/CurrencyMgr.h"
 
+#include <cmath>
+#include <limits>
+
 #include <any>
 #include <cmath>
 
@@ -8,8 +11,9 @@
 #include "game/frame/ToolMgr.h"
 
 void CurrencyMgr::Init() {
-    m_gold = LocalSave::GetDouble(GOLD);
-    m_diamond = LocalSave::GetDouble(DIAMOND_KEY);
+    // Balances are finite and never negative, whatever the file holds.
+    m_gold = LocalSave::GetDoubleIn(GOLD, 0.0, std::numeric_limits<double>::max());
+    m_diamond = LocalSave::GetDoubleIn(DIAMOND_KEY, 0.0, std::numeric_limits<double>::max());
 }
 
 void CurrencyMgr::SetGold(double value) {

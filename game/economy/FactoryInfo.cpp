@@ -1,6 +1,7 @@
 #include "game/economy/FactoryInfo.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "game/economy/CurrencyMgr.h"
@@ -15,7 +16,7 @@
 
 FactoryInfo::FactoryInfo(int factoryID, const std::vector<const RefFloor*>& records) : FactoryID(factoryID) {
     m_coinKey = GetSaveKey(std::string(FACTORY_COIN_KEY) + std::to_string(FactoryID));
-    m_coin = LocalSave::GetDouble(m_coinKey);
+    m_coin = LocalSave::GetDoubleIn(m_coinKey, 0.0, std::numeric_limits<double>::max());
     floorDic.reserve(records.size());
     for (const RefFloor* record : records) {
         // A floor is its record: without one there is nothing to build.

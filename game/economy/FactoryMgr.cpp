@@ -17,7 +17,8 @@
 #include "game/progression/upgrades/UpgradeMgr.h"
 
 void FactoryMgr::Init() {
-    m_curFactoryID = LocalSave::GetInt(CURRENT_FACTORY_ID_KEY, InitFactoryID);
+    // One past the last factory is a finished run, waiting for its world reset.
+    m_curFactoryID = LocalSave::GetIntIn(CURRENT_FACTORY_ID_KEY, InitFactoryID, InitFactoryID, EndWorld + 1);
     m_curWorldID = LocalSave::GetInt(CUR_WORLD_ID_KEY, InitWorldID);
     m_showNextWorld = LocalSave::GetBool(SHOW_NEXT_WORLD, false);
     RefWorld = ::RefWorld::GetRef(m_curWorldID);

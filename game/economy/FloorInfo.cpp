@@ -1,5 +1,7 @@
 #include "game/economy/FloorInfo.h"
 
+#include "engine/core/Clock.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -46,9 +48,11 @@ int64_t NowSeconds() { return TimeMgr::Instance().GetTimeStamp(true); }
 
 FloorInfo::FloorInfo(::FactoryInfo* factory, const ::RefFloor* record) : RefFloor(record), FactoryInfo(factory) {
     FactoryID = factory ? factory->FactoryID : (record ? record->Factory : 0);
-    m_level = LocalSave::GetInt(GetSaveKey(FLOOR_LEVEL), 0);
-    m_prestigeLv = LocalSave::GetInt(GetSaveKey(FLOOR_PRESTIGE_LEVEL), 0);
-    m_unlockTime = LocalSave::GetLong(GetSaveKey(FLOOR_UNLOCK_TIME));
+    // A floor is at most level 25 and prestiged at most as often as its position; its timer started within
+    // the calendar the clock knows.
+    m_level = LocalSave::GetIntIn(GetSaveKey(FLOOR_LEVEL), 0, 0, 25);
+    m_prestigeLv = LocalSave::GetIntIn(GetSaveKey(FLOOR_PRESTIGE_LEVEL), 0, 0, std::max(GetFloorID(), 0));
+    m_unlockTime = LocalSave::GetLongIn(GetSaveKey(FLOOR_UNLOCK_TIME), 0, engine::kLatestUtcMs / 1000);
 
     if (m_level > 0)
         State = FloorState::Unlock;

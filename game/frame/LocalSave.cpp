@@ -1,5 +1,8 @@
 #include "game/frame/LocalSave.h"
 
+#include <cmath>
+#include <limits>
+
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/prefs/PrefStore.h"
@@ -40,14 +43,54 @@ void LocalSave::SetLong(std::string_view key, std::int64_t value) {
 }
 
 bool LocalSave::TryGetDouble(std::string_view key, double& value) {
-    const std::string text = GetString(key, "0");
-    if (auto parsed = engine::ParseDouble(text)) {
+    value = 0.0;
+    if (!HasKey(key)) return true;
+    // A value of another kind reads as the default: a text that no number can be tells it apart.
+    static constexpr std::string_view kNotText = "\x01not a text\x01";
+    const std::string text = GetString(key, kNotText);
+    if (text == kNotText) {
+        constexpr int kNoInt = std::numeric_limits<int>::min();
+        const int i = GetInt(key, kNoInt);
+        const float f = GetFloat(key, std::numeric_limits<float>::quiet_NaN());
+        value = i != kNoInt ? static_cast<double>(i) : std::isfinite(f) ? static_cast<double>(f) : 0.0;
+        engine::LogError(std::string(key) + " Error:a number stored as " + (i != kNoInt ? "an int" : "a float") +
+                         ", read as " + engine::FormatDouble(value));
+        return true;
+    }
+    if (auto parsed = engine::ParseDouble(text); parsed && std::isfinite(*parsed)) {
         value = *parsed;
         return true;
     }
-    value = 0.0;
-    engine::LogError(text + " Error:Input string was not in a correct format.");
+    engine::LogError(text + " Error:Input string was not in a correct format. (" + std::string(key) + ")");
     return false;
+}
+
+int LocalSave::GetIntIn(std::string_view key, int defaultValue, int min, int max) {
+    const int value = GetInt(key, defaultValue);
+    if (value >= min && value <= max) return value;
+    const int kept = value < min ? min : max;
+    engine::LogError(std::string(key) + " Error:" + std::to_string(value) + " is outside " + std::to_string(min) +
+                     " to " + std::to_string(max) + ", read as " + std::to_string(kept));
+    return kept;
+}
+
+double LocalSave::GetDoubleIn(std::string_view key, double min, double max) {
+    const double value = GetDouble(key);
+    if (value >= min && value <= max) return value;
+    const double kept = value < min ? min : max;
+    engine::LogError(std::string(key) + " Error:" + engine::FormatDouble(value) + " is outside " +
+                     engine::FormatDouble(min) + " to " + engine::FormatDouble(max) + ", read as " +
+                     engine::FormatDouble(kept));
+    return kept;
+}
+
+std::int64_t LocalSave::GetLongIn(std::string_view key, std::int64_t min, std::int64_t max) {
+    const std::int64_t value = GetLong(key);
+    if (value >= min && value <= max) return value;
+    const std::int64_t kept = value < min ? min : max;
+    engine::LogError(std::string(key) + " Error:" + std::to_string(value) + " is outside " + std::to_string(min) +
+                     " to " + std::to_string(max) + ", read as " + std::to_string(kept));
+    return kept;
 }
 
 double LocalSave::GetDouble(std::string_view key) {

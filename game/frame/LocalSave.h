@@ -39,12 +39,20 @@ class LocalSave {
     static void SetLong(std::string_view key, std::int64_t value);
 
     /// Written rounded to a whole number ("0" format: digits only, "-" when negative). An absent key is 0.
-    /// Text that does not parse reads as 0 and logs "<text> Error:<why>"; TryGetDouble then returns false.
+    /// Text that does not parse, or that is no finite number ("nan", "inf"), reads as 0 and logs
+    /// "<text> Error:<why>"; TryGetDouble then returns false. A number stored as an int or a float (an older
+    /// or a damaged save) is read as the number it is, with an error line naming the key.
     static double GetDouble(std::string_view key);
     static bool TryGetDouble(std::string_view key, double& value);
     static void SetDouble(std::string_view key, double value);
     /// The text SetDouble stores for `value`.
     static std::string FormatDouble(double value);
+
+    // Values kept within their meaning when read: a stored value outside min … max (a damaged or edited
+    // save) is taken at the nearest end, and one error line names the key and what it held.
+    static int GetIntIn(std::string_view key, int defaultValue, int min, int max);
+    static double GetDoubleIn(std::string_view key, double min, double max);
+    static std::int64_t GetLongIn(std::string_view key, std::int64_t min, std::int64_t max);
 
     /// A date in its "en-US" general text; an absent key reads `defaultValue`. A stored text that does not
     /// parse also reads `defaultValue` and logs an error line.

@@ -15,7 +15,7 @@ std::string BackpackKey(int index) {
 } // namespace
 
 BoostInfo::BoostInfo(const RefBoost* row) : refBoost(row), index(row->Index) {
-    m_boostBackpack = LocalSave::GetInt(BackpackKey(index), 0);
+    m_boostBackpack = LocalSave::GetIntIn(BackpackKey(index), 0, 0, kMaxBackpack);
 }
 
 void BoostInfo::SetBoostBackpack(int value) {
@@ -34,5 +34,6 @@ void BoostInfo::Use(int count) {
 }
 
 void BoostInfo::Add(bool /*showTip*/) {
+    if (m_boostBackpack >= kMaxBackpack) return;
     SetBoostBackpack(m_boostBackpack + 1);
 }

@@ -9,6 +9,9 @@ class BoostInfo {
   public:
     explicit BoostInfo(const RefBoost* row);
 
+    /// The most units a backpack holds: far more than anyone collects, far from overflowing a count.
+    static constexpr int kMaxBackpack = 1'000'000;
+
     const RefBoost* refBoost;
     int index; ///< the row's Index
 
@@ -18,7 +21,7 @@ class BoostInfo {
 
     /// Uses `count` units; with fewer owned it logs "Not much boost_" + index and changes nothing.
     void Use(int count);
-    /// One more unit in the backpack (`showTip` has no effect).
+    /// One more unit in the backpack, up to kMaxBackpack (`showTip` has no effect).
     void Add(bool showTip);
 
   private:

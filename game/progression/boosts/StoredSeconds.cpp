@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "game/frame/LocalSave.h"
@@ -19,6 +20,14 @@ std::int64_t StoredSeconds::Read(std::string_view key) {
     if (!value || engine::Trim(text).size() != text.size()) {
         engine::LogError(std::string(key) + " Error:" + text);
         return 0;
+    }
+    // A stamp beyond the calendar the clock knows is none the game wrote; kept within it, the arithmetic
+    // of the countdowns cannot overflow.
+    if (*value < 0 || *value > engine::kLatestUtcMs / 1000) {
+        const std::int64_t kept = *value < 0 ? 0 : engine::kLatestUtcMs / 1000;
+        engine::LogError(std::string(key) + " Error:" + text + " is outside the calendar, read as " +
+                         std::to_string(kept));
+        return kept;
     }
     return *value;
 }
