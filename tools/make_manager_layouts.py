@@ -92,7 +92,7 @@ def achievement_row():
             text_node("txtReward", "", (500, 40), (10, 0), font=24, color=SEA, bold=True, key=False,
                       align="left"),
         ]),
-        text_node("txtDesc", "", (400, 56), (-92, 8), font=26, color=INK, bold=True, key=False, align="left",
+        text_node("txtDesc", "", (420, 56), (-82, 8), font=26, color=INK, bold=True, key=False, align="left",
                   wrap=True),
         node("fillBg", [rect((400, 34), (-92, -50)), image(SAND_DARK, "round", sliced=True, raycast=False)], [
             node("fill", [stretch(), image(GREEN, "round", raycast=False, imageType="filled",
@@ -136,6 +136,7 @@ def achievements():
 
 def main():
     write("Win_CEOWindow", ceo())
+    write("Win_AchievementWindow", achievements())
 
 
 if __name__ == "__main__":

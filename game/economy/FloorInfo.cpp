@@ -227,7 +227,9 @@ void FloorInfo::RefreshProfit() {
         efficiencyMul = 1.0f + upgrades.GetProfit(ProfitType::Efficiency, FactoryID);
         revenueMul = 1.0f + upgrades.GetProfit(ProfitType::Revenue, FactoryID);
     }
-    if (RefFloor) achieveProfit = std::max(achieveProfit, AchievementMgr::Instance().GetProfit(RefFloor->Factory));
+    // Every claimed goal of the factory adds its Profit to the gain factor; a new world, with no claims left,
+    // brings the factor back to 1.
+    if (RefFloor) achieveProfit = 1.0f + AchievementMgr::Instance().GetProfit(RefFloor->Factory);
     RefreshData();
 }
 

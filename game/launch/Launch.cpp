@@ -30,6 +30,7 @@
 // Start-up includes: add the header of each manager listed below here.
 #include "game/progression/boosts/BoostMgr.h"
 #include "game/progression/levelgroups/LVMgr.h"
+#include "game/progression/achievements/AchievementMgr.h"
 #include "game/progression/ceo/CEOMgr.h"
 #include "game/harbour/TowobsMgr.h"
 #include "game/progression/missions/MissionMgr.h"
@@ -152,7 +153,8 @@ void Launch::InitLogic() {
     MissionMgr::Instance().Init();
     CEOMgr::Instance().Init();
     UpgradeMgr::Instance().Init();
-    // AchievementMgr::Instance().InitDic(); AchievementMgr::Instance().InitMsg();
+    AchievementMgr::Instance().InitDic();
+    AchievementMgr::Instance().InitMsg();
     BoostMgr::Instance().Init();
     SpinMgr::Instance().Init();
     OfflineMgr::Instance().Init();

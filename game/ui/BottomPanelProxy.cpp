@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "game/economy/FactoryMgr.h"
 #include "game/frame/Send.h"
+#include "game/progression/achievements/AchievementMgr.h"
 #include "game/progression/missions/MissionMgr.h"
 #include "game/scene/Util.h"
 #include "game/ui/HudEntry.h"
@@ -179,8 +180,9 @@ void BottomPanelProxy::RefreshMissionTip() {
 }
 
 void BottomPanelProxy::RefreshAchievement() {
-    // Achievements to claim are counted by the achievements system; until it is in the game there are none.
-    Util::SetExpandActive(achTipTR, false);
+    const int n = AchievementMgr::Instance().GetCanCompleteCount();
+    Util::SetExpandActive(achTipTR, n > 0);
+    if (n > 0 && txtAchTip != nullptr) txtAchTip->SetText(std::to_string(n));
 }
 
 void BottomPanelProxy::ShowBtn(bool isShow) {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/UISystem.h"
+#include "game/progression/achievements/AchievementWindow.h"
 #include "game/progression/ceo/CEOWindow.h"
 #include "game/progression/missions/MissionWindow.h"
 #include "game/progression/offline/OfflineWindow.h"
@@ -75,4 +76,5 @@ void RegisterGameUIComponents() {
     Window<GameClearWindow>(r);
     Window<CEOWindow>(r);
     Window<FlyRewardWindow>(r);
+    Window<AchievementWindow>(r);
 }

@@ -16,6 +16,7 @@
 #include "game/scene/FactoryViewMgr.h"
 #include "game/ui/WindowMgr.h"
 // World-reset includes: add the header of each system reset below here.
+#include "game/progression/achievements/AchievementMgr.h"
 #include "game/progression/ceo/CEOMgr.h"
 #include "game/harbour/BoatModulesMgr.h"
 #include "game/harbour/TowobsMgr.h"
@@ -93,7 +94,7 @@ void ResetWorldMgr::RunReset(int targetLevel) {
     CEOMgr::Instance().Reset();
     UpgradeMgr::Instance().Reset();
     Send::SendMsg(SendType::ResearchRefresh);
-    // AchievementMgr::Instance().Reset();
+    AchievementMgr::Instance().Reset();
     BoatModulesMgr::Instance().Reset();
     TowobsMgr::Instance().Reset();
     // FishModuleMgr::Instance().Reset();
