@@ -121,4 +121,28 @@ TEST_F(SaveScriptTest, ARestoredSaveIsToldToThePlayerOnceWithHowFarBackItWent) {
     EXPECT_EQ(std::find(later.begin(), later.end(), "MsgTipWindow"), later.end()) << "told once";
 }
 
+TEST_F(SaveScriptTest, AWelcomeBackOfferLeftOpenAtQuitIsOfferedAgainAtTheNextStartOnce) {
+    const auto first = Launch(kStart,
+                              {"advance 1", "do floor.unlock 1", "advance 30", "pause", "clock 7200", "resume",
+                               "advance 1", "state offline", "state currency"},
+                              false); // quits with the offer up
+    ASSERT_EQ(first.size(), 9u);
+    const json& offer = first[7]["state"]["offline"]["window"];
+    ASSERT_TRUE(offer["open"]) << offer.dump();
+    const double reward = offer["reward"].get<double>();
+    ASSERT_GT(reward, 0.0);
+
+    const auto second = Launch(kStart + 7300, {"advance 2", "state offline", "state currency",
+                                                "tap OfflineWindow/Root/BG/btnClose", "advance 2", "state currency"},
+                               false);
+    ASSERT_EQ(second.size(), 6u);
+    const json& again = second[1]["state"]["offline"]["window"];
+    EXPECT_TRUE(again["open"]) << "offered again: " << again.dump();
+    EXPECT_GE(again["reward"].get<double>(), reward);
+    EXPECT_NEAR(Gold(second[5]), Gold(second[2]) + again["reward"].get<double>(), 1.0) << "paid once, when taken";
+
+    const auto third = Launch(kStart + 7400, {"advance 2", "state offline"}, false);
+    EXPECT_FALSE(third[1]["state"]["offline"]["window"]["open"]) << "a taken offer never comes back";
+}
+
 } // namespace

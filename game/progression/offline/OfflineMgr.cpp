@@ -24,6 +24,13 @@ void OfflineMgr::Init() {
         engine::LogError(std::string(OFFLINE_DATE_KEY) + " Error:" + std::to_string(m_offlineDate));
         m_offlineDate = 0;
     }
+    // An offer is at most an absence or two at the cap: anything more is no offer the game made.
+    m_pendingOffer = StoredSeconds::Read(OFFLINE_OFFER_KEY);
+    if (m_pendingOffer > 2 * MaxOffTime()) {
+        engine::LogError(std::string(OFFLINE_OFFER_KEY) + " Error:" + std::to_string(m_pendingOffer));
+        m_pendingOffer = 2 * MaxOffTime();
+    }
+    m_startResumed = false;
     hasInit = true;
     RegisterOfflineConsole();
 }
@@ -43,9 +50,28 @@ void OfflineMgr::OnPause(bool pause) {
     engine::LogInfo("OffTime :" + std::to_string(t));
     SetOfflineDate(Now());
     Send::SendMsg(SendType::OfflineTimeGain, {std::any(t)});
-    if (t >= showWindowTime) {
-        if (OfflineWindow* window = OfflineWindow::Instance()) window->OpenWindow(t);
+    std::int64_t offer = t >= showWindowTime ? t : 0;
+    if (!m_startResumed) {
+        // An offer the last session showed and never paid (it quit with the window open) comes back once,
+        // with this absence; a window that is still up adds the new absence to what it offers.
+        m_startResumed = true;
+        offer += m_pendingOffer;
+        if (offer != m_pendingOffer) SetPendingOffer(offer);
+    } else if (offer > 0) {
+        SetPendingOffer(m_pendingOffer + offer);
     }
+    if (offer > 0) {
+        if (OfflineWindow* window = OfflineWindow::Instance()) window->OpenWindow(offer);
+    }
+}
+
+void OfflineMgr::OfferTaken() {
+    if (m_pendingOffer != 0) SetPendingOffer(0);
+}
+
+void OfflineMgr::SetPendingOffer(std::int64_t seconds) {
+    m_pendingOffer = seconds;
+    StoredSeconds::Write(OFFLINE_OFFER_KEY, seconds);
 }
 
 std::int64_t OfflineMgr::MaxOffTime() const {

@@ -15,6 +15,8 @@
 class OfflineMgr : public Singleton<OfflineMgr> {
   public:
     static constexpr std::string_view OFFLINE_DATE_KEY = "OfflineDate";
+    /// Seconds of absence offered in the welcome-back window and not taken yet.
+    static constexpr std::string_view OFFLINE_OFFER_KEY = "OfflineOfferPending";
 
     int maxOffTime = 300;     ///< base cap of a counted absence, seconds
     int showWindowTime = 300; ///< the shortest absence that opens the window, seconds
@@ -40,10 +42,20 @@ class OfflineMgr : public Singleton<OfflineMgr> {
     std::int64_t OfflineDate() const { return m_offlineDate; }
     void SetOfflineDate(std::int64_t value);
 
+    /// The welcome-back offer has paid: nothing is left to offer again.
+    void OfferTaken();
+    /// Seconds of absence offered and not taken: a game that quits with the window open offers them again
+    /// at its next start, on top of the new absence.
+    std::int64_t PendingOffer() const { return m_pendingOffer; }
+
   private:
     friend class Singleton<OfflineMgr>;
     OfflineMgr() = default;
 
+    void SetPendingOffer(std::int64_t seconds);
+
     bool hasInit = false;
+    bool m_startResumed = false; ///< the resume that begins play has run
     std::int64_t m_offlineDate = 0;
+    std::int64_t m_pendingOffer = 0;
 };

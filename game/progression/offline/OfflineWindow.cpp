@@ -8,6 +8,7 @@
 #include "game/economy/FactoryMgr.h"
 #include "game/frame/Send.h"
 #include "game/frame/ToolMgr.h"
+#include "game/progression/offline/OfflineMgr.h"
 #include "game/scene/Util.h"
 #include "game/services/MyAdManager.h"
 #include "game/ui/MsgTipWindow.h"
@@ -79,6 +80,7 @@ void OfflineWindow::Collect(int k) {
     if (collected) return;
     collected = true;
     CurrencyMgr::Instance().AddCoin(reward * k);
+    OfflineMgr::Instance().OfferTaken();
     Send::SendMsg(SendType::ShowFlyCoin, {std::any(CurrencyType::Cash),
                                           std::any(gameObject().transform().Position()), std::any(20)});
 }
