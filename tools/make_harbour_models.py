@@ -648,9 +648,19 @@ BOAT_KINDS = {
 }
 
 
+# Hull length of each kind of boat, in scene units.
+BOAT_LENGTH = {"rowing": 20, "punt": 22, "narrow": 30, "launch": 22, "cruiser": 28, "paddle": 28, "yacht": 26,
+               "barge": 30, "trawler": 26, "factory": 32, "container": 32, "tanker": 32, "clipper": 30}
+
+
+def boat_lengths():
+    """The hull length of every collection boat, by its model number (Boat1 ... Boat24)."""
+    kinds = [kind for world in (1, 2, 3) for (_, _, kind) in BOAT_KINDS[world]]
+    return {i + 1: BOAT_LENGTH[kind] for i, kind in enumerate(kinds)}
+
+
 def boat(index, hull, deck, kind, golden=False):
-    length = {"rowing": 20, "punt": 22, "narrow": 30, "launch": 22, "cruiser": 28, "paddle": 28, "yacht": 26,
-              "barge": 30, "trawler": 26, "factory": 32, "container": 32, "tanker": 32, "clipper": 30}[kind]
+    length = BOAT_LENGTH[kind]
     beam = min(12.0, length * 0.42)
     depth = 4.0
     parts = [{"shape": "hull", "length": length, "beam": round(beam, 2), "depth": depth, "bow": 0.35, "sheer": 0.12,
@@ -776,7 +786,9 @@ def main_camera():
     p = camera_pos(*paths.CAMERA_HOME)
     return node("MainCamera", position=p, rotation=[PITCH, 0, 0], components=[
         {"type": "Camera", "projection": "orthographic", "orthographicSize": 160, "near": 1, "far": 2500,
-         "clear": "color", "background": "#8fd3f0", "main": True},
+         "clear": "color", "background": "#8fd3f0", "main": True,
+         # Every layer but "UI" (5): models shown inside windows are drawn by their window's own camera.
+         "cullingMask": 0xFFFFFFFF & ~(1 << 5)},
         {"type": "CameraDragCTR", "enableViewBlockRange": True, "minGraphicSize": 110, "maxGraphicSize": 380,
          "groundY": 0.0, "rollerSensitivity": 260, "moveSmoothTime": 0.2, "moveSmoothMaxSpeed": 4000,
          "viewSizeSmoothTime": 0.2}])

@@ -67,7 +67,7 @@ def offer_button(name, y, sprite, color, extra=(), active=True):
 def right_panel():
     mult_text = text_node("Text", "", (110, 40), (0, -44), font=28, bold=True, key=False)
     ill = offer_button("btnIllustrations", -470, "icon_ship", SEA_LIGHT)
-    ill["children"][0]["children"].append(badge("Tip", (40, 40)))
+    ill["children"][0]["children"].append(badge("Tip", (40, 40), text="!"))
     return node("RightPanel", [stretch()], [
         offer_button("btnSpin", -230, "icon_spin", ORANGE),
         offer_button("btnMultiple", -350, "icon_boost", "#7B4FD6ff", [mult_text]),

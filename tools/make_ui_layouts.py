@@ -269,14 +269,27 @@ def tow_models(kind):
 
 
 def new_floor():
-    poses = [{"Name": "Boat%d" % (8 - i), "LocalPos": [0, -20, -200], "LocalRotate": [10, 150 + 5 * i, 0],
-              "LocalScale": [60, 60, 60]} for i in range(8)]
+    # One pose per collection boat, read from the end (boat b stands at position count - b), each scaled so
+    # that its hull spans the same width of the stage and turned a little more the longer it is.
+    from make_harbour_models import boat_lengths
+    lengths = boat_lengths()
+    poses = []
+    for b in sorted(lengths, reverse=True):
+        scale = round(10.0 * 26.0 / lengths[b], 2)
+        poses.append({"Name": "Boat%d" % b, "LocalPos": [0, -30, 0], "LocalRotate": [20, 120 + lengths[b], 0],
+                      "LocalScale": [scale, scale, scale]})
+    # The stage's own camera draws the "UI" layer over the window, framed on the stage by the window.
+    stage_camera = {"name": "StageCamera", "position": [0, 0, -1000],
+                    "components": [{"type": "Camera", "projection": "orthographic", "orthographicSize": 150,
+                                    "near": 1, "far": 2000, "depth": 10, "clear": "depth", "cullingMask": [5],
+                                    "overlay": True}]}
     model = node("Model", [rect((600, 420), (0, 20))], [
         node("TowBoatLV2", [rect((600, 300), (0, 20))], [
             dict(tow_models("TowBoat_old"), components=[rect((300, 200), (-150, 0))]),
             dict(tow_models("TowBoat_New"), components=[rect((300, 200), (150, 0))]),
         ]),
-        node("BoatRoot", [rect((400, 300), (0, 20)), {"type": "PileOfStones", "TranDatas": poses}], active=False),
+        node("BoatRoot", [rect((520, 320), (0, 20)), {"type": "PileOfStones", "TranDatas": poses}], [stage_camera],
+             active=False),
         text_node("BoatText", "", (500, 60), (0, -170), font=36, color=ORANGE, key=False, rich=True),
     ])
     return window("NewFloorWindow", dict(MODAL, closeOnEmpty=False), [

@@ -47,7 +47,10 @@ Camera* Camera::Main() {
     auto all = AllActive();
     for (Camera* c : all)
         if (c->isMain) return c;
-    return all.empty() ? nullptr : all.front();
+    // An overlay camera shows models inside windows; it never stands for the view of the world.
+    for (Camera* c : all)
+        if (!c->overlay) return c;
+    return nullptr;
 }
 
 RectF Camera::PixelRect() const {
@@ -186,6 +189,7 @@ bool Camera::Load(const nlohmann::json& data) {
             warn("viewport");
     }
     if (auto it = data.find("main"); it != data.end() && it->is_boolean()) isMain = it->get<bool>();
+    if (auto it = data.find("overlay"); it != data.end() && it->is_boolean()) overlay = it->get<bool>();
     return true;
 }
 

@@ -16,7 +16,8 @@ namespace engine {
 
 /// A camera draws the objects of its layers from its object's place, looking along the object's +Z with
 /// +Y up. The factory view uses a perspective camera; an orthographic one suits flat views and overlays.
-/// Cameras draw in order of `depth` (lowest first); each clears what `clear` says first.
+/// Cameras draw in order of `depth` (lowest first); each clears what `clear` says first. An `overlay` camera
+/// draws after the interface, over it (a 3D model shown inside a window).
 ///
 /// Screen points are drawable pixels from the top-left corner of the screen (y down), like touches; the z of
 /// a screen point is the distance in front of the camera along its view direction.
@@ -24,7 +25,7 @@ namespace engine {
 /// Template form: {"type": "Camera", "projection": "perspective" | "orthographic", "fieldOfView": 40,
 /// "orthographicSize": 5, "near": 0.3, "far": 500, "depth": 0, "clear": "color" | "depth" | "none",
 /// "background": "#rrggbb", "cullingMask": [0, 5] (layers) or a bit mask, "viewport": [x, y, w, h], "main":
-/// true}.
+/// true, "overlay": true}.
 class Camera : public Component {
   public:
     enum class Projection { Perspective, Orthographic };
@@ -44,6 +45,7 @@ class Camera : public Component {
     uint32_t cullingMask = ~0u;     ///< bit n: layer n is drawn
     RectF viewport = RectF::Unit(); ///< part of the screen, 0..1 from the top-left
     bool isMain = false;
+    bool overlay = false; ///< drawn after the interface instead of before it
 
     /// The size of the screen in drawable pixels; the platform sets it when the window changes.
     static void SetScreenSize(glm::ivec2 size);

@@ -39,8 +39,10 @@ class Renderer {
     virtual std::string Name() const = 0;
     /// Starts a frame drawn to a target of this size in pixels, cleared to `clear`.
     virtual void BeginFrame(glm::ivec2 drawableSize, Color clear) = 0;
-    /// Every active camera, lowest depth first, each with its mesh renderers.
+    /// Every active camera but the overlay ones, lowest depth first, each with its mesh renderers.
     virtual void RenderScene();
+    /// The active overlay cameras, lowest depth first; false when there is none.
+    bool RenderOverlays();
     virtual void RenderCamera(const Camera& camera) = 0;
     /// The 2D batch over everything drawn so far (its depth is ignored).
     virtual void RenderBatch(Batch2D& batch) = 0;

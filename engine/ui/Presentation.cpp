@@ -36,6 +36,14 @@ void DrawPresentation(Renderer& renderer, Batch2D& batch) {
         pixelsPerUnit = static_cast<float>(Camera::ScreenSize().y) / (2.0f * camera->orthographicSize);
     AnimationSystem::Get().Draw(batch, ProjectMain, pixelsPerUnit);
     UISystem::Get().Draw(batch);
+    // Models shown inside windows stand over the interface: what is batched so far is drawn first.
+    bool overlays = false;
+    for (const Camera* camera : Camera::AllActive())
+        overlays = overlays || camera->overlay;
+    if (!overlays) return;
+    renderer.RenderBatch(batch);
+    batch.Begin(batch.TargetSize());
+    renderer.RenderOverlays();
 }
 
 } // namespace engine::ui

@@ -29,6 +29,7 @@
 #include "game/scene/SceneConsole.h"
 // Start-up includes: add the header of each manager listed below here.
 #include "game/progression/boosts/BoostMgr.h"
+#include "game/progression/collection/IllustrationsMgr.h"
 #include "game/progression/levelgroups/LVMgr.h"
 #include "game/progression/achievements/AchievementMgr.h"
 #include "game/progression/ceo/CEOMgr.h"
@@ -183,7 +184,7 @@ void Launch::InitLogic() {
 
 void Launch::DataInit() {
     // Data sets, in this order: IllustrationsMgr, then the path and position data, then MesUploadMgr.
-    // IllustrationsMgr::Instance().Init();
+    IllustrationsMgr::Instance().Init();
     PathDataTool::InitAll();
     MesUploadMgr::Instance().Init();
 }

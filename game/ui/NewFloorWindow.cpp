@@ -1,11 +1,14 @@
 #include "game/ui/NewFloorWindow.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "game/frame/ObjectPool.h"
 #include "game/frame/RefIllustration.h"
 #include "game/scene/Util.h"
@@ -19,15 +22,24 @@ void NewFloorWindow::InitCtrl() {
     btnOK = Util::GetChildControl<engine::ui::Button>(root, "Root/btnOK");
     NewBoatRoot = Util::GetChild(root, "Root/Model/BoatRoot");
     pileOfStones = Util::GetChildControl<PileOfStones>(root, "Root/Model/BoatRoot");
+    stageCamera = Util::GetChildControl<engine::Camera>(root, "Root/Model/BoatRoot/StageCamera");
     for (int i = 1; i <= 5; ++i) {
-        ModelList.push_back(Util::GetChild(animalModelParent, "TowBoat_New/TowBoat/TowBoatLV" + std::to_string(i)));
-        OldModelList.push_back(Util::GetChild(animalModelParent, "TowBoat_old/TowBoat/TowBoatLV" + std::to_string(i)));
+        ModelList.push_back(
+            Util::GetChild(animalModelParent, "TowBoat_New/TowBoat/TowBoatLV" + std::to_string(i)));
+        OldModelList.push_back(
+            Util::GetChild(animalModelParent, "TowBoat_old/TowBoat/TowBoatLV" + std::to_string(i)));
     }
 }
 
-void NewFloorWindow::InitMsg() { Listen(btnOK, [this] { OnOKClick(); }); }
-void NewFloorWindow::ClearMsg() { ClearButtons(); }
-void NewFloorWindow::OnOKClick() { CloseWindow(); }
+void NewFloorWindow::InitMsg() {
+    Listen(btnOK, [this] { OnOKClick(); });
+}
+void NewFloorWindow::ClearMsg() {
+    ClearButtons();
+}
+void NewFloorWindow::OnOKClick() {
+    CloseWindow();
+}
 
 void NewFloorWindow::ShowModle(int index) {
     WindowMgr::Instance().OpenWindow<NewFloorWindow>();
@@ -47,7 +59,12 @@ void NewFloorWindow::ShowNewBoat(const RefIllustration& info, bool isFirstUnlock
     Util::SetExpandActive(NewBoatRoot, true);
     if (IncomePlus != nullptr) Util::SetExpandActive(&IncomePlus->gameObject(), true);
     const int b = info.BoatIndex;
-    if (BoatModle == nullptr) BoatModle = ObjectPool::Instance().Get("Boat", "Boat" + std::to_string(b), false);
+    // A second ship arriving while the window is open takes the stage: the first goes back to the pool.
+    if (BoatModle != nullptr && BoatModleIndex != b) RecycleBoat();
+    if (BoatModle == nullptr) {
+        BoatModle = ObjectPool::Instance().Get("Boat", "Boat" + std::to_string(b), false);
+        BoatModleIndex = b;
+    }
     if (BoatModle != nullptr) {
         SetLayer(BoatModle, "UI");
         const int count = pileOfStones ? static_cast<int>(pileOfStones->TranDatas.size()) : 0;
@@ -68,19 +85,38 @@ void NewFloorWindow::ShowNewBoat(const RefIllustration& info, bool isFirstUnlock
     else
         Util::SetText(Title, info.Name);
     if (info.IncomePlus > 0)
-        Util::SetTextFormat(IncomePlus, IncomeDes, {engine::FormatDouble(static_cast<double>(info.IncomePlus * 100.0f))});
+        Util::SetTextFormat(IncomePlus, IncomeDes,
+                            {engine::FormatDouble(static_cast<double>(info.IncomePlus * 100.0f))});
     else if (IncomePlus != nullptr)
         IncomePlus->SetText("");
 }
 
+void NewFloorWindow::OnUpdate(float, float) {
+    if (stageCamera == nullptr || NewBoatRoot == nullptr) return;
+    auto* stage = NewBoatRoot->GetComponent<engine::ui::RectTransform>();
+    const glm::ivec2 screen = engine::Camera::ScreenSize();
+    const std::optional<engine::RectF> box = stage ? stage->ScreenRect() : std::nullopt;
+    if (!box || box->w <= 0.0f || box->h <= 0.0f || screen.x <= 0 || screen.y <= 0) return;
+    // The camera looks at the stage from in front of it and sees exactly the stage's rectangle, so a model
+    // placed in the stage's own units stands where the layout puts it, at the interface's scale.
+    stageCamera->viewport = {box->x / static_cast<float>(screen.x), box->y / static_cast<float>(screen.y),
+                             box->w / static_cast<float>(screen.x), box->h / static_cast<float>(screen.y)};
+    stageCamera->orthographicSize = 0.5f * stage->Size().y * NewBoatRoot->transform().LossyScale().y;
+}
+
 void NewFloorWindow::OnClose() {
     BaseWindow::OnClose();
+    RecycleBoat();
+}
+
+void NewFloorWindow::RecycleBoat() {
     if (BoatModle == nullptr) return;
     SetLayer(BoatModle, "Default");
     ObjectPool::Instance().Recycle(BoatModle, true);
     BoatModle->transform().SetLocalScale(engine::Vec3(1.0f));
     BoatModle->transform().SetLocalEulerAngles(engine::Vec3(0.0f));
     BoatModle = nullptr;
+    BoatModleIndex = 0;
 }
 
 int NewFloorWindow::NameToLayer(std::string_view layerName) {
@@ -104,5 +140,6 @@ void NewFloorWindow::SetLayer(engine::GameObject* obj, std::string_view layerNam
 void NewFloorWindow::SetLayerRecursively(engine::GameObject* obj, int layer) {
     if (obj == nullptr || obj->Name().find("Smoke") != std::string::npos) return;
     obj->SetLayer(layer);
-    for (int i = 0; i < obj->ChildCount(); ++i) SetLayerRecursively(obj->GetChild(i), layer);
+    for (int i = 0; i < obj->ChildCount(); ++i)
+        SetLayerRecursively(obj->GetChild(i), layer);
 }

@@ -8,6 +8,9 @@
 
 class PileOfStones;
 class RefIllustration;
+namespace engine {
+class Camera;
+}
 namespace engine::ui {
 class Button;
 class Label;
@@ -17,7 +20,7 @@ class Label;
 /// boat on its stage when it is unlocked or looked at. The boat model comes from the object pool and goes
 /// back there when the window closes.
 class NewFloorWindow : public BaseWindowWrapper<NewFloorWindow> {
-public:
+  public:
     NewFloorWindow() = default;
     NewFloorWindow(const NewFloorWindow& other) : BaseWindowWrapper<NewFloorWindow>(other) {}
 
@@ -33,11 +36,16 @@ public:
     std::vector<engine::GameObject*> ModelList;
     std::vector<engine::GameObject*> OldModelList;
     engine::GameObject* BoatModle = nullptr;
+    int BoatModleIndex = 0; ///< the ship model BoatModle shows
+    /// Draws the "UI" layer over the interface, framed on the boat stage ("Root/Model/BoatRoot/StageCamera").
+    engine::Camera* stageCamera = nullptr;
 
     void InitCtrl() override;
     void InitMsg() override;
     void ClearMsg() override;
     void OnClose() override;
+    /// Keeps the stage camera on the stage's place on screen while the window is up.
+    void OnUpdate(float dt, float unscaledDt) override;
 
     /// The tow boats' model `index` (0 ... 4) beside the one before it.
     void ShowModle(int index);
@@ -51,4 +59,8 @@ public:
     /// Sets the layer of obj and below it; an object whose name contains "Smoke" keeps its own, and so
     /// does everything under it.
     static void SetLayerRecursively(engine::GameObject* obj, int layer);
+
+  private:
+    /// Gives the collection boat on the stage back to the pool, upright and at scale one.
+    void RecycleBoat();
 };

@@ -12,6 +12,7 @@
 #include "game/frame/Send.h"
 #include "game/frame/ToolMgr.h"
 #include "game/progression/boosts/BoostMgr.h"
+#include "game/progression/collection/IllustrationsMgr.h"
 #include "game/scene/Util.h"
 #include "game/ui/CEOPanelProxy.h"
 #include "game/ui/FactoryUI.h"
@@ -76,6 +77,8 @@ void TopPanelProxy::Subscribe(bool on) {
         {SendType::CameraClosetChange, &TopPanelProxy::OnCameraChange},
         {SendType::CameraMove, &TopPanelProxy::OnCameraChange},
         {SendType::TotalBoostMulChange, &TopPanelProxy::OnBoostChange},
+        {SendType::IllustrationUnlock, &TopPanelProxy::OnIllustrationChange},
+        {SendType::ResetWorldOver, &TopPanelProxy::OnIllustrationChange},
     };
     for (auto [type, handler] : table) {
         if (on)
@@ -175,10 +178,13 @@ void TopPanelProxy::RefreshBoost() {
     HudEntry::Show(btnMultiple, kShopWindow, des.has_value());
 }
 
+void TopPanelProxy::OnIllustrationChange(const SendArgs&) {
+    refreshIllTIp();
+}
+
 void TopPanelProxy::refreshIllTIp() {
-    // The badge counts ships that can be added to the collection; without the collection window there are
-    // none.
-    Util::SetExpandActive(IllustrationTip, false);
+    Util::SetExpandActive(IllustrationTip, HudEntry::Exists(kIllustrationsWindow) &&
+                                               IllustrationsMgr::Instance().HasAnyCanUnlock());
 }
 
 bool TopPanelProxy::IsOutOfView(const engine::Vec3& world) {

@@ -82,6 +82,7 @@ class TopPanelProxy {
     void OnHideTopPanel(const SendArgs&);
     void OnCameraChange(const SendArgs&);
     void OnBoostChange(const SendArgs&);
+    void OnIllustrationChange(const SendArgs&);
     void Subscribe(bool on);
     /// Where the new-floor button brings the camera: the build overlay's price group, if any.
     static std::optional<engine::Vec3> LockMarker();

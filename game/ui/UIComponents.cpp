@@ -4,6 +4,7 @@
 #include "engine/ui/UISystem.h"
 #include "game/progression/achievements/AchievementWindow.h"
 #include "game/progression/ceo/CEOWindow.h"
+#include "game/progression/collection/IllustrationsWindow.h"
 #include "game/progression/missions/MissionWindow.h"
 #include "game/progression/offline/OfflineWindow.h"
 #include "game/progression/settings/LangProxy.h"
@@ -27,6 +28,7 @@
 #include "game/ui/NewFloorWindow.h"
 #include "game/ui/OrbGraphicRaycaster.h"
 #include "game/ui/OrbMsgTipWindow.h"
+#include "game/ui/PileOfStones.h"
 #include "game/ui/ResetFloorWindow.h"
 #include "game/ui/SafeAdapt.h"
 #include "game/ui/TopDataWindow.h"
@@ -54,6 +56,7 @@ void RegisterGameUIComponents() {
     r.Register<RewardPlusBtnProxy>("RewardPlusBtnProxy");
     r.Register<GridLayout>("GridLayout");
     r.Register<BtnColorProxy>("BtnColorProxy");
+    r.Register<PileOfStones>("PileOfStones");
     // Windows: add each new window class here.
     Window<LoadingWindow>(r);
     Window<GameOverWindow>(r);
@@ -77,4 +80,5 @@ void RegisterGameUIComponents() {
     Window<CEOWindow>(r);
     Window<FlyRewardWindow>(r);
     Window<AchievementWindow>(r);
+    Window<IllustrationsWindow>(r);
 }

@@ -8,6 +8,7 @@
 #include "game/economy/FactoryMgr.h"
 #include "game/frame/LocalSave.h"
 #include "game/frame/Send.h"
+#include "game/progression/collection/IllustrationsMgr.h"
 #include "game/progression/levelgroups/LVMgr.h"
 #include "game/progression/missions/MissionMgr.h"
 #include "game/progression/upgrades/UpgradeMgr.h"
@@ -100,7 +101,7 @@ void ResetWorldMgr::RunReset(int targetLevel) {
     // FishModuleMgr::Instance().Reset();
     LVMgr::Instance().ResetAll();
     FactoryMgr::Instance().Reset();
-    // IllustrationsMgr::Instance().Reset();
+    IllustrationsMgr::Instance().Reset();
     if (MissionMgr::Instance().HasInit()) MissionMgr::Instance().Reset();
     // TipMgr::Instance().Reset();
 

@@ -11,6 +11,7 @@
 #include "game/frame/EnumNames.h"
 #include "game/frame/LocalSave.h"
 #include "game/frame/RefFloor.h"
+#include "game/progression/collection/IllustrationsMgr.h"
 #include "game/progression/levelgroups/LVInfo.h"
 #include "game/progression/levelgroups/LVMgr.h"
 #include "game/progression/missions/MissionMgr.h"
@@ -34,6 +35,7 @@ class ResetWorldTest : public ProgressionWorld {
 
     /// A launch on the store as it stands, in the game's start-up order, up to the moment play begins.
     void LaunchAll() {
+        IllustrationsMgr::Instance().Init();
         reset.Clear();
         reset.Init();
         currency.Init();
@@ -63,6 +65,8 @@ class ResetWorldTest : public ProgressionWorld {
         tow->SetLv(tow->refLv->InitLV + 3);
         LVMgr::Instance().GetLVInfo(3, LVProfitType::TowBoad_Num)->SetLv(2);
         BoatModulesMgr::Instance().Init();
+        IllustrationsMgr::Instance().GetInfo(1)->CallUnlock();
+        IllustrationsMgr::Instance().GetInfo(75)->CallUnlock();
     }
     /// What a run that has just been reset looks like in every system on main.
     void ExpectNewWorld(int level) {
@@ -81,6 +85,8 @@ class ResetWorldTest : public ProgressionWorld {
         EXPECT_EQ(built, 0) << "every floor of every factory back to its start";
         for (const auto& info : UpgradeMgr::Instance().All())
             EXPECT_EQ(info->Lv(), 0);
+        for (const auto& [factory, list] : IllustrationsMgr::Instance().keyValuePairs)
+            for (const auto& ship : list) EXPECT_FALSE(ship->isUnlock()) << "ship " << ship->refIllustration.Index;
         for (const auto& [id, pier] : BoatModulesMgr::Instance().Rolemodules)
             for (const auto& boat : pier->CurActiveBoatInfos) EXPECT_FALSE(boat->HasUnlock) << "factory " << id;
         for (int slot = 0; slot < MissionMgr::maxSelectMission; ++slot)
