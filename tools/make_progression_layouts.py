@@ -29,9 +29,11 @@ def offer_button(name, pos, color, caption, icon, price=None):
 
 def offline():
     reward = node("missionsBg", [rect((540, 210), (0, 40)), image(SAND_DARK, "round", sliced=True, raycast=False)], [
-        node("Boat", [rect((150, 94), (-170, 0)), image(SEA_LIGHT, "boat", raycast=False)]),
-        node("Coin", [rect((70, 70), (-30, 0)), image(WHITE, "coin_02", raycast=False)]),
-        text_node("txtCount", "0", (260, 90), (130, 0), font=56, color=INK, key=False, bold=True),
+        node("Boat", [rect((150, 94), (-170, 20)), image(SEA_LIGHT, "boat", raycast=False)]),
+        node("Coin", [rect((70, 70), (-30, 20)), image(WHITE, "coin_02", raycast=False)]),
+        text_node("txtCount", "0", (260, 90), (130, 20), font=56, color=INK, key=False, bold=True),
+        # How long the player was away, the part of it that pays and the cap it was counted against.
+        text_node("txtTime", "", (530, 56), (0, -70), font=20, color=SEA, key=False, wrap=True),
     ])
     body = [
         close_button((-6, -6)),

@@ -47,6 +47,7 @@ void OfflineMgr::OnPause(bool pause) {
         return;
     }
     const std::int64_t t = CountOffTime();
+    m_lastAwayTime = m_offlineDate == 0 ? 0 : Now() - m_offlineDate;
     engine::LogInfo("OffTime :" + std::to_string(t));
     SetOfflineDate(Now());
     Send::SendMsg(SendType::OfflineTimeGain, {std::any(t)});

@@ -39,6 +39,9 @@ class OfflineMgr : public Singleton<OfflineMgr> {
     /// The income of `time` seconds at `income` per second with the boosts that ran at the last save.
     double CountBoostReward(double income, std::int64_t time) const;
 
+    /// The whole last absence settled on resume, before the cap (seconds; 0 before the first resume).
+    std::int64_t LastAwayTime() const { return m_lastAwayTime; }
+
     std::int64_t OfflineDate() const { return m_offlineDate; }
     void SetOfflineDate(std::int64_t value);
 
@@ -58,4 +61,5 @@ class OfflineMgr : public Singleton<OfflineMgr> {
     bool m_startResumed = false; ///< the resume that begins play has run
     std::int64_t m_offlineDate = 0;
     std::int64_t m_pendingOffer = 0;
+    std::int64_t m_lastAwayTime = 0;
 };

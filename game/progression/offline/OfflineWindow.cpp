@@ -1,11 +1,14 @@
 #include "game/progression/offline/OfflineWindow.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/FactoryMgr.h"
+#include "game/frame/RefLanguage.h"
 #include "game/frame/Send.h"
 #include "game/frame/ToolMgr.h"
 #include "game/progression/offline/OfflineMgr.h"
@@ -20,6 +23,14 @@ void OfflineWindow::InitCtrl() {
     btnAD = Util::GetChildControl<engine::ui::Button>(root, "Root/BG/btnAD");
     btnDiamond = Util::GetChildControl<engine::ui::Button>(root, "Root/BG/btnDiamond");
     txtPrice = Util::GetChildControl<engine::ui::Label>(root, "Root/BG/btnDiamond/txtCount");
+    txtTime = Util::GetChildControl<engine::ui::Label>(root, "Root/BG/missionsBg/txtTime");
+}
+
+std::string OfflineWindow::DurationText(std::int64_t seconds) {
+    const std::int64_t minutes = seconds > 0 ? seconds / 60 : 0;
+    char mins[8];
+    std::snprintf(mins, sizeof mins, "%02d", static_cast<int>(minutes % 60));
+    return RefLanguage::GetValueParam("{0}h {1}min", {std::to_string(minutes / 60), mins});
 }
 
 void OfflineWindow::OpenWindow(std::int64_t offTime) {
@@ -34,6 +45,13 @@ void OfflineWindow::OpenWindow(std::int64_t offTime) {
     collected = false;
     if (txtCount != nullptr) txtCount->SetText(ToolMgr::ACNum(reward, false, 3));
     if (txtPrice != nullptr) txtPrice->SetText(std::to_string(diamondCost));
+    if (txtTime != nullptr) {
+        const auto& offline = OfflineMgr::Instance();
+        // Opened by hand (the console) there is no settled absence longer than the one offered.
+        const std::int64_t away = std::max(offline.LastAwayTime(), offTime);
+        Util::SetTextFormat(txtTime, "Away for {0}, paid for {1} (at most {2})",
+                            {DurationText(away), DurationText(offTime), DurationText(offline.MaxOffTime())});
+    }
     WindowMgr::Instance().OpenWindow<OfflineWindow>();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "game/ui/BaseWindowWrapper.h"
 
@@ -16,7 +17,8 @@ class Label;
 /// 50 diamonds. Every way out of the window pays once: a close that did not come from one of its buttons
 /// pays the plain amount.
 ///
-/// Children: "Root/BG/btnClose", "Root/BG/missionsBg/txtCount" (the reward), "Root/BG/btnAD",
+/// Children: "Root/BG/btnClose", "Root/BG/missionsBg/txtCount" (the reward), "Root/BG/missionsBg/txtTime"
+/// (the time away against the cap), "Root/BG/btnAD",
 /// "Root/BG/btnDiamond" and its price "Root/BG/btnDiamond/txtCount".
 class OfflineWindow : public BaseWindowWrapper<OfflineWindow> {
   public:
@@ -32,6 +34,10 @@ class OfflineWindow : public BaseWindowWrapper<OfflineWindow> {
     engine::ui::Button* btnAD = nullptr;
     engine::ui::Button* btnDiamond = nullptr;
     engine::ui::Label* txtPrice = nullptr;
+    engine::ui::Label* txtTime = nullptr; ///< how long the player was away, what of it pays, and the cap
+
+    /// "2h 05min": whole hours and minutes of a number of seconds, localized.
+    static std::string DurationText(std::int64_t seconds);
 
     /// Offers `offTime` seconds of the current income of all factories; nothing opens when that is 0.
     void OpenWindow(std::int64_t offTime);

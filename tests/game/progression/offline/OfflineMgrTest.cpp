@@ -6,7 +6,9 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/ui/Label.h"
 #include "game/frame/LocalSave.h"
+#include "game/progression/ceo/CEOMgr.h"
 #include "game/progression/offline/OfflineWindow.h"
 #include "tests/game/economy/MessageLog.h"
 #include "tests/game/progression/ProgressionWorld.h"
@@ -84,9 +86,28 @@ TEST_F(OfflineMgrTest, TwoHoursAwayCountAsFiveMinutes) {
     EXPECT_EQ(Factory(2).Coin(), 0.0) << "nothing built, nothing earned";
     ASSERT_TRUE(WindowOpen());
     EXPECT_DOUBLE_EQ(OfflineWindow::Instance()->reward, mgr.FactorysPerSecondIncome * 300);
+    EXPECT_EQ(OfflineWindow::Instance()->txtTime->Text(),
+              "Away for 2h 00min, paid for 0h 05min (at most 0h 05min)");
 
     Resume();
     EXPECT_EQ(Gains(log), (std::vector<std::int64_t>{300, 0})) << "each absence is measured once";
+}
+
+TEST_F(OfflineMgrTest, AFullTeamOfManagersPaysANightAwayAndTheWindowSaysSo) {
+    CEOMgr::Instance().Init();
+    for (const auto& info : CEOMgr::Instance().InfoList())
+        info->SetLv(5);
+    CEOMgr::Instance().RefreshAddition();
+    MessageLog log({SendType::OfflineTimeGain});
+    Pause();
+    Away(10 * 3600);
+    Resume();
+    EXPECT_EQ(Gains(log), std::vector<std::int64_t>{300 + 490 * 60});
+    ASSERT_TRUE(WindowOpen());
+    EXPECT_EQ(OfflineWindow::Instance()->txtTime->Text(),
+              "Away for 10h 00min, paid for 8h 15min (at most 8h 15min)");
+    // Away-profit skills raise the banks' share of the absence: 0.1 x (1 + 0.5 + 0.75 x 2 + 0.25).
+    EXPECT_FLOAT_EQ(offline.GetOffTimeRewardMul(), 0.325f);
 }
 
 TEST_F(OfflineMgrTest, AShortAbsenceCreditsTheBanksWithoutTheWindow) {
@@ -153,7 +174,8 @@ TEST_F(OfflineMgrTest, NoStampAndABackwardClockPayNothing) {
     Pause();
     Away(-3600);
     Resume();
-    EXPECT_EQ(Gains(log), (std::vector<std::int64_t>{0, 0})) << "time before a moment already seen is no absence";
+    EXPECT_EQ(Gains(log), (std::vector<std::int64_t>{0, 0}))
+        << "time before a moment already seen is no absence";
     EXPECT_EQ(Factory(1).Coin(), 0.0);
     EXPECT_FALSE(WindowOpen());
 }
