@@ -714,8 +714,14 @@ def write_boats():
         for k, (hull, deck, kind) in enumerate(BOAT_KINDS[world]):
             write("Boat/Boat%d" % idx, boat(idx, hull, deck, kind, golden=(k == 7)))
             idx += 1
-    ad = boat("AD", "#e4572e", "#f2c14e", "cruiser", golden=True)
+    # The golden ship of the treasure offers: a gold cruiser with a chest on its foredeck. Its instalments
+    # rise as coins from "BoatCount" above it.
+    ad = boat("AD", "#f2c23b", "#fff1b8", "cruiser", golden=True)
     ad["name"] = "BoatAD"
+    chest = [box([5.0, 3.0, 4.0], "#8a5a34", "#f2c23b", position=[0, 4.0, 8.5]),
+             box([5.4, 0.6, 4.4], "#ffd54a", position=[0, 5.8, 8.5])]
+    ad["components"][0]["mesh"]["parts"] += chest
+    ad["children"].append(node("BoatCount", position=[0, 18.0, 0]))
     write("Boat/BoatAD", ad)
 
 

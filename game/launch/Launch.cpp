@@ -30,6 +30,7 @@
 // Start-up includes: add the header of each manager listed below here.
 #include "game/progression/boosts/BoostMgr.h"
 #include "game/progression/collection/IllustrationsMgr.h"
+#include "game/progression/goldship/GoldShipMgr.h"
 #include "game/progression/levelgroups/LVMgr.h"
 #include "game/progression/achievements/AchievementMgr.h"
 #include "game/progression/ceo/CEOMgr.h"
@@ -40,6 +41,7 @@
 #include "game/progression/settings/RateMgr.h"
 #include "game/progression/settings/SettingsMgr.h"
 #include "game/progression/shop/ShopMgr.h"
+#include "game/progression/tips/TipMgr.h"
 #include "game/progression/upgrades/UpgradeMgr.h"
 #include "game/progression/worldreset/ResetWorldMgr.h"
 #include "game/progression/settings/SoundMgr.h"
@@ -86,14 +88,14 @@ void Launch::Update() {
     WindowMgr::Instance().Update(engine::GetFrameTime().deltaTime());
     if (BattleMgr::Instance().state == BattleState::Game) {
         // Per-frame list, in this order. Add each manager's Update at its place when it lands.
-        // GoldShipMgr::Instance().Update();
+        GoldShipMgr::Instance().Update();
         CameraMgr::Instance().Update();
         FactoryMgr::Instance().Update();
         TowobsMgr::Instance().Update();
         // FishModuleMgr::Instance().Update();
         BoatModulesMgr::Instance().Update();
         BoostMgr::Instance().Update(engine::GetFrameTime().deltaTime());
-        // TipMgr::Instance().Update();
+        TipMgr::Instance().Update();
         PlayerInputMgr::Instance().Update();
         IncomeMgr::Instance().Update(engine::GetFrameTime().deltaTime());
         // GuideChainMgr::Instance().Update();
@@ -165,7 +167,9 @@ void Launch::InitLogic() {
     // FishModuleMgr::Instance().Init();
     BoatModulesMgr::Instance().Init();
     RateMgr::Instance().Init();
-    // TipMgr::Instance().Init();
+    TipMgr::Instance().Init();
+    // No golden ship is under way at start: nothing of one is kept.
+    GoldShipMgr::Instance().Init();
     NoAdsMgr::Instance().Init();
     // The ad layer under MyAdManager: its settings, the analytics services, play time, the mediation service.
     SDKBundleSettings::Load();

@@ -1,10 +1,13 @@
 #include "game/ui/TipPanelProxy.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/frame/Send.h"
+#include "game/progression/tips/TipInfo.h"
 #include "game/scene/Util.h"
 #include "game/ui/GridLayout.h"
+#include "game/ui/TipBtnView.h"
 
 TipPanelProxy::TipPanelProxy(engine::GameObject* panel) : ItemGO(panel) {
     rectTr = Util::GetChildControl<engine::ui::RectTransform>(panel, "");
@@ -16,6 +19,7 @@ TipPanelProxy::TipPanelProxy(engine::GameObject* panel) : ItemGO(panel) {
 }
 
 TipPanelProxy::~TipPanelProxy() {
+    viewList.clear();
     Send::UnregisterMsg(SendType::ShowTip, this, &TipPanelProxy::ShowTip);
     Send::UnregisterMsg(SendType::NewWorld, this, &TipPanelProxy::HiddenAll);
 }
@@ -31,32 +35,42 @@ void TipPanelProxy::ClearData() {
     m_newWorldSubscribed = false;
 }
 
-engine::GameObject* TipPanelProxy::GetTipView() {
-    for (engine::GameObject* row : viewList)
-        if (!row->ActiveSelf()) return row;
+TipBtnView* TipPanelProxy::GetTipView() {
+    for (const auto& view : viewList)
+        if (!view->isShow) return view.get();
     if (prefabView == nullptr) return nullptr;
     engine::GameObject* row = engine::GameObject::Instantiate(*prefabView, prefabView->Parent());
     row->SetName("tip" + std::to_string(viewList.size() + 1));
-    viewList.push_back(row);
-    return row;
+    Util::SetExpandActive(row, false);
+    viewList.push_back(std::make_unique<TipBtnView>(this, row));
+    return viewList.back().get();
 }
 
 void TipPanelProxy::ShowTip(const SendArgs& objs) {
-    if (objs.empty()) return;
-    if (engine::GameObject* row = GetTipView()) row->SetActive(true);
+    const std::any* arg = objs.empty() ? nullptr : &objs[0];
+    TipInfo* const* tip = arg != nullptr ? std::any_cast<TipInfo*>(arg) : nullptr;
+    if (tip == nullptr || *tip == nullptr) {
+        engine::LogError("ShowTip without a tip");
+        return;
+    }
+    if (TipBtnView* view = GetTipView()) view->Show(*tip);
     RefreshHeight();
 }
 
 void TipPanelProxy::HiddenAll(const SendArgs&) {
-    for (engine::GameObject* row : viewList)
-        Util::SetExpandActive(row, false);
+    for (const auto& view : viewList)
+        if (view->isShow) {
+            view->tipInfo = nullptr;
+            view->isShow = false;
+            Util::SetExpandActive(view->go, false);
+        }
     RefreshHeight();
 }
 
 int TipPanelProxy::ShownCount() const {
     int n = 0;
-    for (const engine::GameObject* row : viewList)
-        n += row->ActiveSelf() ? 1 : 0;
+    for (const auto& view : viewList)
+        n += view->isShow ? 1 : 0;
     return n;
 }
 

@@ -5,7 +5,10 @@
 #include "game/progression/achievements/AchievementWindow.h"
 #include "game/progression/ceo/CEOWindow.h"
 #include "game/progression/collection/IllustrationsWindow.h"
+#include "game/progression/goldship/GoldItemWindow.h"
 #include "game/progression/missions/MissionWindow.h"
+#include "game/progression/tips/TipGiftWindow.h"
+#include "game/progression/tips/TipGuideWindow.h"
 #include "game/progression/offline/OfflineWindow.h"
 #include "game/progression/settings/LangProxy.h"
 #include "game/progression/settings/LanguageWindow.h"
@@ -81,4 +84,7 @@ void RegisterGameUIComponents() {
     Window<FlyRewardWindow>(r);
     Window<AchievementWindow>(r);
     Window<IllustrationsWindow>(r);
+    Window<TipGiftWindow>(r);
+    Window<TipGuideWindow>(r);
+    Window<GoldItemWindow>(r);
 }

@@ -14,6 +14,7 @@
 #include "game/frame/Send.h"
 #include "game/progression/collection/IllustrationItem.h"
 #include "game/progression/collection/IllustrationsMgr.h"
+#include "game/progression/goldship/GoldShipMgr.h"
 #include "game/scene/FactoryView.h"
 #include "game/scene/FactoryViewMgr.h"
 #include "game/scene/FloorView.h"
@@ -123,20 +124,8 @@ void IllustrationsWindow::OnClose() {
 }
 
 FloorInfo* IllustrationsWindow::SelectFloor(int factoryID, bool furthest, ProductInfo*& product) {
-    product = nullptr;
-    const FactoryInfo* factory = FactoryMgr::Instance().GetFacotryInfoFromID(factoryID);
-    if (factory == nullptr) return nullptr;
-    FloorInfo* chosen = nullptr;
-    for (const auto& floor : factory->FloorDic()) {
-        if (floor->Level() <= 0 || floor->productInfoList.empty()) continue;
-        ProductInfo* last = floor->productInfoList.back().get();
-        if (product == nullptr ||
-            (furthest ? last->Progress > product->Progress : last->Progress < product->Progress)) {
-            chosen = floor.get();
-            product = last;
-        }
-    }
-    return chosen;
+    FactoryInfo* factory = FactoryMgr::Instance().GetFacotryInfoFromID(factoryID);
+    return furthest ? GoldShipMgr::SelectOneFloor(factory, product) : GoldShipMgr::SelectMinFloor(factory, product);
 }
 
 void IllustrationsWindow::FocusNewBoat() {

@@ -9,8 +9,10 @@
 #include "game/frame/LocalSave.h"
 #include "game/frame/Send.h"
 #include "game/progression/collection/IllustrationsMgr.h"
+#include "game/progression/goldship/GoldShipMgr.h"
 #include "game/progression/levelgroups/LVMgr.h"
 #include "game/progression/missions/MissionMgr.h"
+#include "game/progression/tips/TipMgr.h"
 #include "game/progression/upgrades/UpgradeMgr.h"
 #include "game/progression/worldreset/GameClearWindow.h"
 #include "game/progression/worldreset/ResetWorldConsole.h"
@@ -100,10 +102,12 @@ void ResetWorldMgr::RunReset(int targetLevel) {
     TowobsMgr::Instance().Reset();
     // FishModuleMgr::Instance().Reset();
     LVMgr::Instance().ResetAll();
+    // A ship under way sails the canals that are being rebuilt: it is lost with them, before they go.
+    GoldShipMgr::Instance().Reset();
     FactoryMgr::Instance().Reset();
     IllustrationsMgr::Instance().Reset();
     if (MissionMgr::Instance().HasInit()) MissionMgr::Instance().Reset();
-    // TipMgr::Instance().Reset();
+    TipMgr::Instance().Reset();
 
     m_clearWaiting = true;
     LocalSave::SetBool(RESET_WORLD_CLEAR, true);

@@ -11,6 +11,7 @@
 #include "game/progression/missions/MissionInfo.h"
 #include "game/progression/missions/MissionMgr.h"
 #include "game/ui/TimePanelProxy.h"
+#include "game/progression/tips/TipInfo.h"
 #include "game/ui/TipPanelProxy.h"
 #include "game/ui/TopPanelProxy.h"
 
@@ -77,8 +78,9 @@ TEST_F(HudPanelsTest, TimerRowsFollowTheBonusesAndCountDownOnceASecond) {
 
 TEST_F(HudPanelsTest, TipButtonsAreReusedAndANewWorldHidesThemAll) {
     TipPanelProxy& tips = *Top().tipPanelProxy;
-    Send::SendMsg(SendType::ShowTip, {std::any(1)});
-    Send::SendMsg(SendType::ShowTip, {std::any(2)});
+    TipInfo a, b, c;
+    Send::SendMsg(SendType::ShowTip, {std::any(&a)});
+    Send::SendMsg(SendType::ShowTip, {std::any(&b)});
     EXPECT_EQ(tips.ShownCount(), 2);
     EXPECT_EQ(Height("Tip"), 2 * (108.0f + 12.0f));
 
@@ -86,7 +88,7 @@ TEST_F(HudPanelsTest, TipButtonsAreReusedAndANewWorldHidesThemAll) {
     EXPECT_EQ(tips.ShownCount(), 0);
     EXPECT_EQ(Height("Tip"), 0.0f);
 
-    Send::SendMsg(SendType::ShowTip, {std::any(3)});
+    Send::SendMsg(SendType::ShowTip, {std::any(&c)});
     EXPECT_EQ(tips.viewList.size(), 2u); // the hidden buttons come back first
     EXPECT_EQ(tips.ShownCount(), 1);
 }
