@@ -296,6 +296,109 @@ def m_x2(s, color=GREEN):
     return outlined(t, WHITE, 4.5, hexc("1B5E34"))
 
 
+# ---- the managers' portraits ---------------------------------------------------------------------------------
+NAVY = hexc("1F3B66")
+BLACK = hexc("22252B")
+
+
+def m_manager(s, k):
+    """The eight managers, each in the dress and with the tool of the job (unit square of side s, y down)."""
+    u = lambda v: s * v  # noqa: E731
+    skin = [SKIN[0], SKIN[1], SKIN[2], SKIN[0], SKIN[3], SKIN[1], SKIN[3], SKIN[2]][k]
+    hair = [hexc("9A9A9A"), hexc("5A3A22"), hexc("2B2B2B"), hexc("B5562C"), hexc("C9A15A"), hexc("1E1E1E"),
+            hexc("8A4B2A"), hexc("EFEFEF")][k]
+    suit = [NAVY, hexc("5B6B3A"), ORANGE, hexc("3A5A7A"), hexc("F2F2F2"), hexc("4A4A4A"), hexc("6B4A8A"), NAVY][k]
+    shoulders = clip(circle(u(0.5), u(1.05), u(0.44)), half_plane(0, 1, u(0.98)))
+    head = circle(u(0.5), u(0.42), u(0.19))
+    neck = round_box(u(0.5), u(0.62), u(0.07), u(0.06), u(0.02))
+    layers = outlined(union(shoulders, head, neck), suit)
+    layers += [(neck, skin), (head, skin)]
+    # Shirt collar and tie (the foreman and the captain wear no tie).
+    collar = polygon([(u(0.38), u(0.66)), (u(0.62), u(0.66)), (u(0.5), u(0.84))])
+    if k not in (2, 4):
+        layers += [(collar, WHITE), (polygon([(u(0.47), u(0.68)), (u(0.53), u(0.68)), (u(0.55), u(0.9)), (u(0.5), u(0.95)),
+                                             (u(0.45), u(0.9))]), [RED, hexc("E0B040"), RED, BLUE, RED, GOLD, GREEN, RED][k])]
+    # Hair round the back of the head.
+    layers.append((clip(circle(u(0.5), u(0.39), u(0.2)), half_plane(0, 1, u(0.33))), hair))
+    # Eyes and smile.
+    layers += [(circle(u(0.43), u(0.43), u(0.022)), INK), (circle(u(0.57), u(0.43), u(0.022)), INK),
+               (clip(ring(u(0.5), u(0.47), u(0.075), s * 0.012), half_plane(0, -1, -u(0.5))), INK),
+               (circle(u(0.37), u(0.49), u(0.03)), (240, 120, 110, 90)), (circle(u(0.63), u(0.49), u(0.03)), (240, 120, 110, 90))]
+    if k == 0:  # Harbour Master: grey beard and a peaked navy cap with a gold badge
+        beard = cut(clip(circle(u(0.5), u(0.45), u(0.2)), half_plane(0, -1, -u(0.46))), circle(u(0.5), u(0.5), u(0.05)))
+        layers += [(beard, hair), (clip(ring(u(0.5), u(0.5), u(0.05), s * 0.012), half_plane(0, -1, -u(0.5))), INK)]
+        layers += outlined(round_box(u(0.5), u(0.21), u(0.2), u(0.08), u(0.05)), NAVY, 2.5)
+        layers += outlined(round_box(u(0.5), u(0.29), u(0.23), u(0.025), u(0.02)), BLACK, 2)
+        layers += [(circle(u(0.5), u(0.2), u(0.04)), GOLD)]
+    elif k == 1:  # Lock Keeper: flat cap and the big key of the gates
+        layers += outlined(union(clip(circle(u(0.5), u(0.32), u(0.21)), half_plane(0, 1, u(0.29))),
+                                 round_box(u(0.56), u(0.29), u(0.2), u(0.025), u(0.02))), hexc("7A5A3A"), 2.5)
+        key = union(ring(u(0.8), u(0.6), u(0.065), s * 0.025), segment(u(0.8), u(0.67), u(0.8), u(0.95), s * 0.026),
+                    round_box(u(0.85), u(0.86), u(0.04), u(0.018), 1), round_box(u(0.85), u(0.93), u(0.04), u(0.018), 1))
+        layers += outlined(key, GOLD, 2.5)
+    elif k == 2:  # Dock Foreman: yellow hard hat, high-visibility vest
+        for y in (0.78, 0.88):
+            layers.append((clip(round_box(u(0.5), u(y), u(0.5), u(0.022), 1), shoulders), hexc("F7F2A0")))
+        layers += outlined(union(clip(circle(u(0.5), u(0.33), u(0.22)), half_plane(0, 1, u(0.3))),
+                                 round_box(u(0.5), u(0.3), u(0.27), u(0.028), u(0.02))), GOLD, 2.5)
+        layers += [(round_box(u(0.5), u(0.2), u(0.025), u(0.08), u(0.01)), GOLD_DARK)]
+    elif k == 3:  # Chief Engineer: goggles pushed up and a spanner
+        layers += [(round_box(u(0.5), u(0.28), u(0.21), u(0.025), 1), BLACK)]
+        for x in (0.42, 0.58):
+            layers += [(circle(u(x), u(0.28), u(0.06)), INK), (circle(u(x), u(0.28), u(0.042)), hexc("9FE3F0"))]
+        spanner = union(segment(u(0.8), u(0.95), u(0.8), u(0.66), s * 0.03), cut(circle(u(0.8), u(0.6), u(0.075)),
+                                                                                  round_box(u(0.8), u(0.53), u(0.03), u(0.06), 1)))
+        layers += outlined(spanner, hexc("B8C4D0"), 2.5)
+    elif k == 4:  # Fleet Captain: white cap with black peak and gold anchor, moustache
+        layers += [(union(circle(u(0.46), u(0.505), u(0.035)), circle(u(0.54), u(0.505), u(0.035))), hair)]
+        layers += outlined(round_box(u(0.5), u(0.2), u(0.22), u(0.075), u(0.05)), WHITE, 2.5)
+        layers += [(round_box(u(0.5), u(0.255), u(0.22), u(0.02), 1), BLACK)]
+        layers += outlined(round_box(u(0.5), u(0.29), u(0.2), u(0.022), u(0.02)), BLACK, 2)
+        anchor = union(segment(u(0.5), u(0.16), u(0.5), u(0.24), s * 0.012), segment(u(0.465), u(0.18), u(0.535), u(0.18), s * 0.012),
+                       clip(ring(u(0.5), u(0.2), u(0.04), s * 0.012), half_plane(0, -1, -u(0.21))))
+        layers += [(anchor, GOLD_DARK)]
+        layers += [(segment(u(0.2), u(0.8), u(0.3), u(0.8), s * 0.02), GOLD), (segment(u(0.7), u(0.8), u(0.8), u(0.8), s * 0.02), GOLD)]
+    elif k == 5:  # Trade Broker: round glasses, bowler hat, a coin
+        for x in (0.43, 0.57):
+            layers.append((ring(u(x), u(0.43), u(0.05), s * 0.011), INK))
+        layers.append((segment(u(0.48), u(0.43), u(0.52), u(0.43), s * 0.008), INK))
+        layers += outlined(union(clip(circle(u(0.5), u(0.25), u(0.16)), half_plane(0, 1, u(0.27))),
+                                 round_box(u(0.5), u(0.27), u(0.24), u(0.025), u(0.02))), BLACK, 2.5)
+        layers += [(round_box(u(0.5), u(0.245), u(0.15), u(0.018), 1), RED)]
+        layers += outlined(circle(u(0.82), u(0.8), u(0.1)), GOLD, 2.5) + [(star(u(0.82), u(0.8), u(0.055), u(0.025)), GOLD_DARK)]
+    elif k == 6:  # Canal Architect: beret and a rolled plan
+        layers += outlined(union(round_box(u(0.47), u(0.25), u(0.2), u(0.07), u(0.07)), circle(u(0.47), u(0.17), u(0.025))),
+                           hexc("B0306A"), 2.5)
+        plan = round_box(u(0.82), u(0.76), u(0.05), u(0.18), u(0.04))
+        layers += outlined(plan, hexc("5FA8E8"), 2.5)
+        for y in (0.66, 0.76, 0.86):
+            layers.append((segment(u(0.79), u(y), u(0.85), u(y), s * 0.008), WHITE))
+    else:  # Admiral: bicorne, gold epaulettes and a medal
+        layers += [(union(circle(u(0.44), u(0.505), u(0.035)), circle(u(0.56), u(0.505), u(0.035))), hair)]
+        for x in (0.2, 0.8):
+            layers += outlined(round_box(u(x), u(0.8), u(0.1), u(0.035), u(0.03)), GOLD, 2)
+            for dx in (-0.06, -0.02, 0.02, 0.06):
+                layers.append((segment(u(x + dx), u(0.83), u(x + dx), u(0.88), s * 0.01), GOLD_DARK))
+        layers += outlined(star(u(0.62), u(0.86), u(0.05), u(0.022)), GOLD, 1.5)
+        bicorne = clip(circle(u(0.5), u(0.36), u(0.3)), half_plane(0, 1, u(0.28)))
+        bicorne = clip(bicorne, half_plane(0, -1, -u(0.1)))
+        layers += outlined(bicorne, BLACK, 2.5)
+        layers += [(clip(ring(u(0.5), u(0.36), u(0.28), s * 0.012), half_plane(0, 1, u(0.28))), GOLD),
+                   (circle(u(0.5), u(0.17), u(0.035)), RED)]
+    return layers
+
+
+def portrait(s, color, k):
+    """A manager on a round badge of the manager's colour, shoulders cut by the rim."""
+    face = circle(s / 2, s / 2, s / 2 - 4)
+    layers = [(circle(s / 2, s / 2 + 2, s / 2 - 2), (0, 0, 0, 90)), (circle(s / 2, s / 2, s / 2 - 3), color),
+              (ring(s / 2, s / 2, s / 2 - 7, 2), (255, 255, 255, 120))]
+    inner = m_manager(s * 0.9, k)
+    off = s * 0.05
+    layers += [(clip(shift(shape, off, off + s * 0.03), face), col) for shape, col in inner]
+    return layers
+
+
 # ---- the compositions of the page ---------------------------------------------------------------------------
 def tile(s, color, motif, ring_color=None):
     """A rounded tile of colour with a picture on it (research, boosts, facilities)."""
@@ -381,12 +484,6 @@ def table_pictures():
     for key, motif in RESEARCH.items():
         p["research_" + key] = tile(s, BLUE, motif)
         p["epic_" + key] = tile(s, PURPLE, motif, GOLD)
-    hair = [hexc("5A3A22"), hexc("2B2B2B"), hexc("C9A15A"), hexc("8A4B2A"), hexc("DDDDDD"), hexc("1E1E1E"), hexc("B5562C"), hexc("EFEFEF")]
-    hats = [hexc("1F3B66"), None, hexc("E5484D"), None, hexc("2E2E2E"), hexc("43C467"), None, hexc("F7C23B")]
-    suits = [hexc("2F4A6B"), hexc("5B4B8A"), hexc("8A5A2B"), hexc("2F6B4A"), hexc("6B2F3A"), hexc("2F5F6B"), hexc("4A4A4A"), hexc("1F3B66")]
-    for k in range(8):
-        p["ceo_%d" % (k + 1)] = disc(s, [TEAL, ORANGE, BLUE, GREEN, RED, PURPLE, hexc("FF7AB6"), GOLD][k],
-                                     lambda z, k=k: m_person(z, SKIN[k % 4], hair[k], suits[k], hats[k]))
     for mul in (2, 4, 5, 10, 20, 50, 100, 500, 1000):
         p["boost_x%d" % mul] = boost_picture(s, "x%d" % mul)
     tips = {"upgrade": m_arrow_up, "research": m_flask, "achievement": m_trophy, "mission": m_clipboard,
@@ -400,7 +497,11 @@ def table_pictures():
                   "fishprice": lambda z: with_corner(m_fish(z), m_coin, z)}
     for key, motif in facilities.items():
         p["lv_" + key] = tile(s, TEAL, motif)
-    return {name: (s, s, layers, None) for name, layers in p.items()}
+    pictures = {name: (s, s, layers, None) for name, layers in p.items()}
+    # The managers' portraits are larger: the CEO window shows them big.
+    for k, color in enumerate([TEAL, ORANGE, BLUE, GREEN, RED, PURPLE, hexc("FF7AB6"), GOLD]):
+        pictures["ceo_%d" % (k + 1)] = (128, 128, portrait(128, color, k), None)
+    return pictures
 
 
 def boost_picture(s, text):

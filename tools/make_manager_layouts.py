@@ -43,6 +43,8 @@ def ceo_row():
         text_node("Text (2)", "", (290, 100), (-5, -20), font=21, color=SEA, key=False, align="left", wrap=True),
         collect,
         ad,
+        node("max", [rect((150, 84), (215, 0)), image(SEA, "round", sliced=True, raycast=False)],
+             [text_node("Text", "MAX", (130, 60), font=36, bold=True)], active=False),
     ])
     # Covers a manager that is not hired yet: only the portrait's outline and a question mark show.
     lock = node("unactive", [stretch(), image(SHADOW, "round", sliced=True, raycast=False)], [

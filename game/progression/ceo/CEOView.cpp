@@ -23,6 +23,7 @@ CEOView::CEOView(engine::GameObject* row) : go(row) {
     txtCount = Util::GetChildControl<engine::ui::Label>(go, "BG/btnCollect/txtCount");
     collectColor = Util::GetChildControl<BtnColorProxy>(go, "BG/btnCollect");
     unactive = Util::GetChild(go, "unactive");
+    max = Util::GetChild(go, "BG/max");
     btnAD = Util::GetChildControl<engine::ui::Button>(go, "BG/btnAD");
     txtAD = Util::GetChildControl<engine::ui::Label>(go, "BG/btnAD/Text");
     if (txtAD != nullptr) Util::SetTextFormat(txtAD, "level+{0}", {"1"});
@@ -52,6 +53,7 @@ void CEOView::Refresh() {
     if (btnCollect != nullptr) Util::SetExpandActive(&btnCollect->gameObject(), hired && !info->IsMax());
     if (collectColor != nullptr) collectColor->SetColor(canUpgrade);
     Util::SetExpandActive(unactive, !hired);
+    Util::SetExpandActive(max, info->IsMax());
     const bool videosLeft = !NoAdsMgr::Instance().IsMaxRewardPlusCount(AdType::CEO);
     if (btnAD != nullptr)
         Util::SetExpandActive(&btnAD->gameObject(), hired && !info->IsMax() && !canUpgrade && videosLeft);

@@ -41,4 +41,5 @@ class CEOView {
     engine::ui::Label* txtAD = nullptr;
     BtnColorProxy* collectColor = nullptr;
     engine::GameObject* unactive = nullptr;
+    engine::GameObject* max = nullptr; ///< the mark of a manager at the top level
 };

@@ -98,7 +98,9 @@ TEST_F(CEOWindowTest, TopLevelRowsHaveNoButtonsAndTheHirePanelGoesWhenAllAreHire
     EXPECT_FALSE(Shown(&window.gameObject(), "Root/BG/hire"));
     EXPECT_FALSE(Shown(window.views[0]->go, "BG/btnCollect"));
     EXPECT_FALSE(Shown(window.views[0]->go, "BG/btnAD"));
+    EXPECT_TRUE(Shown(window.views[0]->go, "BG/max"));
     EXPECT_TRUE(Shown(window.views[1]->go, "BG/btnCollect"));
+    EXPECT_FALSE(Shown(window.views[1]->go, "BG/max"));
     EXPECT_FALSE(Shown(window.views[1]->go, "BG/btnAD")) << "no CEO videos left today";
     EXPECT_EQ(Text(&window.gameObject(), "Root/BG/txtPlus"), "Free Ads: 0/10");
 }
