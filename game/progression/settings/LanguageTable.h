@@ -33,11 +33,11 @@ inline constexpr std::array<LanguageEntry, 15> kLanguages{{
     {20, SystemLanguage::Indonesian, "Bahasa Indonesia"},
     {21, SystemLanguage::Italian, "Italiano"},
     {22, SystemLanguage::Japanese, "日本語"},
-    {23, SystemLanguage::Korean, "한국인"},
+    {23, SystemLanguage::Korean, "한국어"},
     {28, SystemLanguage::Portuguese, "português"},
     {30, SystemLanguage::Russian, "русский"},
     {36, SystemLanguage::Thai, "ไทย"},
-    {37, SystemLanguage::Turkish, "Türk"},
+    {37, SystemLanguage::Turkish, "Türkçe"},
     {39, SystemLanguage::Vietnamese, "Tiếng Việt"},
 }};
 

@@ -283,7 +283,7 @@ TEST_F(TablesTest, EveryTextKeyOfTheGameIsInTheLanguageTable) {
         "Observation Deck", "Fishing Grounds",
         // the language buttons
         "English", "简体中文", "繁體中文", "Deutsch", "Español", "français", "Bahasa Indonesia", "Italiano",
-        "日本語", "한국인", "português", "русский", "ไทย", "Türk", "Tiếng Việt",
+        "日本語", "한국어", "português", "русский", "ไทย", "Türkçe", "Tiếng Việt",
     };
     for (const auto& [i, r] : RefCEO::cacheMap) keys.insert(keys.end(), {r->Name, r->Desc, r->BuildingName});
     for (const auto& [i, r] : RefCEOSkill::cacheMap) keys.push_back(r->Desc);
