@@ -204,21 +204,30 @@ def switch_button(name, x, icon, caption):
     ])
 
 
+def setting_row(name, caption, y, value):
+    button = round_button("Button", (300, 84), (120, 0), SEA_LIGHT if name != "Language" else GREEN,
+                          caption=value, caption_size=32)
+    button["children"][0]["components"].pop()
+    return node(name, [rect((560, 100), (0, y))], [
+        text_node("Caption", caption, (240, 56), (-150, 0), font=32, color=INK, align="left"),
+        button])
+
+
 def settings():
-    layout = node("Layout", [rect((560, 420), (0, -60))], [
-        node("BtnBg", [rect((560, 180), (0, 100))], [
+    layout = node("Layout", [rect((560, 700), (0, -60))], [
+        node("BtnBg", [rect((560, 180), (0, 230))], [
             switch_button("btnSound", -190, "UI_btn_sound_on", "Sound"),
             switch_button("btnMusic", 0, "sound03", "Music"),
             switch_button("btnVibrate", 190, "virateOn", "Vibration"),
         ]),
-        node("Language", [rect((560, 150), (0, -110))], [
-            text_node("Caption", "Language", (240, 56), (-150, 0), font=34, color=INK, align="left"),
-            round_button("Button", (300, 96), (120, 0), GREEN, caption="English", caption_size=34),
-        ]),
+        # The buttons show their value, set by the window (the language in its own name, a sample amount, On or
+        # Off in the language on show, the frame rate): none of them is a text key.
+        setting_row("Language", "Language", 60, "English"),
+        setting_row("Numbers", "Numbers", -60, "1.23K"),
+        setting_row("Battery", "Battery saver", -180, "Off"),
+        setting_row("FrameRate", "Frame rate", -300, "60 fps"),
     ])
-    # The language button shows the language's own name, never a text key.
-    layout["children"][1]["children"][1]["children"][0]["components"].pop()
-    return window("SettingWindow", MODAL, [panel("BG", (640, 640), title="SETTINGS",
+    return window("SettingWindow", MODAL, [panel("BG", (640, 900), title="SETTINGS",
                                                  children=[close_button((-6, -6)), layout])])
 
 

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/DevConsole.h"
+#include "engine/core/FramePacing.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -325,6 +326,12 @@ bool Platform::RunFrame() {
         m_fps = m_fpsFrames / m_fpsWindow;
         m_fpsWindow = 0;
         m_fpsFrames = 0;
+    }
+    // The settings window's frame cap and battery saver, once the game has set them.
+    if (const FramePacing& pacing = FramePacing::Get(); pacing.Changes() != m_pacingSeen) {
+        m_pacingSeen = pacing.Changes();
+        SetFrameCap(pacing.FrameCap());
+        SetBatterySaver(pacing.BatterySaver());
     }
     WaitForFrameCap();
     return !m_quit;

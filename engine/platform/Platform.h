@@ -141,6 +141,7 @@ class Platform {
     glm::ivec2 m_window{0, 0};
     uint64_t m_lastCounter = 0;
     uint64_t m_nextFrameDeadline = 0;
+    uint64_t m_pacingSeen = 0; ///< the FramePacing change last taken up
     int64_t m_frames = 0;
     double m_fps = 0;
     double m_fpsWindow = 0;

@@ -12,12 +12,29 @@ std::string ToolMgr::ACNum(double num, bool getFloat, int unitCount) {
     if (!std::isfinite(num)) return engine::FormatDouble(num);
     const double threshold = unitCount == 3 ? 1000.0 : std::pow(10.0, unitCount);
     if (num < threshold) return getFloat ? engine::FormatFixed(num, 1) : engine::FormatWhole(num);
+    if (s_notation == Notation::Scientific) return Scientific(num);
     int n = 0;
     do {
         num /= 1000.0;
         ++n;
     } while (num >= threshold);
     return engine::FormatFixed(std::floor(num * 100.0) / 100.0, 2) + GetUnit(n);
+}
+
+std::string ToolMgr::Scientific(double num) {
+    int exponent = static_cast<int>(std::floor(std::log10(num)));
+    double mantissa = num / std::pow(10.0, exponent);
+    // log10 of a value just under a power of ten can land one too high or low.
+    if (mantissa >= 10.0) {
+        mantissa /= 10.0;
+        ++exponent;
+    } else if (mantissa < 1.0) {
+        mantissa *= 10.0;
+        --exponent;
+    }
+    // Cut, as the unit letters are: a label never shows more than the player has.
+    mantissa = std::floor(mantissa * 100.0 + 1e-9) / 100.0;
+    return engine::FormatFixed(mantissa, 2) + "e" + std::to_string(exponent);
 }
 
 std::string ToolMgr::GetUnit(int Units) {

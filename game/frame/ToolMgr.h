@@ -14,10 +14,17 @@ class ToolMgr {
 public:
     ToolMgr() = delete;
 
+    /// How large amounts are written: with the units table's letters ("12.34K") or in scientific notation
+    /// ("1.23e45"), as the player chooses in the settings.
+    enum class Notation { Units = 0, Scientific = 1 };
+    static Notation GetNotation() { return s_notation; }
+    static void SetNotation(Notation notation) { s_notation = notation; }
+
     /// Money as the player reads it. Below the threshold (1000 when unitCount is 3, else 10^unitCount) the
     /// whole number ("#0.0" with getFloat); above it the value divided by 1000 until it is below the
     /// threshold, cut (not rounded) to two decimals, followed by the suffix of that many thousands.
-    /// The game always calls ACNum(value, false, 3).
+    /// In scientific notation, amounts from the threshold up are a mantissa cut to two decimals and a power
+    /// of ten instead ("1.23e45"). The game always calls ACNum(value, false, 3).
     static std::string ACNum(double num, bool getFloat = false, int unitCount = 3);
     /// The suffix for `Units` powers of 1000: the units table row Units - 1; empty below 1 and for
     /// powers the table does not reach.
@@ -40,4 +47,9 @@ public:
     /// The routines behind DelayCallBack, not yet started.
     static engine::Routine CoDelayCallBack(std::function<void()> callBack, float delayTime);
     static engine::Routine CoDelayCallBack_OneFrame(std::function<void()> callBack);
+
+private:
+    /// num (at least 1) as "1.23e45".
+    static std::string Scientific(double num);
+    static inline Notation s_notation = Notation::Units;
 };

@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/DevConsole.h"
+#include "engine/core/Text.h"
+#include "game/frame/ToolMgr.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/AdService.h"
 #include "engine/services/Analytics.h"
@@ -88,8 +90,30 @@ json SettingsState() {
                 {"vibrate", s.OpenVibrate()},
                 {"language", LanguageMgr::Instance().CurLang()},
                 {"languageName", LanguageMgr::Instance().GetLangDes()},
+                {"notation", s.Notation() == ToolMgr::Notation::Scientific ? "scientific" : "units"},
+                {"batterySaver", s.BatterySaver()},
+                {"frameCap", s.FrameCap()},
                 {"soundVolume", SoundMgr::Instance().SoundVolume()},
                 {"musicVolume", SoundMgr::Instance().MusicVolume()}};
+}
+
+// The settings window's notation, battery saver and frame-rate buttons, by value.
+json SettingsOp(const ConsoleArgs& args) {
+    constexpr const char* usage = "usage: settings.numbers units|scientific, settings.battery on|off, settings.fps 30|60";
+    if (args.size() != 2) return engine::ConsoleError(usage);
+    SettingsMgr& s = SettingsMgr::Instance();
+    const std::string& what = args[0];
+    const std::string& value = args[1];
+    if (what == "numbers" && (value == "units" || value == "scientific"))
+        s.SetNotation(value == "units" ? ToolMgr::Notation::Units : ToolMgr::Notation::Scientific);
+    else if (what == "battery" && (value == "on" || value == "off"))
+        s.SetBatterySaver(value == "on");
+    else if (what == "fps") {
+        auto fps = engine::ParseInt32(value);
+        if (!fps || !s.SetFrameCap(*fps)) return engine::ConsoleError("the frame rate is 30 or 60");
+    } else
+        return engine::ConsoleError(usage);
+    return SettingsState();
 }
 
 json AdsState() {
@@ -124,5 +148,12 @@ void RegisterWindowConsole() {
     console.Register("events", "events [N]: the last N analytics events (default 10)", Events);
     console.RegisterState("windows", OpenWindows);
     console.RegisterState("settings", SettingsState);
+    for (const char* what : {"numbers", "battery", "fps"})
+        console.RegisterOp(std::string("settings.") + what, "the settings window's " + std::string(what) + " button",
+                           [what](const ConsoleArgs& args) {
+                               ConsoleArgs all{what};
+                               all.insert(all.end(), args.begin(), args.end());
+                               return SettingsOp(all);
+                           });
     console.RegisterState("ads", AdsState);
 }

@@ -1,4 +1,4 @@
-// The settings window: sound, music and vibration switches and the way to the language window.
+// The settings window: sound, music and vibration switches, the language, number notation and frame pacing.
 #pragma once
 
 #include "game/frame/BroadcastCallBack.h"
@@ -11,7 +11,9 @@ class Label;
 } // namespace engine::ui
 
 /// Each switch shows its state with an on or off icon; the language button names the current language in
-/// that language and follows changes while the window is open.
+/// that language and follows changes while the window is open. The numbers button shows a sample amount in
+/// the notation in use and switches between unit letters and scientific notation; the battery saver
+/// button says On or Off; the frame-rate button steps through the caps on offer.
 class SettingWindow : public BaseWindowWrapper<SettingWindow> {
 public:
     SettingWindow() = default;
@@ -26,6 +28,12 @@ public:
     engine::ui::Image* imgSound = nullptr;
     engine::ui::Image* imgMusic = nullptr;
     engine::ui::Image* imgVibrate = nullptr;
+    engine::ui::Button* btnNumbers = nullptr;
+    engine::ui::Label* txtNumbers = nullptr;
+    engine::ui::Button* btnBattery = nullptr;
+    engine::ui::Label* txtBattery = nullptr;
+    engine::ui::Button* btnFrameRate = nullptr;
+    engine::ui::Label* txtFrameRate = nullptr;
 
     void InitCtrl() override;
     void OnPreOpen() override;
@@ -37,6 +45,9 @@ public:
     void OnMusicClick();
     void OnVibrateClick();
     void OnLanguageClick();
+    void OnNumbersClick();
+    void OnBatteryClick();
+    void OnFrameRateClick();
 
 private:
     void OnLangChange(const SendArgs&);

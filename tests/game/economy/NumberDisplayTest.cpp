@@ -51,6 +51,20 @@ TEST_F(NumberDisplayTest, ACNumAtTheUnitBoundaries) {
     for (const auto& c : cases) EXPECT_EQ(ToolMgr::ACNum(c.value, false, 3), c.text) << c.value;
 }
 
+TEST_F(NumberDisplayTest, ScientificNotationCutsTheMantissaAndLeavesSmallAmountsWhole) {
+    ToolMgr::SetNotation(ToolMgr::Notation::Scientific);
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {999, "999"}, {1000, "1.00e3"}, {12349.99, "1.23e4"}, {99999.9, "9.99e4"}, // cut, never 10.00e4
+        {1e6, "1.00e6"}, {1e45, "1.00e45"}, {4.56e300, "4.56e300"}, {-5000, "-5000"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ToolMgr::ACNum(c.value, false, 3), c.text) << c.value;
+    ToolMgr::SetNotation(ToolMgr::Notation::Units);
+    EXPECT_EQ(ToolMgr::ACNum(12345, false, 3), "12.34K");
+}
+
 TEST_F(NumberDisplayTest, ACNumWithOtherArguments) {
     EXPECT_EQ(ToolMgr::ACNum(12.25, true, 3), "12.3");
     EXPECT_EQ(ToolMgr::ACNum(9999, false, 4), "9999");

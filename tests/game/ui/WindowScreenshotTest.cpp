@@ -86,17 +86,18 @@ TEST_F(WindowScreenshotTest, TheSettingsWindowInLatinThaiAndJapanese) {
         SCOPED_TRACE(name);
         SettingsMgr::SetCurLang(lang);
         const engine::Image image = Shoot(name);
-        // The panel's sand face lies around its centre, the mask dims what is outside it.
-        const Color face = image.At(platform.DrawableSize().x / 2, static_cast<int>(platform.DrawableSize().y * 0.38f));
+        // The panel's sand face shows between the header and the switches, the mask dims what is outside it.
+        const glm::vec2 sand = Layout(0, 300, 10, 10).Center();
+        const Color face = image.At(static_cast<int>(sand.x), static_cast<int>(sand.y));
         EXPECT_GT(face.r, 0.85f);
         EXPECT_LT(image.At(4, 4).r, 0.5f) << "the mask darkens the screen around the window";
         // The title in the header: enough white glyph pixels, and different ones in every script.
-        const RectF title = Layout(0, 320 - 20 - 48, 420, 80);
+        const RectF title = Layout(0, 450 - 20 - 48, 420, 80);
         const int ink = image.CountDifferent(title, header, 0.3f);
         EXPECT_GT(ink, 300);
         EXPECT_NE(ink, previous);
         previous = ink;
-        EXPECT_GT(image.CountDifferent(Layout(-150, -170, 240, 56), Util::HexToColor("#F6ECD6FF"), 0.3f), 100)
+        EXPECT_GT(image.CountDifferent(Layout(-150, 0, 240, 56), Util::HexToColor("#F6ECD6FF"), 0.3f), 100)
             << "the caption of the language row";
     }
 }

@@ -2,6 +2,10 @@
 // language changes, and the rating prompt at its one level.
 #include <gtest/gtest.h>
 
+#include "engine/core/FramePacing.h"
+#include "game/frame/ToolMgr.h"
+#include "tests/game/economy/MessageLog.h"
+
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -12,6 +16,7 @@
 #include "game/frame/D2TableMgr.h"
 #include "game/frame/LocalSave.h"
 #include "game/frame/RefLanguage.h"
+#include "game/frame/RefUnits.h"
 #include "game/frame/Send.h"
 #include "game/progression/settings/LangProxy.h"
 #include "engine/ui/Image.h"
@@ -191,6 +196,45 @@ TEST_F(SettingsAndLanguageTest, TheSettingsWindowTogglesAndShowsEachSwitch) {
     EXPECT_EQ(SettingsMgr::CurLang(), 22);
     EXPECT_FALSE(lang->hasOpen);
     EXPECT_EQ(w->txtLanguage->Text(), "日本語");
+}
+
+TEST_F(SettingsAndLanguageTest, NotationAndFramePacingAreSavedAppliedAndShownByTheWindow) {
+    auto units = engine::LoadText("refdata/units");
+    ASSERT_TRUE(units.has_value());
+    D2TableMgr::LoadByTable<RefUnits>(RefUnits::cacheMap, D2TableMgr::LoadTableByText("units", *units, 2, 3));
+    SettingsMgr& s = SettingsMgr::Instance();
+    const uint64_t paced = engine::FramePacing::Get().Changes();
+    s.Init();
+    EXPECT_EQ(engine::FramePacing::Get().Changes(), paced) << "a fresh game keeps the command line's pacing";
+    WindowMgr::Instance().OpenWindow("SettingWindow");
+    auto* w = SettingWindow::Instance();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->txtNumbers->Text(), "1.23K");
+    EXPECT_EQ(w->txtBattery->Text(), "Off");
+    EXPECT_EQ(w->txtFrameRate->Text(), "60 fps");
+
+    MessageLog log({SendType::GoldChange});
+    ASSERT_TRUE(engine::ui::TapPath(w->gameObject(), "Root/BG/Layout/Numbers/Button").ok);
+    EXPECT_EQ(ToolMgr::ACNum(5e12), "5.00e12") << "every money label";
+    EXPECT_EQ(w->txtNumbers->Text(), "1.23e3");
+    EXPECT_EQ(log.Of(SendType::GoldChange).size(), 1u) << "the money labels are told to redraw";
+    ASSERT_TRUE(engine::ui::TapPath(w->gameObject(), "Root/BG/Layout/Battery/Button").ok);
+    ASSERT_TRUE(engine::ui::TapPath(w->gameObject(), "Root/BG/Layout/FrameRate/Button").ok);
+    EXPECT_EQ(w->txtFrameRate->Text(), "30 fps");
+    EXPECT_TRUE(engine::FramePacing::Get().BatterySaver());
+    EXPECT_EQ(engine::FramePacing::Get().FrameCap(), 30);
+    SettingsMgr::SetCurLang(15);
+    EXPECT_EQ(w->txtBattery->Text(), "An") << "On and Off follow the language";
+    EXPECT_FALSE(s.SetFrameCap(45));
+    EXPECT_EQ(s.FrameCap(), 30);
+
+    // A restart reads them back.
+    ToolMgr::SetNotation(ToolMgr::Notation::Units);
+    s.Init();
+    EXPECT_EQ(s.Notation(), ToolMgr::Notation::Scientific);
+    EXPECT_TRUE(s.BatterySaver());
+    EXPECT_EQ(s.FrameCap(), 30);
+    ToolMgr::SetNotation(ToolMgr::Notation::Units);
 }
 
 TEST_F(SettingsAndLanguageTest, TheRatingWindowComesAtLevelFifteenOfTheFirstFloorOnly) {
