@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/HeadlessDriver.h"
+#include "tests/app/ScriptRun.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -39,24 +40,9 @@ class SaveScriptTest : public ::testing::Test {
     /// One launch in a child process fed `lines`; with `kill` the process ends right after the last line
     /// as a kill -9 would end it there (every frame run so far committed, nothing saved beyond).
     std::vector<json> Launch(std::int64_t now, const std::vector<std::string>& lines, bool kill) {
-        const fs::path answers = root / "answers.jsonl";
-        if (fork() == 0) {
-            HeadlessDriver driver({root / "data", 30, now});
-            std::ofstream out(answers);
-            driver.Start();
-            for (const std::string& line : lines)
-                out << driver.Execute(line).dump() << '\n';
-            out.flush();
-            if (!kill) driver.Quit();
-            _exit(0);
-        }
-        int status = 0;
-        wait(&status);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-        std::vector<json> out;
-        std::ifstream in(answers);
-        for (std::string line; std::getline(in, line);)
-            out.push_back(json::parse(line));
+        bool ok = false;
+        std::vector<json> out = LaunchInChild(root / "data", now, lines, kill, ok);
+        EXPECT_TRUE(ok);
         return out;
     }
 

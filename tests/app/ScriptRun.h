@@ -1,7 +1,12 @@
 // Runs a console script through the real headless game and hands back its answers.
 #pragma once
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -32,4 +37,30 @@ inline std::vector<nlohmann::json> RunScript(HeadlessDriver& driver, const std::
     for (std::string line; std::getline(lines, line);)
         answers.push_back(nlohmann::json::parse(line, nullptr, false));
     return answers;
+}
+
+/// One launch of the headless game in a child process on the data folder `data`, fed `lines`; with `kill`
+/// the process ends right after the last line as a kill -9 would end it there (every frame run so far
+/// committed, nothing saved beyond). Every answer comes back parsed; `ok` tells whether the child exited 0.
+inline std::vector<nlohmann::json> LaunchInChild(const std::filesystem::path& data, std::int64_t now,
+                                                 const std::vector<std::string>& lines, bool kill, bool& ok) {
+    const std::filesystem::path answers = data.parent_path() / "answers.jsonl";
+    if (fork() == 0) {
+        HeadlessDriver driver({data, 30, now});
+        std::ofstream out(answers);
+        driver.Start();
+        for (const std::string& line : lines)
+            out << driver.Execute(line).dump() << '\n';
+        out.flush();
+        if (!kill) driver.Quit();
+        _exit(0);
+    }
+    int status = 0;
+    wait(&status);
+    ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    std::vector<nlohmann::json> out;
+    std::ifstream in(answers);
+    for (std::string line; std::getline(in, line);)
+        out.push_back(nlohmann::json::parse(line));
+    return out;
 }
