@@ -125,7 +125,8 @@ void IllustrationsWindow::OnClose() {
 
 FloorInfo* IllustrationsWindow::SelectFloor(int factoryID, bool furthest, ProductInfo*& product) {
     FactoryInfo* factory = FactoryMgr::Instance().GetFacotryInfoFromID(factoryID);
-    return furthest ? GoldShipMgr::SelectOneFloor(factory, product) : GoldShipMgr::SelectMinFloor(factory, product);
+    return furthest ? GoldShipMgr::SelectOneFloor(factory, product)
+                    : GoldShipMgr::SelectMinFloor(factory, product);
 }
 
 void IllustrationsWindow::FocusNewBoat() {

@@ -6,8 +6,11 @@
 
 #include "engine/services/AdService.h"
 #include "game/economy/IncomeMgr.h"
+#include "game/frame/RefUpgrade.h"
 #include "game/frame/Send.h"
 #include "game/progression/boosts/BoostMgr.h"
+#include "game/progression/upgrades/UpgradeInfo.h"
+#include "game/progression/upgrades/UpgradeMgr.h"
 #include "game/services/AdManager.h"
 #include "game/ui/FlyRewardProxy.h"
 #include "game/ui/FlyRewardWindow.h"
@@ -105,6 +108,19 @@ TEST_F(FlyRewardTest, AutoCollectRunningGivesOnlyCoinFlightsAndNoIncomeGivesNone
     FactoryMgr::Instance().FactorysPerSecondIncome = income;
     Run(0.1);
     EXPECT_TRUE(Flying()) << "with income again the raised flag starts a flight";
+}
+
+TEST_F(FlyRewardTest, TheFreeCashResearchRaisesTheCoinOffer) {
+    const double income = FactoryMgr::Instance().FactorysPerSecondIncome;
+    EXPECT_DOUBLE_EQ(FlyRewardProxy::GetFlyReward(income), 300.0 * income) << "five minutes of income";
+    for (const auto& info : UpgradeMgr::Instance().All())
+        if (info->refUpgrade->ProfitType == ProfitType::FreeCash &&
+            info->FactoryID == FactoryMgr::Instance().CurFactoryID())
+            info->SetLv(3);
+    const float profit =
+        UpgradeMgr::Instance().GetProfit(ProfitType::FreeCash, FactoryMgr::Instance().CurFactoryID());
+    ASSERT_GT(profit, 0.0f);
+    EXPECT_NEAR(FlyRewardProxy::GetFlyReward(income), (1.0 + profit) * 300.0 * income, 1e-3 * income);
 }
 
 TEST_F(FlyRewardTest, ATapDuringTheExitStillOpensTheOfferAndTheCoinsArePaidOnce) {
