@@ -10,13 +10,14 @@
 #include "engine/scene/Scene.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/FactoryMgr.h"
-#include "game/harbour/BoatModulesMgr.h"
-#include "game/harbour/TowobsMgr.h"
-#include "game/launch/Launch.h"
 #include "game/frame/RefFloor.h"
 #include "game/frame/RefProduct.h"
 #include "game/frame/Send.h"
 #include "game/frame/TimeMgr.h"
+#include "game/harbour/BoatModulesMgr.h"
+#include "game/harbour/TowobsMgr.h"
+#include "game/launch/Launch.h"
+#include "game/progression/worldreset/ResetWorldMgr.h"
 
 namespace {
 
@@ -47,10 +48,21 @@ bool Contains(const std::vector<int>& list, int value) {
 nlohmann::json BalanceBot::Summary::ToJson() const {
     nlohmann::json list = nlohmann::json::array();
     for (const Event& e : firsts)
-        list.push_back({{"time", e.time}, {"kind", e.kind}, {"factory", e.factory}, {"floor", e.floor}});
-    return nlohmann::json{{"seconds", seconds},     {"gold", gold},         {"earned", earned},
-                          {"floorsBuilt", floorsBuilt}, {"factoriesOpen", factoriesOpen}, {"prestiges", prestiges},
-                          {"runComplete", runComplete}, {"firsts", list}};
+        list.push_back({{"time", e.time},
+                        {"kind", e.kind},
+                        {"factory", e.factory},
+                        {"floor", e.floor},
+                        {"world", e.world}});
+    return nlohmann::json{{"seconds", seconds},
+                          {"gold", gold},
+                          {"earned", earned},
+                          {"floorsBuilt", floorsBuilt},
+                          {"factoriesOpen", factoriesOpen},
+                          {"prestiges", prestiges},
+                          {"runComplete", runComplete},
+                          {"worldsCompleted", worldsCompleted},
+                          {"world", world},
+                          {"firsts", list}};
 }
 
 BalanceBot::BalanceBot() : BalanceBot(Options{}) {}
@@ -65,7 +77,8 @@ void BalanceBot::StepGameFrame(float dt) {
         engine::Scene::Instance().CollectDestroyed();
         Launch::Instance().EndOfFrame();
     } else {
-        TimeMgr::Instance().Update(engine::GetFrameTime().deltaTime(), engine::GetFrameTime().unscaledDeltaTime());
+        TimeMgr::Instance().Update(engine::GetFrameTime().deltaTime(),
+                                   engine::GetFrameTime().unscaledDeltaTime());
         FactoryMgr::Instance().Update();
         TowobsMgr::Instance().Update();
         BoatModulesMgr::Instance().Update();
@@ -76,7 +89,8 @@ void BalanceBot::StepGameFrame(float dt) {
 
 double BalanceBot::Wealth() const {
     double banks = 0.0;
-    for (const auto& factory : FactoryMgr::Instance().FactoryDic()) banks += factory->Coin();
+    for (const auto& factory : FactoryMgr::Instance().FactoryDic())
+        banks += factory->Coin();
     return CurrencyMgr::Instance().Gold() + banks + m_spent;
 }
 
@@ -85,8 +99,17 @@ BalanceBot::Summary BalanceBot::Play(double seconds) {
     if (!dynamic_cast<engine::FakeClock*>(&engine::GetClock()))
         engine::SetClock(std::make_shared<engine::FakeClock>(engine::GetClock().UtcNowMs()));
 
-    const BroadcastCallBack onComplete(this, 1, [this](const SendArgs&) { m_runComplete = true; });
+    const BroadcastCallBack onComplete(this, 1, [this](const SendArgs&) {
+        m_runComplete = true;
+        m_worldEnded = true;
+    });
+    // The reset takes every coin: counted as spent, so that the timeline's earnings stay continuous.
+    const BroadcastCallBack onLevel(this, 2, [this](const SendArgs&) { m_wealthAtReset = Wealth(); });
+    const BroadcastCallBack onResetOver(this, 3,
+                                        [this](const SendArgs&) { m_spent += m_wealthAtReset - Wealth(); });
     Send::RegisterMsg(SendType::TryResetWorld, onComplete);
+    Send::RegisterMsg(SendType::ResetWorldLevelChange, onLevel);
+    Send::RegisterMsg(SendType::ResetWorldOver, onResetOver);
 
     const float dt = static_cast<float>(1.0 / m_options.fps);
     m_lastWealth = Wealth();
@@ -94,11 +117,13 @@ BalanceBot::Summary BalanceBot::Play(double seconds) {
     double nextDecision = 0.0;
     double nextSample = 0.0;
     m_lastSampleTime = 0.0;
-    while (now < seconds && !m_runComplete) {
+    bool stopped = false;
+    while (now < seconds && !stopped) {
         if (now >= nextDecision) {
             Decide(now);
             nextDecision += m_options.decideEvery;
         }
+        if (m_worldEnded && !GoOnToNextWorld(now)) stopped = true;
         if (now >= nextSample) {
             Record(now);
             nextSample += m_options.sampleEvery;
@@ -106,10 +131,14 @@ BalanceBot::Summary BalanceBot::Play(double seconds) {
         stepFrame(dt);
         now += dt;
     }
-    Decide(now);
+    if (!stopped) {
+        Decide(now);
+        if (m_worldEnded) GoOnToNextWorld(now);
+    }
     Record(now);
     Send::UnregisterMsg(SendType::TryResetWorld, onComplete);
-    if (m_runComplete) Note(now, "complete", FactoryMgr::Instance().CurFactoryID(), 0);
+    Send::UnregisterMsg(SendType::ResetWorldLevelChange, onLevel);
+    Send::UnregisterMsg(SendType::ResetWorldOver, onResetOver);
 
     Summary summary;
     summary.seconds = now;
@@ -119,13 +148,28 @@ BalanceBot::Summary BalanceBot::Play(double seconds) {
     summary.factoriesOpen = m_samples.empty() ? 0 : m_samples.back().factoriesOpen;
     summary.prestiges = m_prestiges;
     summary.runComplete = m_runComplete;
+    summary.worldsCompleted = m_worldsCompleted;
+    summary.world = m_world;
     for (const Event& e : m_events)
         if (e.kind != "prestige") summary.firsts.push_back(e);
     return summary;
 }
 
+bool BalanceBot::GoOnToNextWorld(double now) {
+    m_worldEnded = false;
+    Note(now, "complete", m_world, 0);
+    ++m_worldsCompleted;
+    // The game-clear button, once the reset has run.
+    if (!ResetWorldMgr::Instance().GoNewWorld()) return false;
+    ++m_world;
+    Note(now, "world", m_world, 0);
+    m_seenFloors.clear();
+    m_seenFactories.clear();
+    return true;
+}
+
 void BalanceBot::Note(double now, const std::string& kind, int factory, int floor) {
-    m_events.push_back(Event{now, kind, factory, floor});
+    m_events.push_back(Event{now, kind, factory, floor, m_world});
 }
 
 std::vector<BalanceBot::Choice> BalanceBot::Choices() const {
@@ -143,7 +187,8 @@ std::vector<BalanceBot::Choice> BalanceBot::Choices() const {
         }
         // Floors are bought in order: only the first one not yet built can be bought.
         if (FloorInfo* next = factory->GetLastFloor(false); next && next->State == FloorState::Lock)
-            choices.push_back(Choice{next, true, next->GetUnlockCost(), IncomeAt(*next, 1, 0), next->TotalUnlockTime * 60.0});
+            choices.push_back(Choice{next, true, next->GetUnlockCost(), IncomeAt(*next, 1, 0),
+                                     next->TotalUnlockTime * 60.0});
         previousOpen = factory->HasUnlockFloorNum() > 1;
     }
     return choices;
@@ -165,7 +210,8 @@ void BalanceBot::Decide(double now) {
                 Send::SendMsg(SendType::FloorUnlock, {std::any(floor.get())});
             }
             if (floor->State == FloorState::Unlock && floor->IsMax() && !floor->IsPrestigeMax() &&
-                (!m_options.prestigeWhenAffordable || CurrencyMgr::Instance().Gold() >= RelevelCost(*floor))) {
+                (!m_options.prestigeWhenAffordable ||
+                 CurrencyMgr::Instance().Gold() >= RelevelCost(*floor))) {
                 floor->PrestigeUpgrade();
                 ++m_prestiges;
                 Note(now, "prestige", factory->FactoryID, floor->RefFloor->FloorID);
@@ -173,7 +219,7 @@ void BalanceBot::Decide(double now) {
         }
     }
 
-    for (int guard = 0; guard < 200; ++guard) {
+    for (int guard = 0; guard < 200 && !m_worldEnded; ++guard) {
         const std::vector<Choice> choices = Choices();
         if (choices.empty()) break;
         const double gold = CurrencyMgr::Instance().Gold();
@@ -189,12 +235,15 @@ void BalanceBot::Decide(double now) {
         }
         // The quickest way to more income is still out of reach: save up for it.
         if (best->cost > gold) break;
-        const bool bought = best->unlock ? (best->floor->TryUnlock(false, false) || best->floor->State != FloorState::Lock)
-                                         : best->floor->TryUpgrade();
+        const bool bought =
+            best->unlock ? (best->floor->TryUnlock(false, false) || best->floor->State != FloorState::Lock)
+                         : best->floor->TryUpgrade();
         if (!bought) break;
         m_spent += best->cost;
     }
 
+    // The run just ended: the next look is at the game-clear window.
+    if (m_worldEnded) return;
     // The player looks at the newest factory.
     int newest = 1;
     for (const auto& factory : mgr.FactoryDic()) {
@@ -225,6 +274,7 @@ void BalanceBot::Record(double now) {
     s.earnedPerSecond = span > 0.0 ? (wealth - m_lastWealth) / span : 0.0;
     s.floorsBuilt = static_cast<int>(m_seenFloors.size());
     s.factoriesOpen = static_cast<int>(m_seenFactories.size());
+    s.world = m_world;
     m_samples.push_back(s);
     m_lastWealth = wealth;
     m_lastSampleTime = now;
@@ -234,10 +284,11 @@ bool BalanceBot::WriteCsv(const std::string& path) const {
     std::ofstream out(path);
     if (!out) return false;
     out.precision(10);
-    out << "time_s,kind,gold,income_per_s,earned_per_s,floors_built,factories_open,factory,floor\n";
+    out << "time_s,kind,gold,income_per_s,earned_per_s,floors_built,factories_open,factory,floor,world\n";
     for (const Sample& s : m_samples)
         out << s.time << ",sample," << s.gold << ',' << s.incomePerSecond << ',' << s.earnedPerSecond << ','
-            << s.floorsBuilt << ',' << s.factoriesOpen << ",,\n";
-    for (const Event& e : m_events) out << e.time << ',' << e.kind << ",,,,,," << e.factory << ',' << e.floor << '\n';
+            << s.floorsBuilt << ',' << s.factoriesOpen << ",,," << s.world << '\n';
+    for (const Event& e : m_events)
+        out << e.time << ',' << e.kind << ",,,,,," << e.factory << ',' << e.floor << ',' << e.world << '\n';
     return static_cast<bool>(out);
 }

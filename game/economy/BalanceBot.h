@@ -12,14 +12,16 @@ class FloorInfo;
 /// Plays the real game loop with no hands on the screen: it collects every bank, confirms finished building
 /// timers, prestiges floors at the top level once it can bring them straight back, and buys whichever level
 /// or floor pays for itself soonest, counting the time to save up for it and its building timer; when that
-/// one is out of reach it saves up. It skips no timer and watches no video. The timeline (balance, income,
-/// every floor and factory reached) is what designers use to tune the floor and product tables.
+/// one is out of reach it saves up. It skips no timer and watches no video. When the last factory is finished
+/// the world reset runs and the bot presses the game-clear button, as a player would, and plays the next
+/// world. The timeline (balance, income, every floor and factory reached in each world) is what designers use
+/// to tune the floor and product tables.
 class BalanceBot {
-public:
+  public:
     struct Options {
-        double fps = 30.0;          ///< frames per second of game time
-        double decideEvery = 1.0;   ///< seconds between two looks at the screen
-        double sampleEvery = 60.0;  ///< seconds between two timeline rows
+        double fps = 30.0;         ///< frames per second of game time
+        double decideEvery = 1.0;  ///< seconds between two looks at the screen
+        double sampleEvery = 60.0; ///< seconds between two timeline rows
         /// Prestige a floor at the top level only once the coins in hand bring it back to its gain at once.
         bool prestigeWhenAffordable = true;
     };
@@ -30,12 +32,15 @@ public:
         double earnedPerSecond = 0.0; ///< coins actually earned per second since the last row
         int floorsBuilt = 0;
         int factoriesOpen = 0;
+        int world = 1;
     };
     struct Event {
         double time = 0.0;
-        std::string kind; ///< "floor", "factory", "prestige", "complete"
-        int factory = 0;
+        std::string
+            kind; ///< "floor", "factory", "prestige", "complete" (a run finished), "world" (the next begins)
+        int factory = 0; ///< for "complete" and "world": the number of the world
         int floor = 0;
+        int world = 1; ///< the world the event happened in
     };
     struct Summary {
         double seconds = 0.0;
@@ -44,8 +49,11 @@ public:
         int floorsBuilt = 0;
         int factoriesOpen = 0;
         int prestiges = 0;
-        bool runComplete = false;
-        std::vector<Event> firsts; ///< the first time each floor was built and each factory opened
+        bool runComplete = false; ///< the first world was finished
+        int worldsCompleted = 0;  ///< runs finished (and reset) within the time played
+        int world = 1;            ///< the world played at the end
+        std::vector<Event>
+            firsts; ///< the first time, in each world, each floor was built and each factory opened
         nlohmann::json ToJson() const;
     };
 
@@ -58,13 +66,13 @@ public:
     Summary Play(double seconds);
     const std::vector<Sample>& Samples() const { return m_samples; }
     const std::vector<Event>& Events() const { return m_events; }
-    /// time_s,kind,gold,income_per_s,earned_per_s,floors_built,factories_open,factory,floor
+    /// time_s,kind,gold,income_per_s,earned_per_s,floors_built,factories_open,factory,floor,world
     bool WriteCsv(const std::string& path) const;
 
     /// One frame of the game as the headless driver runs it: frame time, wall clock, the frame, the store.
     static void StepGameFrame(float dt);
 
-private:
+  private:
     struct Choice {
         FloorInfo* floor = nullptr;
         bool unlock = false;
@@ -76,6 +84,9 @@ private:
     void Decide(double now);
     void Record(double now);
     void Note(double now, const std::string& kind, int factory, int floor);
+    /// The run was reset: the game-clear button is pressed and the next world's firsts are counted afresh.
+    /// False when nothing reset the world (no world reset in this game), which ends the play.
+    bool GoOnToNextWorld(double now);
     std::vector<Choice> Choices() const;
     double SecondsToPayOff(const Choice& c, double gold, double income) const;
     double Wealth() const;
@@ -88,6 +99,10 @@ private:
     double m_lastSampleTime = 0.0;
     int m_prestiges = 0;
     bool m_runComplete = false;
+    bool m_worldEnded = false;    ///< the run just ended: nothing more is bought before the next world
+    double m_wealthAtReset = 0.0; ///< the wealth when the reset began, before it took the coins
+    int m_worldsCompleted = 0;
+    int m_world = 1;
     std::vector<int> m_seenFloors;
     std::vector<int> m_seenFactories;
 };

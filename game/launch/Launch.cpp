@@ -129,11 +129,11 @@ void Launch::EndOfFrame() {
 
 engine::Routine Launch::InitClient() {
     GameStateMgr::Instance().SwitchState(GameState::Loading);
-    // When play begins: the time the game was closed is settled, then the world reset may start.
+    // When play begins: a finished run resets now (an interrupted reset is finished), then the time the game
+    // was closed is settled. In that order the earnings of a finished world are never paid into the next.
     BattleMgr::Instance().onStart = [] {
-        OfflineMgr::Instance().OnPause(false);
-        // A finished run resets now; an interrupted reset is finished.
         ResetWorldMgr::Instance().StartBattle();
+        OfflineMgr::Instance().OnPause(false);
         TellSaveNotice();
     };
     // No manager starts before every table has been read.

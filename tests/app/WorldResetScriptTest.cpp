@@ -24,6 +24,8 @@ TEST(WorldResetScriptTest, ASavePastTheLastFactoryEndsTheRunAndTheButtonStartsTh
         store.SetInt("CURRENT_FACTORY_ID_KEY", 9);
         store.SetString("Gold", "123456");
         store.SetInt("FLOOR_LEVEL_1_1", 7);
+        // Two hours away: a welcome-back offer for the finished world's canals, were it settled first.
+        store.SetString("OfflineDate", std::to_string(1'766'484'000 - 7200));
         store.SaveAll();
     }
     // CTest runs this case in a process of its own, so one launch may run here.
@@ -39,10 +41,11 @@ TEST(WorldResetScriptTest, ASavePastTheLastFactoryEndsTheRunAndTheButtonStartsTh
                                           "advance 3\n"      // 5
                                           "state world\n"    // 6
                                           "do world.reset\n" // 7
-                                          "windows\n",       // 8
+                                          "windows\n"        // 8
+                                          "state offline\n", // 9
                                           code, &raw);
     ASSERT_EQ(code, 0);
-    ASSERT_EQ(a.size(), 9u) << raw;
+    ASSERT_EQ(a.size(), 10u) << raw;
 
     const json& world = a[1]["state"]["world"];
     EXPECT_EQ(world["resetWorldLevel"], 1) << world.dump();
@@ -60,6 +63,8 @@ TEST(WorldResetScriptTest, ASavePastTheLastFactoryEndsTheRunAndTheButtonStartsTh
     EXPECT_FALSE(after["gameClearOpen"].get<bool>());
     EXPECT_EQ(after["resetWorldLevel"], 1);
     EXPECT_FALSE(a[7]["ok"].get<bool>()) << "no finished run waits any more";
+    EXPECT_FALSE(a[9]["state"]["offline"]["window"]["open"].get<bool>())
+        << "the old world's time away pays nothing into the new one: " << a[9].dump();
     fs::remove_all(data.parent_path());
 }
 

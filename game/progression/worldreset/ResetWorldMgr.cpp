@@ -19,10 +19,10 @@
 #include "game/scene/FactoryViewMgr.h"
 #include "game/ui/WindowMgr.h"
 // World-reset includes: add the header of each system reset below here.
-#include "game/progression/achievements/AchievementMgr.h"
-#include "game/progression/ceo/CEOMgr.h"
 #include "game/harbour/BoatModulesMgr.h"
 #include "game/harbour/TowobsMgr.h"
+#include "game/progression/achievements/AchievementMgr.h"
+#include "game/progression/ceo/CEOMgr.h"
 
 void ResetWorldMgr::Init() {
     m_resetWorldLevel = LocalSave::GetInt(RESET_WORLD_LEVEL, 0);
@@ -134,5 +134,7 @@ void ResetWorldMgr::OnFactoryChange() {
     if (!m_clearWaiting || FactoryMgr::Instance().CurFactoryID() != FactoryMgr::InitFactoryID) return;
     m_clearWaiting = false;
     LocalSave::DeleteKey(RESET_WORLD_CLEAR);
+    // However factory 1 came on screen, the game-clear window has done its work.
+    WindowMgr::Instance().CloseWindow<GameClearWindow>();
     Send::SendMsg(SendType::NewWorld);
 }

@@ -11,6 +11,7 @@
 #include "game/frame/EnumNames.h"
 #include "game/frame/LocalSave.h"
 #include "game/frame/RefFloor.h"
+#include "game/harbour/BoatModulesMgr.h"
 #include "game/progression/collection/IllustrationsMgr.h"
 #include "game/progression/levelgroups/LVInfo.h"
 #include "game/progression/levelgroups/LVMgr.h"
@@ -18,7 +19,6 @@
 #include "game/progression/upgrades/UpgradeInfo.h"
 #include "game/progression/upgrades/UpgradeMgr.h"
 #include "game/progression/worldreset/ResetWorldMgr.h"
-#include "game/harbour/BoatModulesMgr.h"
 #include "tests/game/economy/MessageLog.h"
 #include "tests/game/progression/ProgressionWorld.h"
 
@@ -86,9 +86,11 @@ class ResetWorldTest : public ProgressionWorld {
         for (const auto& info : UpgradeMgr::Instance().All())
             EXPECT_EQ(info->Lv(), 0);
         for (const auto& [factory, list] : IllustrationsMgr::Instance().keyValuePairs)
-            for (const auto& ship : list) EXPECT_FALSE(ship->isUnlock()) << "ship " << ship->refIllustration.Index;
+            for (const auto& ship : list)
+                EXPECT_FALSE(ship->isUnlock()) << "ship " << ship->refIllustration.Index;
         for (const auto& [id, pier] : BoatModulesMgr::Instance().Rolemodules)
-            for (const auto& boat : pier->CurActiveBoatInfos) EXPECT_FALSE(boat->HasUnlock) << "factory " << id;
+            for (const auto& boat : pier->CurActiveBoatInfos)
+                EXPECT_FALSE(boat->HasUnlock) << "factory " << id;
         for (int slot = 0; slot < MissionMgr::maxSelectMission; ++slot)
             EXPECT_EQ(MissionMgr::Instance().GetMissionInfo(slot)->DataID, slot + 1)
                 << "the first missions again";
@@ -150,6 +152,32 @@ TEST_F(ResetWorldTest, AStartPastTheLastFactoryResetsAtOnceAndARelaunchBeforeThe
     reset.StartBattle();
     EXPECT_FALSE(reset.IsClearWaiting());
     EXPECT_EQ(reset.ResetWorldLevel(), 1) << "an unfinished run on factory 1 stays as it is";
+}
+
+TEST_F(ResetWorldTest, TheBalanceBotPlaysThroughTheResetIntoTheNextWorld) {
+    FinishRun(8);
+    LocalSave::SetInt("FLOOR_LEVEL_40_8", 24); // the very last level of the run is left to buy
+    LaunchAll();
+    currency.SetGold(1e60);
+    BalanceBot::Options options;
+    options.fps = 15.0;
+    BalanceBot bot(options);
+    const BalanceBot::Summary summary = bot.Play(120.0);
+    EXPECT_TRUE(summary.runComplete);
+    EXPECT_EQ(summary.worldsCompleted, 1);
+    EXPECT_EQ(summary.world, 2);
+    EXPECT_EQ(reset.ResetWorldLevel(), 1);
+    EXPECT_FALSE(reset.IsClearWaiting()) << "the bot pressed the game-clear button";
+    EXPECT_EQ(mgr.CurFactoryID(), 1);
+    bool complete = false, begun = false, built = false;
+    for (const auto& e : summary.firsts) {
+        complete = complete || (e.kind == "complete" && e.factory == 1 && e.world == 1);
+        begun = begun || (e.kind == "world" && e.factory == 2);
+        built = built || (e.kind == "floor" && e.floor == 1 && e.world == 2);
+    }
+    EXPECT_TRUE(complete && begun) << "the end of world 1 and the start of world 2 are on the timeline";
+    EXPECT_TRUE(built) << "the first canal of the new world is built";
+    EXPECT_GT(Floor(1, 1).Level(), 0);
 }
 
 // The game is killed at a point of the reset, with or without the crash catcher committing the store first.
