@@ -5,8 +5,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/economy/FactoryMgr.h"
-#include "game/frame/RefMap.h"
 #include "game/frame/ToolMgr.h"
 #include "game/progression/goldship/GoldShipMgr.h"
 #include "game/progression/tips/TipGiftInfo.h"
@@ -35,10 +33,7 @@ void GoldItemWindow::OpenWindow(TipGiftInfo* tip, int _factoryID) {
 }
 
 void GoldItemWindow::OnPreOpen() {
-    if (const RefMap* map = FactoryMgr::Instance().GetMapFromID(factoryID)) {
-        const int type = static_cast<int>(map->FactoryType);
-        if (type >= 1 && type <= 3) Util::SetText(txtTitle, "TREASURE CHEST!");
-    }
+    if (TipGiftInfo::IsFarmFactory(factoryID)) Util::SetText(txtTitle, "TREASURE CHEST!");
     if (tipGiftInfo != nullptr) Util::SetSprite(iconGold, tipGiftInfo->GetIconStr(false, factoryID), "UI");
     if (txtCount != nullptr) txtCount->SetText(ToolMgr::ACNum(reward, false, 3));
 }

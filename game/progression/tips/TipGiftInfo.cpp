@@ -19,14 +19,15 @@ void TipGiftInfo::Recycle() {
     if (tipGift != nullptr) tipGift->ChangeShowCount(-1);
 }
 
+bool TipGiftInfo::IsFarmFactory(int factoryID) {
+    const RefMap* map = FactoryMgr::Instance().GetMapFromID(factoryID);
+    if (map == nullptr) return false;
+    const int type = static_cast<int>(map->FactoryType);
+    return type >= 1 && type <= 3;
+}
+
 std::string TipGiftInfo::GetIconStr(bool, int factoryID) const {
-    if (IsGold()) {
-        if (const RefMap* map = FactoryMgr::Instance().GetMapFromID(factoryID)) {
-            const int type = static_cast<int>(map->FactoryType);
-            if (type >= 1 && type <= 3) return "Upgrade_Treasure";
-        }
-    }
-    return "chest_16";
+    return IsGold() && IsFarmFactory(factoryID) ? "Upgrade_Treasure" : "chest_16";
 }
 
 double TipGiftInfo::GetRewardCount() const {

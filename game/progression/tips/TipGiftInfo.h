@@ -23,4 +23,6 @@ class TipGiftInfo : public TipInfo {
     /// 10 to 29 seconds of income, times 3 for the treasure and 0.3 for coins.
     double GetRewardCount() const;
     bool IsGold() const;
+    /// The factory's map is one of the farm kinds (chicken, cow, sheep): its treasure is a chest.
+    static bool IsFarmFactory(int factoryID);
 };
