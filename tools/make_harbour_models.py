@@ -568,12 +568,7 @@ def world_one(index, theme, seed):
     land = [land_box("Land", -500, 320, -160, 600, GROUND, theme),
             # The beach meets the land edge to edge: their tops are level, so an overlap would flicker.
             box([22, 3, 760], "#e9d9a6", position=[-511, GROUND - 1.5, 220])]
-    # The hill of the observation tower.
-    hill = []
-    for i, (rad, top) in enumerate(((70, 12), (55, 26), (40, 38), (26, 49.1))):
-        hill.append(cyl(rad, top - GROUND + 1, theme.grass if i % 2 else "#7fc466", segments=10,
-                        position=[paths.TOWER[0], (top + GROUND - 1) / 2, paths.TOWER[2]]))
-    hill.append(box([14, 30, 3], theme.paving, position=[paths.TOWER[0] + 30, 20, paths.TOWER[2] - 45], rotation=[-40, 0, 0]))
+    hill = tower_hill(theme)
     env_trees = border_trees(theme, rng, (60, 300, -150, 120), 24, GROUND) + border_trees(theme, rng, (130, 300, 320, 590), 20, GROUND) \
         + border_trees(theme, rng, (-480, 120, 470, 590), 30, GROUND)
     houses = []
@@ -586,7 +581,7 @@ def world_one(index, theme, seed):
     decos = [node("Decorate_%d" % f.position, children=decorations(f, theme, rng)) for f in floors]
     env = node("Environment", children=[
         sea_node(theme), node("Land", components=[renderer(group(land))]),
-        node("Hill", components=[renderer(group(hill))]), node("Trees", components=[renderer(group(env_trees))]),
+        node("Hill", components=[renderer(group(hill))]), tower_roads(theme), node("Trees", components=[renderer(group(env_trees))]),
         node("Town", components=[renderer(group(houses))]), pier(berths, theme), grounds, trees,
         ladders(floors, theme), building_sites(floors, theme, lambda f: GROUND), node("Decorates", children=decos)])
     lines = node("Lines", children=[line_node(1, f, theme, GROUND) for f in floors])
@@ -748,6 +743,334 @@ def tractor():
         rope])
 
 
+# ----------------------------------------------------------------------------------------------- tower and visitors
+def tower_hill(theme):
+    """The tower's hill: a wide grassy cone cut flat at the top, with a paved square for the tower, trees and
+    flower beds on its slopes away from the roads."""
+    t = paths.TOWER
+    height = t[1] - GROUND
+    rng = random.Random(44)
+    come, out = paths.tower_roads()
+    road = come + out
+    green = []
+    for i in range(40):
+        a = rng.uniform(0, 360)
+        rad = rng.uniform(paths.HILL_TOP_RADIUS + 8, paths.HILL_FOOT_RADIUS - 6)
+        x, z = paths.polar(a, rad)
+        if min(math.hypot(x - p[0], z - p[2]) for p in road) < 13.0:
+            continue
+        y = paths.hill_height(x, z) - 0.8
+        if i % 3 == 0:
+            green += [box([5, 1.2, 3], ["#e4572e", "#f2c14e", "#e86aa6"][i % 3 // 1 % 3], position=[x, y + 1.0, z]),
+                      box([5.6, 0.8, 3.6], theme.leaves[1], position=[x, y + 0.4, z])]
+        else:
+            green += tree(x, z, y, theme, rng, rng.uniform(0.8, 1.2))
+    return green + [cyl(paths.HILL_FOOT_RADIUS, height, theme.grass, top_radius=paths.HILL_TOP_RADIUS,
+                segments=paths.HILL_SEGMENTS, position=[t[0], GROUND + height / 2, t[2]]),
+            cyl(paths.HILL_TOP_RADIUS - 1.0, 0.4, theme.paving, segments=paths.HILL_SEGMENTS,
+                position=[t[0], t[1] + 0.2, t[2]])]
+
+
+def tower_roads(theme):
+    """The visitors' roads, in and out: a paved way on a low kerb, its top just under the visitors' feet."""
+    come, out = paths.tower_roads()
+    lift = paths.ROAD_LIFT
+    prof = [[-3.6, -lift - 3.0], [3.6, -lift - 3.0], [3.6, -0.15], [-3.6, -0.15]]
+    kerb = [[-4.2, -lift - 3.2], [4.2, -lift - 3.2], [4.2, -0.45], [-4.2, -0.45]]
+    parts = []
+    for line in (come, out):
+        pts = line[::2] + ([line[-1]] if len(line) % 2 == 0 else [])
+        parts.append(extrude(kerb, pts, theme.stone))
+        parts.append(extrude(prof, pts, theme.paving))
+    # A stop with a bench where the visitors get off, and a sign-post at the town's end of the way out.
+    a, b = come[0], out[-1]
+    parts += [box([10, 0.6, 4], theme.wood, position=[a[0] + 8, GROUND + 2.2, a[2] - 4]),
+              cyl(0.5, 12, "#3b3f45", position=[a[0] + 2, GROUND + 6, a[2] - 6]),
+              box([5, 3.5, 0.5], "#3f7fb5", position=[a[0] + 2, GROUND + 11, a[2] - 6]),
+              cyl(0.5, 10, "#8a5a34", position=[b[0], GROUND + 5, b[2] + 6]),
+              box([6, 2.5, 0.5], theme.accent, position=[b[0] + 2, GROUND + 9, b[2] + 6])]
+    return node("TowerRoads", components=[renderer(group(parts))])
+
+
+INVISIBLE = {"color": "#ffffff00", "transparent": True, "lit": False, "vertexColor": False}
+DECK_WOOD, DECK_EDGE, RAIL, CORE, ROOF = "#d9a066", "#f4f1ea", "#ffffff", "#e8e1d2", "#d9573b"
+
+
+def ring(radius, y, count, fn):
+    return [fn(radius * math.cos(2 * math.pi * i / count), y, radius * math.sin(2 * math.pi * i / count),
+               360.0 * i / count) for i in range(count)]
+
+
+def deck_parts(k, top):
+    """One deck of the tower, in the tower's own space: floor with a white edge, railing, and the columns
+    that carry the deck above (or the pavilion roof over the top deck's stair head)."""
+    y = paths.DECK_FIRST + paths.DECK_STEP * k
+    R = paths.DECK_RADII[k]
+    parts = [cyl(R, 1.2, DECK_EDGE, segments=20, position=[0, y - 0.6, 0]),
+             cyl(R - 1.2, 0.1, DECK_WOOD, segments=20, position=[0, y + 0.05, 0])]
+    n = 16
+    seg = 2 * R * math.sin(math.pi / n)
+    parts += ring(R - 0.4, y, n, lambda x, yy, z, a: box([0.5, 4.2, 0.5], RAIL, position=[x, yy + 2.1, z]))
+    parts += [box([seg, 0.5, 0.5], RAIL, position=[(R - 0.4) * math.cos(math.pi * (2 * i + 1) / n), y + 4.2,
+                                                    (R - 0.4) * math.sin(math.pi * (2 * i + 1) / n)],
+                  rotation=[0, -math.degrees(math.pi * (2 * i + 1) / n) + 90.0, 0]) for i in range(n)]
+    if not top:
+        r_up = paths.DECK_RADII[k + 1] - 3.5
+        parts += ring(r_up, y, 6, lambda x, yy, z, a: cyl(0.9, paths.DECK_STEP, CORE, segments=6,
+                                                           position=[x, yy + paths.DECK_STEP / 2, z]))
+        # A painted band under the deck above, so the tiers read apart from above.
+        parts.append(cyl(paths.DECK_RADII[k + 1] + 0.2, 0.8, ["#3f7fb5", "#2f7a4f", "#e0b23a", "#b5483c"][k % 4],
+                         segments=20, position=[0, y + paths.DECK_STEP - 1.6, 0]))
+    else:
+        rr = R * 0.5
+        parts += ring(rr - 1.0, y, 4, lambda x, yy, z, a: cyl(0.5, 7.0, CORE, segments=5, position=[x, yy + 3.5, z]))
+        parts.append(cyl(rr + 1.0, 4.5, ROOF, top_radius=0.6, segments=10, position=[0, y + 9.2, 0]))
+        parts.append(cyl(0.25, 6.0, "#3b3f45", position=[0, y + 13.5, 0]))
+        parts.append(box([0.2, 2.2, 3.4], theme_flag(k), position=[0, y + 15.2, 1.8]))
+    return parts
+
+
+def theme_flag(k):
+    return ["#f2c14e", "#e4572e", "#3f7fb5", "#2f7a4f", "#e86aa6"][k % 5]
+
+
+def tower_layer(level):
+    """The tower at a deck level: a stone foot, the core with its stairs, and level + 1 decks."""
+    decks = level + 1
+    top_y = paths.DECK_FIRST + paths.DECK_STEP * (decks - 1)
+    parts = [cyl(15.0, 3.0, "#a39a8a", segments=20, position=[0, 1.5, 0]),
+             cyl(4.2, top_y + 2.0, CORE, segments=10, position=[0, (top_y + 2.0) / 2, 0]),
+             box([3.4, 6.0, 1.0], "#6b4a2c", position=[-1.2, 3.0 + 3.0, -4.0], rotation=[0, -20, 0])]
+    # Stair bands winding round the core.
+    for k in range(decks):
+        y0 = 3.0 + paths.DECK_STEP * k
+        for s in range(4):
+            a = math.radians(90.0 * s + 30.0 * k)
+            parts.append(box([3.0, 0.8, 2.2], "#b58a5a", position=[4.6 * math.cos(a), y0 + s * 2.6, 4.6 * math.sin(a)],
+                             rotation=[0, -math.degrees(a), 0]))
+    for k in range(decks):
+        parts += deck_parts(k, k == decks - 1)
+    return mesh_node("Layer_%d" % level, group(parts), active=(level == 1))
+
+
+def coin_pile(i):
+    # Big, bright stacks: the store is read from far above.
+    x, z = -7.2 + (i % 5) * 3.6, -2.0 + (i // 5) * 3.8
+    layers = 2 + (i * 7) % 3
+    parts = [cyl(1.6, 0.9, "#f2c14e", segments=10, position=[x, 0.5 + 0.92 * h, z]) for h in range(layers)]
+    parts.append(cyl(1.2, 0.25, "#ffe58a", segments=10, position=[x, 0.5 + 0.92 * layers, z]))
+    return mesh_node("Coin_%d" % (i + 1), group(parts), active=False)
+
+
+def diamond(i):
+    x = -7.0 + i * 2.0
+    return mesh_node("Diamond_%d" % (i + 1), group([
+        cyl(1.1, 1.4, "#6ccff6", top_radius=0.4, segments=6, position=[x, 2.9, 0]),
+        cyl(0.04, 1.8, "#3fa7d6", top_radius=1.1, segments=6, position=[x, 1.3, 0])]),
+        material={"color": "#ffffff", "lit": False}, active=False)
+
+
+def particles(rate=0, burst=24, color=(1, 0.9, 0.35, 1), speed=(8, 18), size=(1.2, 2.4), life=(0.5, 1.0),
+              gravity=10, cone=50, radius=3.0, texture=None, loop=False):
+    p = {"type": "ParticleSystem", "loop": loop, "playOnAwake": False, "duration": 1.0, "rate": rate,
+         "burstCount": burst, "maxParticles": max(burst, 8) + 16, "lifetime": list(life), "speed": list(speed),
+         "size": list(size), "endSize": 0.2, "startColor": list(color), "endColor": [1, 1, 1, 0],
+         "gravity": gravity, "coneAngle": cone, "radius": radius}
+    if texture:
+        p["texture"] = texture
+    return p
+
+
+def hint_node():
+    """The marker over the tower while a level can be bought: a golden arrow that pops up and bobs."""
+    # Stood up towards the camera, so that from above it reads as an arrow pointing down at the tower.
+    arrow = mesh_node("Arrow", group([cyl(0.05, 7.0, "#ffd54a", top_radius=5.5, segments=4, position=[0, 3.5, 0]),
+                                      box([3.6, 6.5, 1.2], "#ffd54a", position=[0, 10.0, 0]),
+                                      box([4.4, 7.3, 0.8], "#b5741c", position=[0, 9.8, -0.3])]),
+                      rotation=paths.UI_FACING, material={"color": "#ffffff", "lit": False})
+    anim = {"type": "Animator", "default": "JustIdle",
+            "states": [{"name": "JustIdle", "clip": "Idle"}, {"name": "faceShowAnim", "clip": "Show"},
+                       {"name": "faceAnim", "clip": "Bob"}],
+            "transitions": [{"from": "faceShowAnim", "to": "faceAnim", "exitTime": 1.0}],
+            "clips": {"Idle": {"length": 0.1, "tracks": [{"path": "Arrow", "property": "scale", "keys": [[0, 1, 1, 1]]},
+                                                        {"path": "Arrow", "property": "position", "keys": [[0, 0, 0, 0]]}]},
+                      "Show": {"length": 0.4, "tracks": [{"path": "Arrow", "property": "scale",
+                                                          "keys": [[0, 0, 0, 0], [0.25, 1.25, 1.25, 1.25], [0.4, 1, 1, 1]]}]},
+                      "Bob": {"length": 1.2, "loop": True, "tracks": [
+                          {"path": "Arrow", "property": "position", "keys": [[0, 0, 0, 0], [0.6, 0, 5, 0], [1.2, 0, 0, 0]]},
+                          {"path": "Arrow", "property": "scale", "keys": [[0, 1, 1, 1]]}]}}}
+    return node("Hint", position=[0, 40, 0], components=[anim], children=[arrow])
+
+
+def ui_label(name, pos, size, text, color, font, icon=None, key=None):
+    kids = []
+    if icon:
+        kids.append({"name": "Icon", "components": [
+            {"type": "RectTransform", "anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5],
+             "sizeDelta": [size[1], size[1]], "anchoredPosition": [0, 0]},
+            {"type": "Image", "sprite": icon, "raycastTarget": False, "preserveAspect": True}]})
+    n = {"name": name, "components": [
+        {"type": "RectTransform", "sizeDelta": list(size), "anchoredPosition": list(pos)},
+        {"type": "Label", "text": text, "fontSize": font, "color": color, "align": "center", "valign": "middle",
+         "bold": True, "shadow": "#1d2b3acc", "shadowOffset": [2, -2]}]}
+    if key:
+        n["components"].append({"type": "LangProxy", "key": key})
+    if kids:
+        n["children"] = kids
+    return n
+
+
+def world_canvas(name, position, children):
+    return {"name": name, "position": r(position), "components": [
+        {"type": "RectTransform", "sizeDelta": [0, 0]},
+        {"type": "Canvas", "renderMode": "world", "sortOrder": -10},
+        {"type": "GraphicRaycaster"}], "children": children}
+
+
+def ui_button(name, pos, size, caption_key, color, shadow):
+    return {"name": name, "components": [
+        {"type": "RectTransform", "sizeDelta": list(size), "anchoredPosition": list(pos)},
+        {"type": "Image", "color": color, "raycastTarget": True, "sprite": "UI/round", "imageType": "sliced"},
+        {"type": "Button", "transition": "color", "pressedScale": 0.92}],
+        "children": [{"name": "Shadow", "components": [
+            {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 1], "sizeDelta": [0, 10],
+             "anchoredPosition": [0, 2]},
+            {"type": "Image", "color": shadow, "raycastTarget": False, "sprite": "UI/round", "imageType": "sliced"}]},
+            {"name": "Text", "components": [
+                {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-16, 0]},
+                {"type": "Label", "text": caption_key, "fontSize": 34, "color": "#ffffff", "align": "center",
+                 "valign": "middle", "bold": True, "shadow": "#1d2b3acc", "shadowOffset": [2, -2]},
+                {"type": "LangProxy", "key": caption_key}]}]}
+
+
+def observation_deck():
+    """The observation tower, in its own space (the view puts it on the hill top): one model per deck level
+    under Unlock/Layers, the ticket booth with its coin piles and diamonds, the store's labels and collect
+    button, the hint, and the building site with its unlock button while the tower is shut. Its meshes are
+    scenery; two invisible boxes take the taps: the tower (level window) and the booth (collect)."""
+    booth_at = [-25.0, 0.0, 0.0]
+    booth = mesh_node("Booth", group([
+        box([12, 8, 8], "#f4f1ea", position=[0, 4, 0]), box([14, 1.6, 10], ROOF, position=[0, 8.8, 0]),
+        box([14, 1.0, 10], "#f4f1ea", position=[0, 9.9, 0]), box([8, 3.2, 0.3], "#6ccff6", position=[0, 5.2, -4.05]),
+        box([12.6, 1.4, 2.0], "#b58a5a", position=[0, 3.4, -4.8]), box([6.5, 2.4, 0.4], "#f2c14e", position=[0, 11.6, 0])]))
+    store = node("Store", position=[2.0, 0, -9.0], children=[coin_pile(i) for i in range(10)])
+    reward = node("Reward Pack", position=booth_at, children=[
+        booth, store, node("CollectionFX", position=[1.0, 3, -8.0],
+                           components=[particles(burst=30, speed=(10, 22), size=(1.0, 2.2))])])
+    diamonds = node("Diamonds", position=[-13.0, 0, -22.0], rotation=[0, -30, 0], children=[
+        mesh_node("Counter", group([box([17.0, 0.6, 3.0], "#8a5a34", position=[0, 0.3, 0])]))] + [diamond(i) for i in range(8)])
+    click = node("RewardClick", position=[-19.0, 4.0, -10.0],
+                 components=[renderer({"shape": "box", "size": [22, 12, 30]}, INVISIBLE)])
+    ui = world_canvas("Fishing groundUI", [booth_at[0] - 24.0, 4.0, booth_at[2] - 22.0], [
+        {"name": "Canvas", "components": [{"type": "RectTransform", "sizeDelta": [300, 170]}], "children": [
+            {"name": "Panel", "components": [{"type": "RectTransform", "sizeDelta": [250, 100], "anchoredPosition": [0, 30]},
+                                             {"type": "Image", "color": "#1d2b3aa8", "sprite": "UI/round", "imageType": "sliced",
+                                              "raycastTarget": False}]},
+            ui_label("money", [16, 54], [220, 46], "0", "#FFE15Aff", 38, icon="UI/coin_02"),
+            ui_label("diamond", [16, 8], [220, 40], "0", "#9CEBFFff", 32, icon="UI/diamond_11"),
+            ui_button("btnCollect", [0, -52], [200, 64], "Collect", "#0AD4D2ff", "#15858Eff")]}])
+    layers = node("Layers", children=[tower_layer(level) for level in range(1, 5)])
+    top = paths.DECK_FIRST + paths.DECK_STEP * 4 + 16.0
+    unlock = node("Unlock", position=[0, 0, 0], components=[
+        renderer({"shape": "box", "size": [44, top, 44], "position": [0, top / 2, 0]}, INVISIBLE)],
+        children=[layers, reward, diamonds, click, ui, hint_node()])
+    site = [cyl(21.0, 2.5, "#a39a8a", segments=20, position=[0, 1.25, 0]), cyl(4.2, 14.0, CORE, segments=10, position=[0, 7, 0])]
+    for dx in (-9, 9):
+        for dz in (-9, 9):
+            site.append(box([0.8, 24.0, 0.8], "#c8a060", position=[dx, 12.0, dz]))
+    for h in (8.0, 16.0, 24.0):
+        site.append(box([19.0, 0.6, 19.0], "#a07840", position=[0, h, 0]))
+    site += [box([3, 2, 3], "#c8a060", position=[14, 3.5, -8]), box([6, 1, 2], "#8a6a4a", position=[-14, 3, 10]),
+             cyl(5, 3, "#e2c990", top_radius=1.0, position=[12, 4, 10])]
+    lock = node("Lock", active=False, children=[
+        mesh_node("Site", group(site)),
+        world_canvas("UnlockUI", [0, 30.0, -14.0], [
+            {"name": "Canvas", "components": [{"type": "RectTransform", "sizeDelta": [320, 150]}], "children": [
+                ui_label("Title", [0, 44], [320, 48], "Observation Deck", "#ffffff", 34, key="Observation Deck"),
+                ui_button("btnUnlock", [0, -20], [270, 78], "Open the tower", "#F2A23Aff", "#9A5B1Fff")]}])])
+    tree = node("ObservationDeck", children=[
+        unlock, lock,
+        node("ObservationDeckCenter", position=[0, 36, 0]),
+        node("UnlockFX", position=[0, 30, 0], components=[particles(burst=60, color=(1, 0.95, 0.6, 1), speed=(20, 40),
+                                                                  size=(1.5, 3.0), life=(0.8, 1.6), gravity=25, cone=70, radius=12)]),
+        node("LevelUp", position=[0, 20, -10], components=[particles(burst=36, color=(0.55, 1, 0.55, 1), speed=(15, 30),
+                                                                   size=(1.2, 2.5), gravity=15, cone=40, radius=8,
+                                                                   texture="UI/star")])])
+    return mark_tower_scenery(tree)
+
+
+def mark_tower_scenery(n):
+    if n["name"] not in ("Unlock", "RewardClick") and any(c.get("type") == "MeshRenderer" for c in n.get("components", [])):
+        n["layer"] = SCENERY_LAYER
+    for c in n.get("children", []):
+        mark_tower_scenery(c)
+    return n
+
+
+VISITOR_SIZE = 1.5
+# Ten visitors: skin, shirt, trousers, and what they wear on their heads.
+VISITORS = [
+    ("#f1c9a5", "#e4572e", "#2f4a78", "cap", "#f4f1ea"), ("#d9a47a", "#3f7fb5", "#3b3f45", "hair", "#3a2a1e"),
+    ("#8d5a3b", "#f2c14e", "#2f7a4f", "sunhat", "#f4e3b0"), ("#f1c9a5", "#2f7a4f", "#c9b58a", "hair", "#c9822f"),
+    ("#e8b896", "#e86aa6", "#f4f1ea", "sunhat", "#e4572e"), ("#6b4530", "#f4f1ea", "#3f7fb5", "cap", "#e4572e"),
+    ("#f1c9a5", "#9b59b6", "#3b3f45", "hair", "#f2d16b"), ("#d9a47a", "#1abc9c", "#8a5a34", "cap", "#f2c14e"),
+    ("#8d5a3b", "#d94c3d", "#f2c14e", "hair", "#1e1a18"), ("#e8b896", "#f28c38", "#2f4a78", "sunhat", "#3f7fb5"),
+]
+
+
+def visitor(index, skin, shirt, trousers, head, head_color):
+    """A visitor, about four units tall (the views show it three times that, a little taller than a boat is
+    wide), facing +Z, built chunky with a bright top so that it reads from the camera high above. Legs and arms
+    hang from hip and shoulder pivots under "Rig" so the clips can swing them; the right hand holds a camera
+    with its flash."""
+    backpack = index % 3 == 0
+    body = [box([1.0, 1.0, 0.55], shirt, position=[0, 1.45, 0]), box([1.05, 0.25, 0.6], trousers, position=[0, 0.95, 0]),
+            cyl(0.36, 0.5, skin, segments=8, position=[0, 2.2, 0]),
+            box([0.12, 0.1, 0.05], "#2b2b2b", position=[-0.13, 2.25, 0.35]), box([0.12, 0.1, 0.05], "#2b2b2b", position=[0.13, 2.25, 0.35])]
+    if head == "cap":
+        body += [cyl(0.39, 0.22, head_color, segments=8, position=[0, 2.52, 0]), box([0.6, 0.06, 0.4], head_color, position=[0, 2.45, 0.4])]
+    elif head == "sunhat":
+        body += [cyl(0.85, 0.08, head_color, segments=10, position=[0, 2.47, 0]), cyl(0.38, 0.3, head_color, segments=8, position=[0, 2.62, 0])]
+    else:
+        body += [cyl(0.4, 0.2, head_color, segments=8, position=[0, 2.5, -0.02]), box([0.7, 0.45, 0.2], head_color, position=[0, 2.28, -0.3])]
+    if backpack:
+        body.append(box([0.8, 0.8, 0.35], "#8a5a34", position=[0, 1.5, -0.45]))
+    leg = lambda: group([box([0.38, 0.85, 0.4], trousers, position=[0, -0.45, 0]), box([0.4, 0.18, 0.55], "#3b3f45", position=[0, -0.88, 0.07])])
+    arm = lambda: group([box([0.28, 0.85, 0.3], shirt, position=[0, -0.38, 0]), box([0.24, 0.2, 0.24], skin, position=[0, -0.85, 0])])
+    flash = particles(burst=10, color=(1, 1, 0.85, 1), speed=(1, 4), size=(0.8, 1.6), life=(0.12, 0.25), gravity=0, cone=60,
+                      radius=0.1)
+    cam = node("Camera", position=[0, -0.95, 0.18], components=[renderer(group([
+        box([0.5, 0.34, 0.26], "#2b2b2b"), cyl(0.12, 0.16, "#5b5f66", position=[0, 0, 0.18], rotation=[90, 0, 0])]))],
+        children=[node("Flash", position=[0, 0.05, 0.3], components=[flash])])
+    kids = [mesh_node("Body", group(body)),
+            mesh_node("LegL", leg(), position=[-0.24, 0.95, 0]), mesh_node("LegR", leg(), position=[0.24, 0.95, 0]),
+            mesh_node("ArmL", arm(), position=[-0.65, 1.9, 0]),
+            mesh_node("ArmR", arm(), position=[0.65, 1.9, 0], children=[cam])]
+
+    def swing(path, amp, phase):
+        k = [[t, amp * math.sin(2 * math.pi * (t / 0.7) + phase), 0, 0] for t in (0.0, 0.175, 0.35, 0.525, 0.7)]
+        return {"path": "Rig/" + path, "property": "rotation", "keys": [[round(a, 3) for a in key] for key in k]}
+    walk = {"length": 0.7, "loop": True, "tracks": [
+        swing("LegL", 32, 0), swing("LegR", 32, math.pi), swing("ArmL", 26, math.pi), swing("ArmR", 26, 0),
+        {"path": "Rig/Body", "property": "position", "keys": [[0, 0, 0, 0], [0.175, 0, 0.08, 0], [0.35, 0, 0, 0],
+                                                          [0.525, 0, 0.08, 0], [0.7, 0, 0, 0]]}]}
+    photo = {"length": 2.0, "loop": True, "tracks": [
+        {"path": "Rig/ArmR", "property": "rotation", "keys": [[0, -20, 0, 0], [0.35, -95, 0, -25], [2.0, -95, 0, -25]]},
+        {"path": "Rig/ArmL", "property": "rotation", "keys": [[0, -15, 0, 0], [0.35, -90, 0, 30], [2.0, -90, 0, 30]]},
+        {"path": "Rig/LegL", "property": "rotation", "keys": [[0, 0, 0, 0]]},
+        {"path": "Rig/LegR", "property": "rotation", "keys": [[0, 0, 0, 0]]},
+        {"path": "Rig/Body", "property": "position", "keys": [[0, 0, 0, 0], [1.0, 0, -0.05, 0], [2.0, 0, 0, 0]]}]}
+    anim = {"type": "Animator", "default": "Wallk", "states": [{"name": "Wallk", "clip": "Walk"}, {"name": "TakePhoto", "clip": "Photo"}],
+            "clips": {"Walk": walk, "Photo": photo}}
+    tree = node("Role%d" % index, components=[anim], children=[node("Rig", scale=VISITOR_SIZE, children=kids)])
+    return mark_tower_scenery(tree)
+
+
+def write_visitors():
+    for i, v in enumerate(VISITORS):
+        write("Role/Role%d" % (i + 1), visitor(i + 1, *v))
+
+
 # ----------------------------------------------------------------------------------------------- effects, camera
 def coin_count():
     return {"name": "coinCount", "components": [
@@ -838,6 +1161,8 @@ def main():
     write("Factory/World_2", mark_scenery(world_two(FISHING, 22)))
     write("Factory/World_3", mark_scenery(world_one(3, PORT, 33)))
     write_boats()
+    write("Factory/ObservationDeck", observation_deck())
+    write_visitors()
     write("Tractor", tractor())
     write("Particle/coinCount", coin_count())
     write("Particle/LevelUp", level_up())

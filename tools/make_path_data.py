@@ -421,29 +421,83 @@ def fishing_ground():
 
 
 # ----------------------------------------------------------------------------------------------- tower
-TOWER = [59.99, 49.1, 253.59]
+TOWER = [59.99, 49.1, 253.59]  # the foot of the observation tower, on the top of its hill
+HILL_TOP_RADIUS = 30.0         # the flat top the tower stands on
+HILL_FOOT_RADIUS = 125.0       # where the hill meets the land (land top -1)
+HILL_SEGMENTS = 28
+DECK_STEP = 14.0               # height between two decks
+DECK_FIRST = 8.0               # the first deck above the tower's foot
+DECK_RADII = [20.0, 18.0, 16.0, 14.0, 12.0]  # each deck a little smaller, so the ones below show in front
+ROAD_LIFT = 0.6                # visitors walk on the road's top, this far above the ground under its middle
+
+
+def hill_height(x, z):
+    """Height of the hill's surface (a cone cut flat at the top) at a ground point; -1 off the hill."""
+    d = math.hypot(x - TOWER[0], z - TOWER[2])
+    if d <= HILL_TOP_RADIUS:
+        return TOWER[1]
+    if d >= HILL_FOOT_RADIUS:
+        return -1.0
+    t = (HILL_FOOT_RADIUS - d) / (HILL_FOOT_RADIUS - HILL_TOP_RADIUS)
+    return -1.0 + t * (TOWER[1] + 1.0)
+
+
+def polar(angle_deg, radius):
+    a = math.radians(angle_deg)
+    return [TOWER[0] + radius * math.cos(a), TOWER[2] + radius * math.sin(a)]
+
+
+def hill_road(ground_points):
+    """Ground points (x, z) to a walking line on the hill's surface."""
+    pts = densify([[p[0], 0.0, p[1]] for p in ground_points], 2.0)
+    return [[p[0], hill_height(p[0], p[2]) + ROAD_LIFT, p[2]] for p in pts]
+
+
+def spiral(a0, a1, r0, r1, step=6.0):
+    n = max(2, int(abs(a1 - a0) / step))
+    return [polar(a0 + (a1 - a0) * k / n, r0 + (r1 - r0) * k / n) for k in range(n + 1)]
+
+
+def tower_roads():
+    """The road in from the town's stop below the houses, winding up the hill's front to the tower's door;
+    the road out from the door down the hill's right side into the town's street."""
+    door = polar(-80.0, 25.0)
+    come = [[215.0, 128.0], [185.0, 140.0]] + spiral(-40.0, -95.0, 110.0, 70.0) + spiral(-100.0, -150.0, 64.0, 42.0) \
+        + [polar(-125.0, 34.0), polar(-100.0, 28.0), door]
+    out = [door, polar(-55.0, 32.0)] + spiral(-30.0, 20.0, 42.0, 100.0) + [[175.0, 282.0], [205.0, 190.0], [232.0, 190.0]]
+    return hill_road(come), hill_road(out)
+
+
+def deck_strolls(k):
+    """The four strolls of deck k: from the stair head by the core out to the railing, along it through part
+    of the deck's front three quarters, and a last step towards the railing so that a visitor ends looking
+    out over the harbour. About 26 units each, some nine seconds at a visitor's pace: the smaller decks
+    above have longer walks along their railing."""
+    y = TOWER[1] + DECK_FIRST + DECK_STEP * k
+    rim = DECK_RADII[k] - 2.6
+    strolls = []
+    for j in range(4):
+        a0 = -200.0 + 57.0 * j + (9.0 if k % 2 else 0.0)
+        arc = max(0.0, 26.0 - (rim - 4.5) - 1.2)
+        a1 = a0 + math.degrees(arc / rim)
+        pts = [[TOWER[0] + r * math.cos(math.radians(a0)), y, TOWER[2] + r * math.sin(math.radians(a0))]
+               for r in (4.5, rim * 0.6, rim)]
+        for s in range(1, 13):
+            a = math.radians(a0 + (a1 - a0) * s / 12)
+            pts.append([TOWER[0] + rim * math.cos(a), y, TOWER[2] + rim * math.sin(a)])
+        a = math.radians(a1 + 4.0)
+        pts.append([TOWER[0] + (rim + 1.2) * math.cos(a), y, TOWER[2] + (rim + 1.2) * math.sin(a)])
+        strolls.append(pts)
+    return strolls
 
 
 def tower():
-    base = [TOWER[0] - 18.0, TOWER[1], TOWER[2] - 18.0]
-    # Visitors come up the hill road from the lower right and leave down the upper right.
-    come = fillet_polyline([[190.0, 0.0, 60.0], [150.0, 12.0, 140.0], [95.0, 32.0, 180.0], base], 20.0)
-    out = fillet_polyline([base, [100.0, 36.0, 300.0], [160.0, 16.0, 360.0], [210.0, 0.0, 420.0]], 20.0)
-    write("RoleMoveLine/RoleWolkRoad", node("RoleWolkRoad", children=[path_node("Come", come, spacing=8.0)[0],
-                                                                      path_node("Out", out, spacing=8.0)[0]]))
+    come, out = tower_roads()
+    write("RoleMoveLine/RoleWolkRoad", node("RoleWolkRoad", children=[path_node("Come", come, spacing=6.0)[0],
+                                                                      path_node("Out", out, spacing=6.0)[0]]))
     decks = []
-    for k in range(5):
-        y = TOWER[1] + 14.0 + 11.0 * k
-        paths = []
-        for j in range(4):
-            # From the stair head by the core out to the railing, then along it through most of a quarter
-            # of the deck: about 30 units, ten seconds at visitors' pace.
-            a = math.radians(90.0 * j + 5.0)
-            pts = [[TOWER[0] + rad * math.cos(a), y, TOWER[2] + rad * math.sin(a)] for rad in (4.0, 9.0, 13.0)]
-            for s in range(1, 17):
-                ang = a + math.radians(80.0) * s / 16
-                pts.append([TOWER[0] + 14.0 * math.cos(ang), y, TOWER[2] + 14.0 * math.sin(ang)])
-            paths.append(path_node("Path_%d" % j, densify(pts, 1.0), spacing=2.0)[0])
+    for k in range(len(DECK_RADII)):
+        paths = [path_node("Path_%d" % j, densify(pts, 1.0), spacing=2.0)[0] for j, pts in enumerate(deck_strolls(k))]
         decks.append(node("Deck_%d" % k, children=paths))
     write("RoleMoveLine/RoleInTowData", node("RoleInTowData", children=decks))
 
@@ -454,6 +508,8 @@ def main():
     write_layout(2, two, layout_two_back_via)
     fishing_ground()
     tower()
+    come, out = tower_roads()
+    print("tower roads: in %.1f, out %.1f" % (polyline_length(come), polyline_length(out)))
     for f in one + two:
         print("layout %d floor %d: length %.1f, stage ends %s" % (f.layout, f.position, f.length,
               [round(x, 1) for x in f.stage_ends()]))

@@ -27,6 +27,7 @@
 #include "game/scene/FactoryViewMgr.h"
 #include "game/scene/PlayerInputMgr.h"
 #include "game/scene/SceneConsole.h"
+#include "game/scene/TowobsViewMgr.h"
 // Start-up includes: add the header of each manager listed below here.
 #include "game/progression/boosts/BoostMgr.h"
 #include "game/progression/collection/IllustrationsMgr.h"
@@ -197,12 +198,14 @@ void Launch::InitView() {
     // Views, in this order: CameraMgr, FactoryViewMgr, TowobsViewMgr, FishViewMuduleMgr, BoatViewModulesMgr.
     CameraMgr::Instance().Init();
     SampleView::FactoryViewMgr::Instance().Init();
+    TowobsViewMgr::Instance().Init();
 }
 
 void Launch::UpdateView() {
     // View updates, in this order: FactoryViewMgr, TowobsViewMgr, FishViewMuduleMgr, BoatViewModulesMgr,
     // then the camera drag's drag update and zoom-input update when it has registered its instance.
     SampleView::FactoryViewMgr::Instance().Update();
+    TowobsViewMgr::Instance().Update();
     if (CameraDragCTR::HasInstance()) {
         CameraDragCTR::Instance().CameraDragUpdate();
         CameraDragCTR::Instance().CameraViewSizeInputUpdate();

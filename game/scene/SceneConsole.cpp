@@ -18,6 +18,11 @@
 #include "game/scene/FactoryView.h"
 #include "game/scene/FactoryViewMgr.h"
 #include "game/scene/FloorView.h"
+#include "game/scene/TowobsViewMgr.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Label.h"
+#include "game/harbour/RoleInTowInfo.h"
+#include "game/harbour/RoleModule.h"
 #include "game/scene/FxEarnProxy.h"
 #include "game/scene/ProductView.h"
 #include "game/scene/TractorView.h"
@@ -78,6 +83,49 @@ json FloorJson(const SampleView::FloorView& view, const engine::Camera* cam) {
             {"products", products}};
 }
 
+json ActiveChild(const engine::GameObject* parent) {
+    if (parent != nullptr)
+        for (int i = 0; i < parent->ChildCount(); ++i)
+            if (parent->GetChild(i)->ActiveSelf()) return parent->GetChild(i)->Name();
+    return nullptr;
+}
+
+/// The observation tower as the view shows it: the tower object, its deck model, lock screen, hint, store
+/// and every visitor model.
+json TowerJson() {
+    const TowobsViewMgr& mgr = TowobsViewMgr::Instance();
+    const RoleModuleView* view = mgr.roleModuleView.get();
+    if (mgr.ObsTow == nullptr || view == nullptr) return nullptr;
+    json walkers = json::array(), visitors = json::array();
+    for (const auto& w : view->RoleWalkViews)
+        if (w->RoleModel)
+            walkers.push_back(json{{"model", w->RoleModel->Name()}, {"position", Vec(w->RoleModel->transform().Position())}});
+    for (const auto& v : view->RoleInTowViews) {
+        if (!v->RoleModel || !v->roleInTowInfo) continue;
+        visitors.push_back(json{{"model", v->RoleModel->Name()},
+                                {"token", v->roleInTowInfo->token},
+                                {"position", Vec(v->RoleModel->transform().Position())},
+                                {"animation", v->animator ? v->animator->CurrentState() : ""},
+                                {"takesPhotos", v->TakesPhotos()},
+                                {"flashes", v->flashCount}});
+    }
+    auto shown = [](const engine::GameObject* o) { return o != nullptr && o->ActiveInHierarchy(); };
+    return json{{"shown", shown(mgr.ObsTow)},
+                {"factory", mgr.shownFactory},
+                {"position", Vec(mgr.ObsTow->transform().Position())},
+                {"deckModel", ActiveChild(mgr.ObsTow->Find("Unlock/Layers"))},
+                {"unlockShown", shown(view->UnlockRoot)},
+                {"lockShown", shown(view->LockRoot)},
+                {"hintShown", shown(view->TipTr)},
+                {"hintHeight", view->TipTr ? view->TipTr->transform().LocalPosition().y : 0.0f},
+                {"coinPiles", view->moneyView.logNum},
+                {"diamonds", view->diamondView.logNum},
+                {"moneyText", view->CoinNum ? view->CoinNum->Text() : ""},
+                {"diamondText", view->DiamondNum ? view->DiamondNum->Text() : ""},
+                {"walkers", walkers},
+                {"visitors", visitors}};
+}
+
 json ViewJson() {
     const FactoryViewMgr& mgr = FactoryViewMgr::Instance();
     const SampleView::FactoryView* view = mgr.CurrentFactoryView();
@@ -92,6 +140,7 @@ json ViewJson() {
             {"switching", mgr.Switching},
             {"earnLabels", FxEarnProxy::Working().size()},
             {"floors", floors},
+            {"tower", TowerJson()},
             {"camera", CameraJson()}};
 }
 

@@ -37,8 +37,10 @@ engine::GameObject* FindControl(const std::string& path) {
 }
 
 json Tap(const ConsoleArgs& args) {
-    if (args.size() != 1) return engine::ConsoleError("usage: tap PATH (WindowName/Root/... or a path from the scene root)");
-    const std::string& path = args[0];
+    if (args.empty()) return engine::ConsoleError("usage: tap PATH (WindowName/Root/... or a path from the scene root)");
+    // Some scene names hold a space ("Unlock/Reward Pack"): the path is the rest of the line.
+    std::string path = args[0];
+    for (size_t i = 1; i < args.size(); ++i) path += " " + args[i];
     engine::GameObject* target = FindControl(path);
     if (target == nullptr) return engine::ConsoleError("no control at " + path);
     const engine::ui::TapResult r = engine::ui::Tap(*target);
