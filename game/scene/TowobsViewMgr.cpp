@@ -42,6 +42,8 @@ void TowobsViewMgr::Init() {
         m_subscribed = true;
         Send::RegisterMsg(SendType::ClearCurFactoryView, this, &TowobsViewMgr::OnClearCurFactoryView);
         Send::RegisterMsg(SendType::CreatCurFactoryView, this, &TowobsViewMgr::OnCreatCurFactoryView);
+        // A world reset lets every visitor go and shuts the towers: the view starts again from the tower.
+        Send::RegisterMsg(SendType::ResetWorldOver, this, &TowobsViewMgr::OnResetWorldOver);
     }
     ShowFor(FactoryMgr::Instance().CurFactoryID());
 }
@@ -57,6 +59,10 @@ void TowobsViewMgr::OnCreatCurFactoryView(const SendArgs& args) {
 
 void TowobsViewMgr::OnClearCurFactoryView(const SendArgs&) {
     UnregisterViewMsgs();
+}
+
+void TowobsViewMgr::OnResetWorldOver() {
+    ShowFor(FactoryMgr::Instance().CurFactoryID());
 }
 
 void TowobsViewMgr::ShowFor(int factoryID) {

@@ -42,6 +42,7 @@ class TowobsViewMgr : public Singleton<TowobsViewMgr> {
 
     void OnCreatCurFactoryView(const SendArgs& args);
     void OnClearCurFactoryView(const SendArgs& args);
+    void OnResetWorldOver();
     void ShowFor(int factoryID);
     void RegisterViewMsgs();
     void UnregisterViewMsgs();
