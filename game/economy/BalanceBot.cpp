@@ -103,10 +103,15 @@ BalanceBot::Summary BalanceBot::Play(double seconds) {
         m_runComplete = true;
         m_worldEnded = true;
     });
-    // The reset takes every coin: counted as spent, so that the timeline's earnings stay continuous.
+    // Each world's earnings are measured on their own: the next one starts from nothing, and what the old one
+    // earned since the last timeline row still counts towards that row.
     const BroadcastCallBack onLevel(this, 2, [this](const SendArgs&) { m_wealthAtReset = Wealth(); });
-    const BroadcastCallBack onResetOver(this, 3,
-                                        [this](const SendArgs&) { m_spent += m_wealthAtReset - Wealth(); });
+    const BroadcastCallBack onResetOver(this, 3, [this](const SendArgs&) {
+        m_earnedBefore += m_wealthAtReset;
+        m_carryEarned += m_wealthAtReset - m_lastWealth;
+        m_spent = 0.0;
+        m_lastWealth = Wealth();
+    });
     Send::RegisterMsg(SendType::TryResetWorld, onComplete);
     Send::RegisterMsg(SendType::ResetWorldLevelChange, onLevel);
     Send::RegisterMsg(SendType::ResetWorldOver, onResetOver);
@@ -143,7 +148,7 @@ BalanceBot::Summary BalanceBot::Play(double seconds) {
     Summary summary;
     summary.seconds = now;
     summary.gold = CurrencyMgr::Instance().Gold();
-    summary.earned = Wealth();
+    summary.earned = m_earnedBefore + Wealth();
     summary.floorsBuilt = m_samples.empty() ? 0 : m_samples.back().floorsBuilt;
     summary.factoriesOpen = m_samples.empty() ? 0 : m_samples.back().factoriesOpen;
     summary.prestiges = m_prestiges;
@@ -271,7 +276,8 @@ void BalanceBot::Record(double now) {
     s.time = now;
     s.gold = CurrencyMgr::Instance().Gold();
     s.incomePerSecond = FactoryMgr::Instance().FactorysPerSecondIncome;
-    s.earnedPerSecond = span > 0.0 ? (wealth - m_lastWealth) / span : 0.0;
+    s.earnedPerSecond = span > 0.0 ? (wealth - m_lastWealth + m_carryEarned) / span : 0.0;
+    m_carryEarned = 0.0;
     s.floorsBuilt = static_cast<int>(m_seenFloors.size());
     s.factoriesOpen = static_cast<int>(m_seenFactories.size());
     s.world = m_world;

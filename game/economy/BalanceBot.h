@@ -101,6 +101,8 @@ class BalanceBot {
     bool m_runComplete = false;
     bool m_worldEnded = false;    ///< the run just ended: nothing more is bought before the next world
     double m_wealthAtReset = 0.0; ///< the wealth when the reset began, before it took the coins
+    double m_earnedBefore = 0.0;  ///< what the worlds before this one earned
+    double m_carryEarned = 0.0;   ///< earned in the old world since the last row, counted in the next row
     int m_worldsCompleted = 0;
     int m_world = 1;
     std::vector<int> m_seenFloors;

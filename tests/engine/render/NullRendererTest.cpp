@@ -169,3 +169,31 @@ TEST_F(Scenery, TheNullRendererCountsTheInterfaceToo) {
     Image image;
     EXPECT_FALSE(renderer->ReadPixels(image));
 }
+
+TEST_F(Scenery, AnOverlayCameraDrawsOnlyAfterTheSceneAndNeverStandsForTheMainView) {
+    camera->cullingMask = ~(1u << 5);
+    Add(box, stone, {0, 2, 5});
+    MeshRenderer* shown = Add(box, stone, {0, 2, 6});
+    shown->gameObject().SetLayer(5);
+    GameObject* o = GameObject::Create("StageCamera");
+    o->transform().SetPosition({0, 2, -10});
+    auto* stage = o->AddComponent<Camera>();
+    stage->overlay = true;
+    stage->depth = -5;
+    stage->cullingMask = 1u << 5;
+    EXPECT_EQ(Camera::Main(), camera) << "the overlay draws first by depth, yet the world's camera is main";
+
+    auto renderer = CreateNullRenderer();
+    renderer->BeginFrame({540, 960}, Color::Black());
+    renderer->RenderScene();
+    EXPECT_EQ(renderer->Stats().meshesDrawn, 0) << "nothing counted before the frame ends";
+    renderer->EndFrame();
+    EXPECT_EQ(renderer->Stats().meshesDrawn, 1) << "the scene leaves the overlay's model out";
+
+    renderer->BeginFrame({540, 960}, Color::Black());
+    EXPECT_TRUE(renderer->RenderOverlays());
+    renderer->EndFrame();
+    EXPECT_EQ(renderer->Stats().meshesDrawn, 1) << "the overlay draws its layer alone";
+    stage->gameObject().SetActive(false);
+    EXPECT_FALSE(renderer->RenderOverlays());
+}
