@@ -114,6 +114,8 @@ def mission_row():
         node("fillBg", [rect((380, 30), (-95, -44)), image(SAND_DARK, "round", sliced=True, raycast=False)], [
             node("fill", [stretch(), image(GREEN, "round", raycast=False, imageType="filled",
                                            fillMethod="horizontal", fillOrigin=0, fillAmount=0)]),
+            # How far the mission has come: "1/2".
+            text_node("txtFill", "0/1", (360, 28), font=22, color=INK, bold=True, key=False),
         ]),
         collect,
     ])

@@ -152,6 +152,11 @@ def black():
                   under_root=False)
 
 
+# Toasts stand at the top of the screen, over the currency bar: never over a window's text, which starts below
+# the bar (the tallest windows' headers start where the toast ends).
+TOAST_Y = -58
+
+
 TOAST_ANIMATOR = {
     "type": "Animator", "unscaledTime": True, "default": "Show",
     "states": [{"name": "Show", "clip": "Show"}, {"name": "Close", "clip": "Close"}],
@@ -161,7 +166,7 @@ TOAST_ANIMATOR = {
             {"property": "scale", "keys": [[0, 0.85, 0.85, 1], [0.15, 1.04, 1.04, 1], [0.25, 1, 1, 1]]}]},
         # Half a second: the toast rises a little and fades, then the window closes.
         "Close": {"length": 0.5, "tracks": [
-            {"property": "position", "keys": [[0, 0, 140, 0], [0.5, 0, 200, 0]]},
+            {"property": "position", "keys": [[0, 0, 0, 0], [0.5, 0, 40, 0]]},
             {"property": "alpha", "keys": [[0, 0.9], [0.5, 0]]},
             {"path": "txtTitle", "property": "alpha", "keys": [[0, 1], [0.5, 0]]}]},
     },
@@ -169,12 +174,13 @@ TOAST_ANIMATOR = {
 
 
 def toast(cls):
-    return window(cls, {"windowType": "Tips", "openAnimType": "Alpha", "animTime": 0.15}, [
-        node("imgBG", [rect((600, 110), (0, 140)), image("#14324Ae6", "round", sliced=True, raycast=False),
-                       TOAST_ANIMATOR],
-             [text_node("txtTitle", "", (560, 90), font=34, key=False, wrap=True)]),
-        node("btnClose", [rect((600, 110), (0, 140)), image("#00000000"), button("none")]),
+    # The window's root is a band at the top of the screen; the toast moves inside it.
+    band = node("Root", [rect((0, 96), (0, TOAST_Y), (0, 1), (1, 1))], [
+        node("imgBG", [rect((640, 96)), image("#14324Af2", "round", sliced=True, raycast=False), TOAST_ANIMATOR],
+             [text_node("txtTitle", "", (600, 84), font=32, key=False, wrap=True)]),
+        node("btnClose", [rect((640, 96)), image("#00000000"), button("none")]),
     ])
+    return window(cls, {"windowType": "Tips", "openAnimType": "Alpha", "animTime": 0.15}, [band], under_root=False)
 
 
 def currency_slot(name, icon, x):
@@ -261,11 +267,14 @@ def reset_floor():
     body = [
         close_button((-6, -6)),
         text_node("txtCurStage", "Stage {0} - {1}", (520, 56), (0, 150), font=34, color=INK, key=False),
-        text_node("txtDesc", "Reset this canal to level 1 and multiply its profit by 4!", (540, 90), (0, -210),
+        text_node("txtDesc", "Back to level 1: every boat on this canal pays 4 times as much, for good", (540, 90), (0, -210),
                   font=28, color=INK, wrap=True),
         inner,
+        # A video pays for the reset: its button carries the video icon, as every video button does.
         node("Buttons", [rect((560, 110), (0, -320))], [
-            round_button("btnAD", (320, 100), (0, 0), GREEN, caption="Reset", icon=None)]),
+            node("btnAD", [rect((320, 100)), image(GREEN, "round", sliced=True), button()], [
+                node("Icon", [rect((56, 56), (-100, 0)), image(WHITE, "icon_video", raycast=False)]),
+                text_node("Text", "Reset", (200, 80), (30, 0), font=34, bold=True)])]),
     ]
     inner["components"][0]["anchoredPosition"] = [0, -20]
     return window("ResetFloorWindow", MODAL, [panel("BG", (640, 820), title="PRESTIGE", children=body)])

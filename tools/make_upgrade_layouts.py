@@ -20,14 +20,15 @@ LIST_H = 820
 
 def upgrade_row(currency_icon):
     """The hidden row template: icon, name, description, level bar, the buy button and the free button."""
-    buy = node("btnUpgrade", [rect((170, 84), (0, 0)), image(GREEN, "round", sliced=True), button()], [
+    # The price always shows; with a free level on offer its video button sits under it.
+    buy = node("btnUpgrade", [rect((170, 70), (0, 0)), image(GREEN, "round", sliced=True), button()], [
         node("Icon", [rect((40, 40), (-52, 0)), image(WHITE, currency_icon, raycast=False)]),
         text_node("txtCount", "0", (110, 56), (22, 0), font=30, bold=True, key=False),
         node("unactive", [stretch(), image(GREY, "round", sliced=True, raycast=False)]),
     ])
-    ads = node("btnAds", [rect((170, 84), (0, 0)), image(GOLD, "round", sliced=True), button()], [
-        node("Icon", [rect((44, 44), (-56, 0)), image(WHITE, "icon_video", raycast=False)]),
-        text_node("Text", "level+1", (110, 56), (22, 0), font=26, bold=True, key=False),
+    ads = node("btnAds", [rect((170, 52), (0, -40)), image(GOLD, "round", sliced=True), button()], [
+        node("Icon", [rect((36, 36), (-56, 0)), image(WHITE, "icon_video", raycast=False)]),
+        text_node("Text", "level+1", (110, 44), (22, 0), font=24, bold=True, key=False),
     ], active=False)
     face = node("BG", [stretch(), image(WHITE, "round", sliced=True, raycast=False)], [
         node("iconBg", [rect((130, 130), (-230, 0)), image(SEA_LIGHT, "round", sliced=True, raycast=False)]),
@@ -40,7 +41,7 @@ def upgrade_row(currency_icon):
                                            fillMethod="horizontal", fillAmount=0)]),
             text_node("Text", "", (250, 28), font=20, bold=True, key=False),
         ]),
-        node("Btns", [rect((180, 100), (205, 0))], [buy, ads]),
+        node("Btns", [rect((180, 150), (205, 0))], [buy, ads]),
         node("over", [rect((170, 84), (205, 0)), image(SEA_DEEP, "round", sliced=True, raycast=False)],
              [text_node("Text", "MAX", (150, 60), font=36, bold=True)], active=False),
     ])
@@ -61,8 +62,11 @@ def upgrade_panel(name, currency_icon, active):
 
 
 def tab(name, pos, color, caption):
+    # "Selected": the white bar under the tab of the list on show.
     return node(name, [rect((260, 80), pos), image(color, "round", sliced=True), button()],
-                [text_node("Text", caption, (240, 64), font=34, bold=True)])
+                [text_node("Text", caption, (240, 64), font=34, bold=True),
+                 node("Selected", [rect((200, 8), (0, -50)), image(WHITE, "round", sliced=True, raycast=False)],
+                      active=False)])
 
 
 def upgrades():

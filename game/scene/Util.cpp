@@ -4,6 +4,8 @@
 #include <numbers>
 
 #include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/frame/LocalAssetMgr.h"
@@ -42,6 +44,13 @@ void Util::ClearSpriteCache() {
 
 void Util::SetAlpha(engine::ui::Graphic* graphic, float a) {
     if (graphic != nullptr) graphic->SetAlpha(a);
+}
+
+void Util::ShowCanAct(engine::ui::Button* button, bool canAct) {
+    if (button == nullptr) return;
+    // The group fades the button with everything on it (its caption, its price); it never stops taps.
+    auto* group = AddMissingComponent<engine::ui::CanvasGroup>(&button->gameObject());
+    group->SetAlpha(canAct ? 1.0f : 0.45f);
 }
 
 void Util::SetScale(GameObject* obj, float scale) {

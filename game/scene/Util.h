@@ -12,6 +12,7 @@
 #include "engine/scene/Math.h"
 
 namespace engine::ui {
+class Button;
 class Graphic;
 class Image;
 class Label;
@@ -53,6 +54,9 @@ public:
     static int SpriteLoads() { return s_spriteLoads; }
 
     static void SetAlpha(engine::ui::Graphic* graphic, float a);
+    /// A control that cannot act now looks it: faded and greyed, yet still taking taps, so that it can say
+    /// why (too few diamonds, no videos left) when the player tries.
+    static void ShowCanAct(engine::ui::Button* button, bool canAct);
     static void SetScale(engine::GameObject* obj, float scale);
     static void SetPosX(engine::GameObject* obj, float v);
     static void SetPosY(engine::GameObject* obj, float v);

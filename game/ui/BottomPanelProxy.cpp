@@ -11,6 +11,7 @@
 #include "game/frame/Send.h"
 #include "game/progression/achievements/AchievementMgr.h"
 #include "game/progression/missions/MissionMgr.h"
+#include "game/progression/upgrades/UpgradeMgr.h"
 #include "game/scene/Util.h"
 #include "game/ui/HudEntry.h"
 #include "game/ui/WindowMgr.h"
@@ -32,6 +33,8 @@ BottomPanelProxy::BottomPanelProxy(GameObject* panel) : ItemGO(panel) {
     achTipTR = Util::GetChild(panel, "btnAchievement/tip");
     txtAchTip = Util::GetChildControl<ui::Label>(panel, "btnAchievement/tip/Text");
     missionTipTR = Util::GetChild(panel, "btnMisson/tip");
+    upgradeTipTR = Util::GetChild(panel, "btnUpgrade/tip");
+    txtUpgradeTip = Util::GetChildControl<ui::Label>(panel, "btnUpgrade/tip/Text");
     txtMissionTip = Util::GetChildControl<ui::Label>(panel, "btnMisson/tip/Text");
     psCoin = Util::GetChildControl<engine::ParticleSystem>(panel, "btnCollect/FX_box_ui");
 }
@@ -55,6 +58,10 @@ void BottomPanelProxy::Subscribe(bool on) {
         {SendType::AchievementCanComplete, &BottomPanelProxy::OnAchievementMsg},
         {SendType::AchievementProfitChange, &BottomPanelProxy::OnAchievementMsg},
         {SendType::ShowNextWorld, &BottomPanelProxy::OnShowNextWorld},
+        // What the player can pay for changes with the balances and with every research level bought.
+        {SendType::GoldChange, &BottomPanelProxy::OnUpgradeMsg},
+        {SendType::DiamondChange, &BottomPanelProxy::OnUpgradeMsg},
+        {SendType::UpgradeChange, &BottomPanelProxy::OnUpgradeMsg},
     };
     for (auto [type, handler] : table) {
         if (on)
@@ -157,6 +164,7 @@ void BottomPanelProxy::OnBtnCollectClick() {
 
 void BottomPanelProxy::Refresh() {
     RefreshMissionTip();
+    RefreshUpgradeTip();
     RefreshFactoryCoin();
     RefreshWorldBtn();
     RefreshAchievement();
@@ -177,6 +185,12 @@ void BottomPanelProxy::RefreshMissionTip() {
     const int n = MissionMgr::Instance().CompleteCount();
     Util::SetExpandActive(missionTipTR, n > 0);
     if (n > 0 && txtMissionTip != nullptr) Util::SetText(txtMissionTip, static_cast<double>(n));
+}
+
+void BottomPanelProxy::RefreshUpgradeTip() {
+    const int n = UpgradeMgr::Instance().GetCanUpgradeCount();
+    Util::SetExpandActive(upgradeTipTR, n > 0);
+    if (n > 0 && txtUpgradeTip != nullptr) txtUpgradeTip->SetText(std::to_string(n));
 }
 
 void BottomPanelProxy::RefreshAchievement() {

@@ -50,6 +50,8 @@ class BottomPanelProxy {
     engine::ui::Label* txtAchTip = nullptr;
     engine::GameObject* missionTipTR = nullptr;
     engine::ui::Label* txtMissionTip = nullptr;
+    engine::GameObject* upgradeTipTR = nullptr;  ///< the research button's badge: rows that can be bought
+    engine::ui::Label* txtUpgradeTip = nullptr;
     engine::ParticleSystem* psCoin = nullptr;
 
     void OnOpen();
@@ -57,6 +59,7 @@ class BottomPanelProxy {
     void ShowBtn(bool isShow);
     void Refresh();
     void RefreshMissionTip();
+    void RefreshUpgradeTip();
     void RefreshFactoryCoin();
     void RefreshWorldBtn();
     void RefreshAchievement();
@@ -67,6 +70,7 @@ class BottomPanelProxy {
   private:
     void OnAchievementMsg(const SendArgs&);
     void OnMissionMsg(const SendArgs&);
+    void OnUpgradeMsg(const SendArgs&) { RefreshUpgradeTip(); }
     void OnFloorUnlock(const SendArgs&);
     void OnFactoryChange(const SendArgs&);
     void OnUnlockAllView(const SendArgs&);

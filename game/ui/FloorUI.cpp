@@ -88,6 +88,7 @@ void FloorUI::SetView(GameObject* panel, GameObject* badge) {
     TipAnimator = Util::GetChildControl<engine::Animator>(badge, "");
     BtnShadow = Util::GetChildControl<engine::ui::Image>(panel, "btnUpgrade/Shadow");
     CanReSet = Util::GetChild(badge, "Reset");
+    arrowAtTip = Util::GetChild(badge, "Arrow");
     starList.clear();
     if (startsTR != nullptr) {
         for (int i = 0; i < startsTR->ChildCount(); ++i) {
@@ -158,6 +159,8 @@ void FloorUI::Refresh() {
     else
         Util::SetText(txtCost, floor->GetUpgradeCost());
     const bool canUpgrade = floor->CanUpgrade();
+    // The arrow promises a level the player can pay for now; at the top level there is none.
+    Util::SetExpandActive(arrowAtTip, canUpgrade && !floor->IsMax());
     if (imgBtn != nullptr) imgBtn->SetColor(Util::HexToColor(canUpgrade ? COLOR_UNLOCK : COLOR_LOCK));
     if (BtnShadow != nullptr)
         BtnShadow->SetColor(Util::HexToColor(canUpgrade ? COLOR_UNLOCKShadow : COLOR_LOCKShadow));

@@ -68,6 +68,7 @@ class FloorUI {
     std::vector<engine::GameObject*> starList;
     engine::ui::Image* BtnShadow = nullptr; ///< the lower lip of the level-up button
     engine::GameObject* CanReSet = nullptr;
+    engine::GameObject* arrowAtTip = nullptr;  ///< the badge's up arrow: shown only when the next level can be paid
     bool CurState = false; ///< true while the panel (not the badge) is shown
 
     /// Takes the pooled panel and badge, looks up their controls and wires the buttons.

@@ -11,6 +11,8 @@
 #include "game/scene/FxCoinProxy.h"
 #include "game/scene/Util.h"
 #include "game/ui/UIRootTwoD.h"
+#include "game/ui/WindowInfo.h"
+#include "game/ui/WindowMgr.h"
 
 using engine::GameObject;
 
@@ -59,12 +61,24 @@ void TopDataWindow::ShowTopClose(const SendArgs& objs) {
     closeWindowName.reset();
     if (!objs.empty() && objs[0].type() == typeid(std::string)) closeWindowName = MsgArg<std::string>(objs, 0);
     if (btnClose != nullptr) Util::SetExpandActive(&btnClose->gameObject(), true);
+    LiftAboveMask(true);
+}
+
+void TopDataWindow::LiftAboveMask(bool lifted) {
+    UIRootTwoD::Instance().SortWindow(gameObject(), lifted ? WindowType::Modal : windowInfo().windowType);
+}
+
+void TopDataWindow::OnUpdate(float, float) {
+    if (!closeWindowName || WindowMgr::Instance().IsOpen(*closeWindowName)) return;
+    closeWindowName.reset();
+    if (btnClose != nullptr) Util::SetExpandActive(&btnClose->gameObject(), false);
+    LiftAboveMask(false);
 }
 
 void TopDataWindow::OnCloseClick() {
     if (!closeWindowName || closeWindowName->empty()) return;
     WindowMgr::Instance().CloseWindow(*closeWindowName);
-    if (btnClose != nullptr) Util::SetExpandActive(&btnClose->gameObject(), false);
+    OnUpdate(0.0f, 0.0f);
 }
 
 void TopDataWindow::OnMoneyClick() { WindowMgr::Instance().OpenWindow("ShopWindow"); }

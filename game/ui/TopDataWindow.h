@@ -43,9 +43,14 @@ public:
     void OnDiamondClick();
     void OnCloseClick();
     void OnsettingClick();
+    /// Lets go of the window it offers a close button for once that window has closed by any way (its
+    /// close button, a tap around it, the back button).
+    void OnUpdate(float dt, float unscaledDt) override;
     /// `count` coins (or diamonds) fly from `start` to `final`, both in the interface's world space.
     void ShowFlyEffect(const engine::Vec3& start, const engine::Vec3& final, int count, const std::string& iconStr);
 
 private:
     void OnCurrencyChange(const SendArgs&);
+    /// The bar goes above the dimming mask while it offers a close button, and back to the HUD after.
+    void LiftAboveMask(bool lifted);
 };

@@ -1,6 +1,8 @@
 #include "game/progression/missions/MissionView.h"
 
+#include <algorithm>
 #include <any>
+#include <cmath>
 
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenManager.h"
@@ -10,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/frame/Send.h"
+#include "game/frame/ToolMgr.h"
 #include "game/progression/missions/MissionData.h"
 #include "game/progression/missions/MissionInfo.h"
 #include "game/scene/Util.h"
@@ -18,6 +21,7 @@ MissionView::MissionView(engine::GameObject* row) : go(row) {
     bg = Util::GetChild(go, "BG");
     txtDesc = Util::GetChildControl<engine::ui::Label>(go, "BG/Text");
     fill = Util::GetChildControl<engine::ui::Image>(go, "BG/fillBg/fill");
+    txtFill = Util::GetChildControl<engine::ui::Label>(go, "BG/fillBg/txtFill");
     txtCount = Util::GetChildControl<engine::ui::Label>(go, "BG/btnCollect/txtCount");
     btnCollect = Util::GetChildControl<engine::ui::Button>(go, "BG/btnCollect");
     btnCollectUnactive = Util::GetChild(go, "BG/btnCollect/btnCollectUnactive");
@@ -40,6 +44,12 @@ void MissionView::Refresh() {
     Util::SetText(txtCount, static_cast<double>(info->Reward));
     if (fill != nullptr)
         fill->SetFillAmount(info->TargetValue() > 0 ? static_cast<float>(info->CurValue() / info->TargetValue()) : 0.0f);
+    if (txtFill != nullptr) {
+        // Whole steps, never past the goal: a bar of 2 canals reads "1/2", of coins "12.34K/50.00K".
+        const double target = info->TargetValue();
+        const double cur = std::min(std::floor(info->CurValue()), target);
+        txtFill->SetText(ToolMgr::ACNum(cur) + "/" + ToolMgr::ACNum(target));
+    }
     if (btnCollectUnactive != nullptr) btnCollectUnactive->SetActive(!info->CanComplete());
 }
 

@@ -30,6 +30,7 @@ class MissionView {
     engine::GameObject* bg = nullptr;
     engine::ui::Label* txtDesc = nullptr;
     engine::ui::Image* fill = nullptr;
+    engine::ui::Label* txtFill = nullptr;  ///< the count over the bar, "1/2"
     engine::ui::Label* txtCount = nullptr;
     engine::ui::Button* btnCollect = nullptr;
     engine::GameObject* btnCollectUnactive = nullptr;

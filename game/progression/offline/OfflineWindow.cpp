@@ -45,6 +45,7 @@ void OfflineWindow::OpenWindow(std::int64_t offTime) {
     collected = false;
     if (txtCount != nullptr) txtCount->SetText(ToolMgr::ACNum(reward, false, 3));
     if (txtPrice != nullptr) txtPrice->SetText(std::to_string(diamondCost));
+    Util::ShowCanAct(btnDiamond, CurrencyMgr::Instance().Diamond() >= diamondCost);
     if (txtTime != nullptr) {
         const auto& offline = OfflineMgr::Instance();
         // Opened by hand (the console) there is no settled absence longer than the one offered.

@@ -22,6 +22,7 @@ void GroupItemView::SetItem(const ShopItemInfo& item) {
     info = &item;
     Util::SetExpandActive(go, true);
     Refresh();
+    Util::ShowCanAct(btnBuy, info->CanUnLock());
 }
 
 void GroupItemView::Hide() {

@@ -31,11 +31,13 @@ void ShopWindow::OnOpen() {
 void ShopWindow::InitMsg() {
     Send::RegisterMsg(SendType::UnLockItemSuccess, this, &ShopWindow::OnItemChange);
     Send::RegisterMsg(SendType::UseItemChange, this, &ShopWindow::OnItemChange);
+    Send::RegisterMsg(SendType::DiamondChange, this, &ShopWindow::OnItemChange);
 }
 
 void ShopWindow::ClearMsg() {
     Send::UnregisterMsg(SendType::UnLockItemSuccess, this, &ShopWindow::OnItemChange);
     Send::UnregisterMsg(SendType::UseItemChange, this, &ShopWindow::OnItemChange);
+    Send::UnregisterMsg(SendType::DiamondChange, this, &ShopWindow::OnItemChange);
 }
 
 bool ShopWindow::OnBack() {

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RecyclingList.h"
 #include "game/progression/upgrades/UpgradeWindow.h"
 #include "game/scene/Util.h"
@@ -35,6 +36,11 @@ void UpgradePanelProxy::Show(UpgradeType current) {
     const bool becomesShown = show && !m_panel->ActiveSelf();
     m_panel->SetActive(show);
     if (becomesShown && list != nullptr) list->ScrollToIndex(0);
+    // The tab of the list on show carries its mark; the other one steps back.
+    if (m_tab != nullptr) {
+        Util::SetExpandActive(Util::GetChild(&m_tab->gameObject(), "Selected"), show);
+        Util::AddMissingComponent<engine::ui::CanvasGroup>(&m_tab->gameObject())->SetAlpha(show ? 1.0f : 0.6f);
+    }
 }
 
 void UpgradePanelProxy::RefreshList() {

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "game/frame/RefLanguage.h"
 #include "game/scene/Util.h"
 #include "game/services/MyAdManager.h"
@@ -65,6 +66,10 @@ void UpgradeView::Refresh() {
     if (btnAds != nullptr) {
         const int free = info->refUpgrade->UpgradeType == UpgradeType::Common ? info->CanFreeUpgradeCount() : 0;
         Active(&btnAds->gameObject(), free > 0);
+        // The price moves up to make room for the free level's button, and comes back when it goes.
+        if (btnUpgrade != nullptr)
+            if (auto* rt = btnUpgrade->gameObject().GetComponent<engine::ui::RectTransform>())
+                rt->SetAnchoredPosition({0.0f, free > 0 ? 24.0f : 0.0f});
         if (free > 0 && txtAds != nullptr) Util::SetTextFormat(txtAds, "level+{0}", {std::to_string(free)});
     }
 }

@@ -65,6 +65,8 @@ void SpinWindow::RefreshPlus() {
     const int u = caps.GetRewardPlusCount(AdType::Spin);
     // Redrawn every second, so a change of language reaches it too.
     txtPlus->SetText(RefLanguage::GetValue("Free Ads:") + " " + std::to_string(m - u) + "/" + std::to_string(m));
+    // With no spins left today the button looks it; tapped, it still says why.
+    Util::ShowCanAct(btnSpin, m - u > 0);
 }
 
 void SpinWindow::OnSpinClick() {
