@@ -34,6 +34,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         } else if (a == "--data") {
             if (!value(v)) return cl;
             cl.data = v;
+        } else if (a == "--out") {
+            if (!value(v)) return cl;
+            cl.out = v;
         } else if (a == "--script") {
             if (!value(v)) return cl;
             cl.script = v;
@@ -68,7 +71,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
 }
 
 const char* CommandLine::Usage() {
-    return "usage: harbour [--headless | --offscreen | --demo] [--data DIR] [--script FILE] [--fps N]"
+    return "usage: harbour [--headless | --offscreen | --demo] [--data DIR] [--out DIR] [--script FILE] [--fps N]"
            " [--now UNIX_SECONDS]\n"
            "  (no mode)    the game in a window\n"
            "  --headless   the game loop without a window; console commands from --script FILE or stdin,\n"
@@ -76,6 +79,7 @@ const char* CommandLine::Usage() {
            "  --offscreen  drawn into an offscreen surface\n"
            "  --demo       the engine demo scene\n"
            "  --data DIR   keep the saved game in DIR instead of the user's data folder\n"
+           "  --out DIR    files that console commands write (screenshot, bot) go under DIR, not the data folder\n"
            "  --fps N      headless frames per second of game time (default 60)\n"
            "  --now S      headless: the clock starts at Unix second S (default: now)\n"
            "  --size WxH, --battery-saver, --no-vsync   window options\n";

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-/// What `harbour [--headless|--offscreen|--demo] [--data DIR] [--script FILE] [--fps N] [--now SECONDS]`
+/// What `harbour [--headless|--offscreen|--demo] [--data DIR] [--out DIR] [--script FILE] [--fps N] [--now SECONDS]`
 /// asked for. A malformed command line leaves `error` set and the program says why and exits 2.
 struct CommandLine {
     enum class Mode { Window, Headless, Offscreen, Demo, Help };
@@ -15,6 +15,7 @@ struct CommandLine {
     Mode mode = Mode::Window;
     std::optional<std::filesystem::path> data;   ///< the folder of the saved game
     std::optional<std::filesystem::path> script; ///< console commands; standard input when absent
+    std::optional<std::filesystem::path> out;    ///< where console commands write files; the data folder when absent
     int fps = 60;                    ///< frames per second: headless game time, or the window's cap
     std::optional<std::int64_t> now; ///< the fake clock's start, Unix seconds
     /// Options for the window shell (--size WxH, --battery-saver, --no-vsync), passed on as given.

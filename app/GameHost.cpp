@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/FrameTime.h"
+#include "engine/core/OutputFolder.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/prefs/SqlitePrefStore.h"
@@ -15,13 +16,21 @@
 
 namespace {
 const char* kSaveFile = "harbour.db";
+
+std::filesystem::path& OutFolder() {
+    static std::filesystem::path folder;
+    return folder;
 }
+} // namespace
+
+void GameHost::SetOutFolder(std::filesystem::path folder) { OutFolder() = std::move(folder); }
 
 void GameHost::OpenSave(const std::filesystem::path& dataFolder) {
     if (!dataFolder.empty()) engine::SetDataFolder(dataFolder);
     engine::SetPrefStore(std::make_shared<engine::SqlitePrefStore>(engine::GetDataFolder() / kSaveFile));
     // On the desktop the analytics services are the local stand-in: their event files sit beside the save.
     engine::Analytics::Get().SetFolder(engine::GetDataFolder());
+    engine::SetOutputFolder(OutFolder().empty() ? engine::GetDataFolder() : OutFolder());
 }
 
 void GameHost::CreateLaunch() {

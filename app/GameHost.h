@@ -9,8 +9,11 @@ class GameHost {
   public:
     GameHost() = delete;
 
-    /// The saved game: the SQLite store in `dataFolder` (empty: the user's data folder).
+    /// The saved game: the SQLite store in `dataFolder` (empty: the user's data folder). Files that console
+    /// commands write go under the folder SetOutFolder gave, else the data folder.
     static void OpenSave(const std::filesystem::path& dataFolder);
+    /// The folder given with --out.
+    static void SetOutFolder(std::filesystem::path folder);
     /// Creates the entry component, which logs the version and attaches the routine host.
     static void CreateLaunch();
     /// One frame of `realDt` seconds: frame time, the game's frame driver, destroyed objects collected,

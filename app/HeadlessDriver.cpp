@@ -16,12 +16,16 @@
 #include "engine/ui/UISystem.h"
 #include "engine/scene/GameObject.h"
 #include "game/frame/RefLanguage.h"
+#include "game/launch/Launch.h"
 
 namespace {
 
 constexpr size_t kLogLinesKept = 2000;
-/// The longest stretch one `advance` may run, so that a typo cannot keep the driver busy for hours.
-constexpr double kMaxAdvanceSeconds = 7 * 86400.0;
+/// The start-up ends in its first frame; a start that waits on something longer gives up after this.
+constexpr int kStartFramesMax = 600;
+/// The longest stretch of game time one `step` or `advance` may run: about five seconds of a headless
+/// machine, so that a typo cannot keep the game busy for minutes (a longer run is several commands).
+constexpr double kMaxAdvanceSeconds = 3600.0;
 
 double ParseSeconds(const engine::ConsoleArgs& args, const char* what) {
     if (args.empty()) throw std::invalid_argument(std::string(what) + " needs a number of seconds");
@@ -82,6 +86,10 @@ void HeadlessDriver::Start() {
     engine::GetFrameTime().Reset();
     RegisterCommands();
     GameHost::CreateLaunch();
+    // A script works from its first line: the start-up (tables, every manager's Init and its commands) runs
+    // in the first frame, so that frame is behind the driver before the first command is read.
+    for (int i = 0; i < kStartFramesMax && !(Launch::HasInstance() && Launch::Instance().IsStarted()); ++i)
+        Frame();
 }
 
 void HeadlessDriver::Frame() {
@@ -141,9 +149,11 @@ void HeadlessDriver::RegisterCommands() {
     auto& console = engine::DevConsole::Get();
     console.Register("step", "step [N]: run N frames (default 1)", [this](const engine::ConsoleArgs& args) {
         int n = 1;
+        const int most = static_cast<int>(kMaxAdvanceSeconds) * m_config.fps;
         if (!args.empty()) {
             auto v = engine::ParseInt32(args[0]);
-            if (!v || *v < 0) throw std::invalid_argument("not a number of frames: " + args[0]);
+            if (!v || *v < 0 || *v > most)
+                throw std::invalid_argument("step wants 0 to " + std::to_string(most) + " frames (an hour of game time)");
             n = *v;
         }
         Frames(n);
@@ -153,7 +163,7 @@ void HeadlessDriver::RegisterCommands() {
                      [this](const engine::ConsoleArgs& args) {
                          const double seconds = ParseSeconds(args, "advance");
                          if (seconds < 0 || seconds > kMaxAdvanceSeconds)
-                             throw std::invalid_argument("advance wants 0 to 604800 seconds");
+                             throw std::invalid_argument("advance wants 0 to 3600 seconds");
                          const int n = static_cast<int>(std::llround(seconds * m_config.fps));
                          Frames(n);
                          return nlohmann::json{{"frames", n}, {"frame", engine::GetFrameTime().frameCount()}};

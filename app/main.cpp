@@ -91,6 +91,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "harbour: %s\n%s", cl.error.c_str(), CommandLine::Usage());
         return 2;
     }
+    if (cl.out) GameHost::SetOutFolder(*cl.out);
     switch (cl.mode) {
     case CommandLine::Mode::Help:
         std::fputs(CommandLine::Usage(), stdout);

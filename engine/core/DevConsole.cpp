@@ -11,7 +11,8 @@ std::vector<std::string> SplitWords(std::string_view line) {
     std::vector<std::string> words;
     std::istringstream in{std::string(line)};
     std::string w;
-    while (in >> w) words.push_back(w);
+    // A word that starts with '#' begins a comment that runs to the end of the line.
+    while (in >> w && w[0] != '#') words.push_back(w);
     return words;
 }
 

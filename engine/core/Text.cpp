@@ -256,6 +256,12 @@ std::optional<double> ParseDouble(std::string_view s) {
     return value;
 }
 
+std::optional<double> ParseFinite(std::string_view s) {
+    const std::optional<double> v = ParseDouble(s);
+    if (!v || !std::isfinite(*v)) return std::nullopt;
+    return v;
+}
+
 std::optional<int64_t> ParseInt64(std::string_view s) {
     s = Trim(s);
     if (!StripPlus(s) || s.empty()) return std::nullopt;

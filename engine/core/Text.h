@@ -57,6 +57,8 @@ std::string FormatInt(int64_t value);
 /// also "NaN", "Infinity", "-Infinity" (any case, also "inf"). Anything else, trailing junk included, is
 /// none.
 std::optional<double> ParseDouble(std::string_view s);
+/// ParseDouble for what a person types (console lines): a finite number that fits a double, or none.
+std::optional<double> ParseFinite(std::string_view s);
 /// Optional white space, optional sign, decimal digits, optional white space; out of range is none.
 std::optional<int64_t> ParseInt64(std::string_view s);
 std::optional<int32_t> ParseInt32(std::string_view s);

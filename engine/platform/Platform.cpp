@@ -1,5 +1,7 @@
 #include "engine/platform/Platform.h"
 
+#include "engine/core/OutputFolder.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -187,9 +189,13 @@ void Platform::RegisterConsole() {
                                    if (!g_current) return ConsoleError("no window is open");
                                    if (g_current->Config().headless)
                                        return ConsoleError("headless: there is no picture to save");
-                                   if (!g_current->Screenshot(args[0]))
+                                   std::string why;
+                                   const auto file = OutputFile(args[0], why);
+                                   if (!file) return ConsoleError(why);
+                                   if (!g_current->Screenshot(file->string()))
                                        return ConsoleError("screenshot failed");
                                    return {{"file", args[0]},
+                                           {"path", file->string()},
                                            {"width", g_current->DrawableSize().x},
                                            {"height", g_current->DrawableSize().y}};
                                });

@@ -15,9 +15,16 @@ namespace {
 
 using nlohmann::json;
 
-std::optional<double> Amount(const engine::ConsoleArgs& args) {
+std::optional<double> Number(const engine::ConsoleArgs& args) {
     if (args.size() != 1) return std::nullopt;
-    return engine::ParseDouble(args[0]);
+    return engine::ParseFinite(args[0]);
+}
+
+/// A balance to set: a finite number, never below zero.
+std::optional<double> Amount(const engine::ConsoleArgs& args) {
+    const std::optional<double> v = Number(args);
+    if (!v || *v < 0.0) return std::nullopt;
+    return v;
 }
 
 json CurrencyState() {
@@ -38,18 +45,18 @@ void RegisterCurrencyConsole() {
     auto& console = engine::DevConsole::Get();
     console.Register("gold", "X: set the coin balance to X", [](const engine::ConsoleArgs& args) {
         const auto value = Amount(args);
-        if (!value) return engine::ConsoleError("usage: gold X (a number)");
+        if (!value) return engine::ConsoleError("usage: gold X (a number, 0 or more)");
         CurrencyMgr::Instance().SetGold(*value);
         return json{{"gold", CurrencyMgr::Instance().Gold()}};
     });
     console.Register("diamond", "X: set the diamond balance to X", [](const engine::ConsoleArgs& args) {
         const auto value = Amount(args);
-        if (!value) return engine::ConsoleError("usage: diamond X (a number)");
+        if (!value) return engine::ConsoleError("usage: diamond X (a number, 0 or more)");
         CurrencyMgr::Instance().SetDiamond(*value);
         return json{{"diamond", CurrencyMgr::Instance().Diamond()}};
     });
     console.Register("fmt", "X: X as money labels show it", [](const engine::ConsoleArgs& args) {
-        const auto value = Amount(args);
+        const auto value = Number(args);
         if (!value) return engine::ConsoleError("usage: fmt X (a number)");
         return json{{"text", ToolMgr::ACNum(*value, false, 3)}};
     });

@@ -5,7 +5,12 @@
 
 #include <any>
 #include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
 
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "game/frame/LocalSave.h"
 #include "game/frame/Send.h"
 #include "game/frame/ToolMgr.h"
@@ -16,7 +21,26 @@ void CurrencyMgr::Init() {
     m_diamond = LocalSave::GetDoubleIn(DIAMOND_KEY, 0.0, std::numeric_limits<double>::max());
 }
 
+namespace {
+
+/// A balance as it may be kept: a sum that overflowed stays at the largest number, one that fell below zero
+/// at zero, and a value that is no number at all leaves the balance as it was (with an error line).
+std::optional<double> Balance(double value, double current, const char* what) {
+    if (std::isnan(value)) {
+        engine::LogError(std::string(what) + ": not a number, the balance stays " + engine::FormatDouble(current));
+        return std::nullopt;
+    }
+    if (value > std::numeric_limits<double>::max()) return std::numeric_limits<double>::max();
+    if (value < 0.0) return 0.0;
+    return value;
+}
+
+} // namespace
+
 void CurrencyMgr::SetGold(double value) {
+    const std::optional<double> kept = Balance(value, m_gold, "SetGold");
+    if (!kept) return;
+    value = *kept;
     const double delta = value - m_gold;
     m_gold = ToolMgr::RoundToEven(value);
     // The unrounded value is what gets stored: the "0" format rounds halves away from zero, so after an
@@ -26,6 +50,9 @@ void CurrencyMgr::SetGold(double value) {
 }
 
 void CurrencyMgr::SetDiamond(double value) {
+    const std::optional<double> kept = Balance(value, m_diamond, "SetDiamond");
+    if (!kept) return;
+    value = *kept;
     m_diamond = ToolMgr::RoundToEven(value);
     LocalSave::SetDouble(DIAMOND_KEY, m_diamond);
     Send::SendMsg(SendType::DiamondChange);

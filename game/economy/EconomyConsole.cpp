@@ -1,9 +1,13 @@
 #include "game/economy/EconomyConsole.h"
 
 #include <charconv>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/core/DevConsole.h"
+#include "engine/core/OutputFolder.h"
+#include "engine/core/Text.h"
 #include "game/economy/BalanceBot.h"
 #include "game/economy/CurrencyMgr.h"
 #include "game/economy/FactoryMgr.h"
@@ -12,6 +16,9 @@
 #include "game/services/MyAdManager.h"
 
 namespace {
+
+/// The longest a balance run may play, in game hours.
+constexpr double kBotHoursMax = 30.0;
 
 using nlohmann::json;
 
@@ -182,21 +189,24 @@ json GoFactory(const engine::ConsoleArgs& args) {
 }
 
 json Bot(const engine::ConsoleArgs& args) {
-    double hours = 0.0;
-    if (args.empty()) return engine::ConsoleError("bot needs HOURS");
-    try {
-        size_t used = 0;
-        hours = std::stod(args[0], &used);
-        if (used != args[0].size() || !(hours > 0.0)) return engine::ConsoleError("bot needs a positive HOURS");
-    } catch (const std::exception&) {
-        return engine::ConsoleError("bot needs a positive HOURS");
+    constexpr const char* usage = "usage: bot HOURS [CSV] (HOURS above 0, at most 30)";
+    if (args.empty() || args.size() > 2) return engine::ConsoleError(usage);
+    // A played hour takes a few seconds: the cap keeps one command from holding the game for minutes.
+    const std::optional<double> hours = engine::ParseFinite(args[0]);
+    if (!hours || !(*hours > 0.0) || *hours > kBotHoursMax) return engine::ConsoleError(usage);
+    std::optional<std::filesystem::path> csv;
+    if (args.size() > 1) {
+        std::string why;
+        csv = engine::OutputFile(args[1], why);
+        if (!csv) return engine::ConsoleError(why);
     }
     BalanceBot bot;
-    const BalanceBot::Summary summary = bot.Play(hours * 3600.0);
+    const BalanceBot::Summary summary = bot.Play(*hours * 3600.0);
     json answer = summary.ToJson();
-    if (args.size() > 1) {
-        if (!bot.WriteCsv(args[1])) return engine::ConsoleError("cannot write " + args[1]);
+    if (csv) {
+        if (!bot.WriteCsv(csv->string())) return engine::ConsoleError("cannot write " + args[1]);
         answer["csv"] = args[1];
+        answer["path"] = csv->string();
     }
     return answer;
 }

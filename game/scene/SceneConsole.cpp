@@ -1,8 +1,12 @@
 #include "game/scene/SceneConsole.h"
 
+#include <cmath>
+#include <limits>
+#include <optional>
 #include <string>
 
 #include "engine/core/DevConsole.h"
+#include "engine/core/Text.h"
 #include "engine/render/Camera.h"
 #include "game/economy/FactoryInfo.h"
 #include "game/economy/FactoryMgr.h"
@@ -145,13 +149,10 @@ json ViewJson() {
 }
 
 bool ReadFloat(const std::string& s, float& out) {
-    try {
-        size_t used = 0;
-        out = std::stof(s, &used);
-        return used == s.size();
-    } catch (...) {
-        return false;
-    }
+    const std::optional<double> v = engine::ParseFinite(s);
+    if (!v || std::fabs(*v) > std::numeric_limits<float>::max()) return false;
+    out = static_cast<float>(*v);
+    return true;
 }
 
 } // namespace

@@ -125,7 +125,7 @@ TEST_F(HeadlessRunTest, PlayBeginsHalfASecondAfterStartUpAndTheDayIsKeptForTheNe
                                  &code);
     EXPECT_EQ(code, 0);
     ASSERT_EQ(first.size(), 16u); // nothing after quit runs
-    EXPECT_EQ(first[0]["state"]["game"]["curState"], "None");
+    EXPECT_EQ(first[0]["state"]["game"]["curState"], "Loading") << "the start-up ran before the first line";
     EXPECT_EQ(first[2]["state"]["game"]["curState"], "Loading");
     EXPECT_EQ(first[3]["frames"], 20);
     EXPECT_EQ(first[4]["state"]["battle"]["state"], "Wait");
@@ -140,7 +140,7 @@ TEST_F(HeadlessRunTest, PlayBeginsHalfASecondAfterStartUpAndTheDayIsKeptForTheNe
     EXPECT_EQ(first[12]["lines"].size(), 3u);
     EXPECT_EQ(first[15]["quit"], true);
 
-    // The next day: the recorded day reads back before any frame, and the start sees one day passed.
+    // The next day: the recorded day reads back as the start found it, and the start sees one day passed.
     const auto second =
         RunScript(root / "data", kStart + 86'400,
                   "get LAST_DATE_TIME\nstep 1\nstate time\nlang de\ntext Not much cash\nlang XX\n", &code);

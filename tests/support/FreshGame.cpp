@@ -1,11 +1,14 @@
 // Every test of a program starts from a fresh game, as if it ran in a process of its own: this listener,
 // linked into every game and app test program, puts the scene, the managers, the store, the clocks and the
 // outside-service stand-ins back to their start after each test.
+#include "tests/support/FreshGame.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Clock.h"
 #include "engine/core/DevConsole.h"
 #include "engine/core/FrameTime.h"
+#include "engine/core/OutputFolder.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/AdService.h"
@@ -17,9 +20,7 @@
 #include "game/frame/RefLanguage.h"
 #include "game/frame/Singleton.h"
 
-namespace {
-
-void ResetGame() {
+void harbour_test::ResetGame() {
     // What runs later and may point into the scene goes first: routines, tweens, pressed elements. Then the
     // scene objects: the scene-component managers forget themselves as their objects go.
     if (CoDelegator::HasInstance()) CoDelegator::StopAllCoroutines();
@@ -37,13 +38,16 @@ void ResetGame() {
     engine::Analytics::Get().Reset();
     engine::SetPrefStore(nullptr);
     engine::SetClock(nullptr);
+    engine::SetOutputFolder({});
     engine::GetFrameTime().Reset();
     engine::GetFrameTime().SetMaxStep(engine::FrameTime::kDefaultMaxStep);
     engine::GetFrameTime().SetTimeScale(1.0f);
 }
 
+namespace {
+
 class FreshGame : public ::testing::EmptyTestEventListener {
-    void OnTestEnd(const ::testing::TestInfo&) override { ResetGame(); }
+    void OnTestEnd(const ::testing::TestInfo&) override { harbour_test::ResetGame(); }
 };
 
 const bool g_installed = [] {

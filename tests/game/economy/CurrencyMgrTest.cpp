@@ -1,6 +1,8 @@
 // Coin and diamond balances: rounding, what is stored, what is announced, what the missions hear.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 
 #include "engine/core/Log.h"
@@ -28,13 +30,32 @@ TEST_F(CurrencyMgrTest, GoldKeepsHalvesOnTheEvenSideButStoresTheValueItWasGiven)
         const char* stored; // the "0" format rounds halves away from zero
     };
     const Case cases[] = {
-        {10.5, 10, "11"}, {11.5, 12, "12"}, {-2.5, -2, "-3"}, {2.4, 2, "2"}, {7.0, 7, "7"}, {1e20, 1e20, "100000000000000000000"},
+        {10.5, 10, "11"}, {11.5, 12, "12"}, {-2.5, 0, "0"}, {2.4, 2, "2"}, {7.0, 7, "7"}, {1e20, 1e20, "100000000000000000000"},
     };
     for (const auto& c : cases) {
         currency.SetGold(c.value);
         EXPECT_EQ(currency.Gold(), c.kept) << c.value;
         EXPECT_EQ(LocalSave::GetString(CurrencyMgr::GOLD, ""), c.stored) << c.value;
     }
+}
+
+TEST_F(CurrencyMgrTest, BalancesStayFiniteAndNeverNegative) {
+    engine::MemoryLogSink errors;
+    currency.SetGold(50);
+    currency.SetDiamond(7);
+    currency.SetGold(std::nan(""));
+    currency.SetDiamond(std::nan(""));
+    EXPECT_EQ(currency.Gold(), 50) << "no number leaves the balance";
+    EXPECT_EQ(currency.Diamond(), 7);
+    EXPECT_TRUE(errors.Contains(engine::LogLevel::Error, "SetGold: not a number"));
+
+    const double most = std::numeric_limits<double>::max();
+    currency.AddCoin(most);
+    currency.AddCoin(most); // the sum overflows
+    EXPECT_EQ(currency.Gold(), most);
+    currency.SetDiamond(-std::numeric_limits<double>::infinity());
+    EXPECT_EQ(currency.Diamond(), 0);
+    EXPECT_TRUE(std::isfinite(LocalSave::GetDouble(CurrencyMgr::GOLD)));
 }
 
 TEST_F(CurrencyMgrTest, GoldChangeCarriesTheUnroundedChangeAndTheNewBalance) {
@@ -55,7 +76,7 @@ TEST_F(CurrencyMgrTest, DiamondsStoreTheRoundedBalanceAndAnnounceWithoutArgument
     currency.AddDiamond(1.5);
     EXPECT_EQ(currency.Diamond(), 4); // 3.5 goes to the even 4
     currency.MinusDiamond(5);
-    EXPECT_EQ(currency.Diamond(), -1);
+    EXPECT_EQ(currency.Diamond(), 0) << "a balance never goes below zero";
     const auto sent = log.Of(SendType::DiamondChange);
     ASSERT_EQ(sent.size(), 3u);
     EXPECT_TRUE(sent[0].empty());
@@ -67,8 +88,8 @@ TEST_F(CurrencyMgrTest, EarningAndSpendingReachTheMissions) {
 
     currency.AddCoin(100);
     currency.MinusCoin(-5); // a negative price gives coins and still counts as spent
-    currency.MinusCoin(150); // nothing stops a balance from going below zero
-    EXPECT_EQ(currency.Gold(), -25);
+    currency.MinusCoin(150); // more than the balance: it stops at zero
+    EXPECT_EQ(currency.Gold(), 0);
 
     const auto sent = log.Of(SendType::MissionValueAdd);
     ASSERT_EQ(sent.size(), 3u);
