@@ -247,6 +247,12 @@ def m_check(s):
     return outlined(tick, WHITE)
 
 
+def m_padlock(s):
+    shackle = cut(round_box(s * 0.5, s * 0.36, s * 0.22, s * 0.24, s * 0.2), round_box(s * 0.5, s * 0.4, s * 0.12, s * 0.2, s * 0.1))
+    body = cut(round_box(s * 0.5, s * 0.64, s * 0.32, s * 0.24, s * 0.06), circle(s * 0.5, s * 0.6, s * 0.06))
+    return outlined(shackle, hexc("C9CED6")) + outlined(body, GOLD) + [(round_box(s * 0.5, s * 0.7, s * 0.025, s * 0.08, 2), INK)]
+
+
 def m_tag(s):
     tag = polygon([(s * 0.12, s * 0.5), (s * 0.42, s * 0.14), (s * 0.88, s * 0.14), (s * 0.88, s * 0.86), (s * 0.42, s * 0.86)])
     return outlined(cut(tag, circle(s * 0.36, s * 0.5, s * 0.07)), GREEN) + [(text_shape("x", s * 0.52, s * 0.22, s * 0.5, s * 0.05), WHITE)]
@@ -461,6 +467,7 @@ def hud_pictures():
         "icon_research": m_flask(s), "icon_trophy": m_trophy(s), "arrow_left": m_chevron(s, True),
         "arrow_right": m_chevron(s, False), "icon_arrow_down": m_arrow_down(s), "icon_up": m_arrow_up(s),
         "icon_video": m_play(s), "icon_timer": m_clock(s), "icon_check": m_check(s),
+        "icon_lock": m_padlock(s),
         "chest_16": m_chest(s), "Upgrade_Treasure": m_chest(s, hexc("7B4FD6")),
         "coin_34": m_coins(s), "energy": disc(s, PURPLE, m_bolt), "Bonus_5B": with_corner(m_magnet(s), m_coin, s, 0.5),
     }

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the harbour's scene templates under assets/Prefab/: the factory models World_1 to World_3, the boats,
-the tractor, the earn label and level-up burst, the game camera and its two camera ranges.
+the tow-boat piers Pier_1 to Pier_3 with their berths and the tow boat's five looks, the tractor, the earn label and level-up burst, the game camera and its two camera ranges.
 
 Everything is built from the renderer's procedural low-poly shapes (box, cylinder, plane, hull, extrude) and
 laid along the paths that tools/make_path_data.py writes, so canals, gates, chambers and tracks sit exactly
@@ -21,6 +21,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import make_path_data as paths  # noqa: E402
+import make_ui_layouts as ui  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "Prefab")
 STEP = paths.STEP
@@ -533,17 +534,6 @@ def building_sites(floors, theme, land_y_of):
     return node("UnlockingView", children=kids)
 
 
-def pier(berths, theme):
-    parts = []
-    for b in berths:
-        x, z = b[0], b[2]
-        parts.append(box([12, 2.0, 46], theme.wood, "#b58a5a", position=[x - 14, 2.0, z]))
-        for dz in (-20, -6, 6, 20):
-            parts.append(cyl(1.0, 8, "#5b3a22", segments=6, position=[x - 8, -1.0, z + dz]))
-        parts.append(box([30, 2.0, 8], theme.wood, "#b58a5a", position=[x - 34, 2.0, z]))
-    return node("Pier", components=[renderer(group(parts))])
-
-
 def sea_node(theme, size=3200):
     return node("Sea", position=[-300, SEA, 250], components=[
         renderer({"shape": "plane", "size": [size, size], "divisions": [8, 8], "tiling": [40, 40], "color": "#ffffff"},
@@ -576,13 +566,12 @@ def world_one(index, theme, seed):
         x, z = 200 + (i % 3) * 40, 170 + (i // 3) * 40
         houses += [box([24, 18, 20], "#f1e3c8", position=[x, GROUND + 9, z]),
                    box([26, 8, 22], theme.roof, position=[x, GROUND + 22, z])]
-    berths = [f.berth for f in floors]
     grounds, trees = ground_stages(floors, theme, rng, lambda f: GROUND, keep={1}, on_land=lambda x, z: x > -490)
     decos = [node("Decorate_%d" % f.position, children=decorations(f, theme, rng)) for f in floors]
     env = node("Environment", children=[
         sea_node(theme), node("Land", components=[renderer(group(land))]),
         node("Hill", components=[renderer(group(hill))]), tower_roads(theme), node("Trees", components=[renderer(group(env_trees))]),
-        node("Town", components=[renderer(group(houses))]), pier(berths, theme), grounds, trees,
+        node("Town", components=[renderer(group(houses))]), grounds, trees,
         ladders(floors, theme), building_sites(floors, theme, lambda f: GROUND), node("Decorates", children=decos)])
     lines = node("Lines", children=[line_node(1, f, theme, GROUND) for f in floors])
     return node("World_%d" % index, components=[{"type": "ConveyorBeltMgr", "factoryCycleNum": 3}],
@@ -609,7 +598,6 @@ def world_two(theme, seed):
     for i in range(4):
         x, z = -430 + (i % 2) * 40, 245 - (i // 2) * 60
         sheds += [box([22, 12, 16], "#e8e1d2", position=[x + 10, 6, z]), box([24, 5, 18], theme.roof, position=[x + 10, 14, z])]
-    berths = [f.berth for f in floors]
     keep = {1, 2}
     def on_land(x, z):
         return any(x0 + 8 < x < x1 - 8 and z0 + 8 < z < z1 - 8 for (x0, x1, z0, z1) in LAND_TWO)
@@ -618,7 +606,7 @@ def world_two(theme, seed):
     env = node("Environment", children=[
         sea_node(theme), node("Land", components=[renderer(group(land))]),
         node("Trees", components=[renderer(group(env_trees))]), node("FishDock", components=[renderer(group(sheds))]),
-        pier(berths, theme), grounds, trees, ladders(floors, theme),
+        grounds, trees, ladders(floors, theme),
         building_sites(floors, theme, lambda f: (terrace if f.position >= 3 else GROUND)), node("Decorates", children=decos)])
     lines = node("Lines", children=[line_node(2, f, theme, (terrace if f.position >= 3 else GROUND)) for f in floors])
     return node("World_2", components=[{"type": "ConveyorBeltMgr", "factoryCycleNum": 3}], children=[env, lines, light_node()])
@@ -718,6 +706,168 @@ def write_boats():
     ad["components"][0]["mesh"]["parts"] += chest
     ad["children"].append(node("BoatCount", position=[0, 18.0, 0]))
     write("Boat/BoatAD", ad)
+
+
+# ----------------------------------------------------------------------------------------------- tow boats, piers
+# The tow boat's looks, from a wooden workboat to a gilded flagship: hull, deck, cabin, trim.
+TUG_LOOKS = [("#8a5a34", "#d8c09a", "#efe3c8", "#5b3a22"), ("#d94c3d", "#e8d3a8", "#f4f1ea", "#3b3f45"),
+             ("#2f6fb0", "#e8d3a8", "#f4f1ea", "#e4572e"), ("#2f7a4f", "#f2e6c8", "#f4f1ea", "#f2c14e"),
+             ("#f4f1ea", "#e0b23a", "#ffffff", "#e0b23a")]
+
+
+def tug_model(level):
+    """Tow boat look `level` (1..5): each one longer, with more on deck."""
+    hull, deck, cabin, trim = TUG_LOOKS[level - 1]
+    length = 16.0 + level
+    beam = 8.0 + level * 0.3
+    top = 2.4
+    parts = [{"shape": "hull", "length": length, "beam": beam, "depth": 4.0, "bow": 0.4, "sheer": 0.15, "stations": 6,
+              "color": hull, "deckColor": deck, "position": [0, -1.6, 0]}]
+    # A black rubbing strake and tyre fenders: what makes a tug read as a tug.
+    parts += [box([0.8, 0.8, length * 0.62], "#2b2b2b", position=[sx * (beam / 2 - 0.2), top - 0.2, -length * 0.12]) for sx in (1, -1)]
+    parts.append(box([beam, 1.2, 1.0], "#2b2b2b", position=[0, top - 0.4, -length / 2 + 0.5]))
+    parts.append(cyl(1.2, 1.0, "#2b2b2b", position=[0, top - 0.2, length / 2 - 0.4], rotation=[90, 0, 0]))
+    # Wheelhouse forward, towing post aft.
+    house_h = 3.6 + 0.6 * min(level, 3)
+    parts.append(box([beam * 0.62, house_h, length * 0.3], cabin, trim, position=[0, top + house_h / 2, length * 0.1]))
+    parts.append(box([beam * 0.52, 1.2, 0.3], "#6ccff6", position=[0, top + house_h - 1.0, length * 0.25 + 0.05]))
+    parts.append(cyl(0.7, 2.2, "#3b3f45", position=[0, top + 1.1, -length * 0.3]))
+    if level >= 2:
+        parts.append(cyl(1.0, 4.0, trim if level != 2 else "#3b3f45", position=[0, top + house_h + 2.0, -length * 0.02]))
+        parts.append(cyl(1.05, 0.8, "#d94c3d" if level != 5 else "#e0b23a", position=[0, top + house_h + 3.2, -length * 0.02]))
+    if level >= 3:
+        parts += [cyl(0.9, 0.9, "#2b2b2b", position=[sx * (beam / 2 + 0.2), top - 0.8, z], rotation=[0, 0, 90])
+                  for sx in (1, -1) for z in (-length * 0.25, length * 0.05)]
+    if level >= 4:
+        parts.append(box([beam * 0.5, 2.2, length * 0.18], cabin, trim, position=[0, top + house_h + 1.1, length * 0.12]))
+        parts.append(cyl(0.25, 7.0, "#d9d9d9", position=[0, top + house_h + 4.5, length * 0.12]))
+    if level == 5:
+        parts.append(box([0.2, 2.2, 3.2], "#d94c3d", position=[0, top + house_h + 7.0, length * 0.12 - 1.8]))
+        parts += [box([0.5, 0.5, length * 0.55], "#e0b23a", position=[sx * (beam / 2 - 0.5), top + 0.6, -length * 0.1]) for sx in (1, -1)]
+    return mesh_node("TowBoatLV%d" % level, group(parts), active=(level == 1))
+
+
+def effect_node(name, position=None, **settings):
+    ps = {"type": "ParticleSystem", "playOnAwake": False, "loop": False}
+    ps.update(settings)
+    return node(name, position=position, components=[ps])
+
+
+def tow_boat():
+    rope = node("Rope", position=[0, 3.2, -9.0], active=False, children=[node("TexturedRope", children=[
+        node("FrontEnd", position=[0, 0, -10]),
+        mesh_node("Line", group([box([0.6, 0.6, 1.0], "#e8c872")]))])])
+    heal = effect_node("HealOnce02", position=[0, 6, 0], duration=1.2, rate=0, burstCount=30, maxParticles=40,
+                     lifetime=[0.6, 1.2], speed=[12, 26], size=[2, 4], endSize=0.3, startColor=[0.55, 1, 0.5, 1],
+                     endColor=[1, 1, 0.7, 0], gravity=-10, coneAngle=40, radius=6, texture="UI/star")
+    # A thin wake of foam behind the stern: small, short-lived and see-through, so the boat stays in sight.
+    wave = effect_node("wave", position=[0, 0.4, -9.5], playOnAwake=True, loop=True, duration=1.0, rate=10, burstCount=0,
+                     maxParticles=24, lifetime=[0.6, 1.0], speed=[1, 3], size=[0.8, 1.4], endSize=2.6,
+                     startColor=[1, 1, 1, 0.55], endColor=[1, 1, 1, 0], gravity=0, coneAngle=20, radius=1.5,
+                     texture="UI/circle")
+    return node("TowBoat", children=[tug_model(i) for i in range(1, 6)] + [rope, heal, wave])
+
+
+def berth_ui():
+    """The buy panel over a berth: price, button, padlock; a world-space piece of interface."""
+    btn = ui.node("btnUpgrade", [ui.rect((190, 74), (0, -30)), ui.image("#0AD4D2ff", "round", sliced=True), ui.button(),
+                                 {"type": "Animator", "default": "JustIdle",
+                                  "states": [{"name": "JustIdle", "clip": "JustIdle"}, {"name": "faceAnim", "clip": "faceAnim"},
+                                             {"name": "faceShowAnim", "clip": "faceShowAnim"}],
+                                  "transitions": [{"from": "faceShowAnim", "to": "faceAnim", "exitTime": 1.0}],
+                                  "clips": {"JustIdle": {"length": 0.1, "loop": True, "tracks": [{"path": "", "property": "scale", "keys": [[0, 1, 1, 1]]}]},
+                                            "faceAnim": {"length": 0.9, "loop": True, "tracks": [{"path": "", "property": "scale", "keys": [[0, 1, 1, 1], [0.45, 1.1, 1.1, 1], [0.9, 1, 1, 1]]}]},
+                                            "faceShowAnim": {"length": 0.4, "loop": False, "tracks": [{"path": "", "property": "scale", "keys": [[0, 0.2, 0.2, 1], [0.4, 1, 1, 1]]}]}}}],
+                  [ui.node("Shadow", [ui.rect((190, 74), (0, -6)), ui.image("#15858Eff", "round", sliced=True, raycast=False)]),
+                   ui.node("Face", [ui.rect((190, 74)), ui.image("#0AD4D2ff", "round", sliced=True, raycast=False)]),
+                   ui.node("Icon", [ui.rect((44, 44), (-58, 0)), ui.image(ui.WHITE, "coin_02", raycast=False)]),
+                   ui.node("Caption", [ui.rect((120, 60), (22, 0))] + ui.label("Buy", 30, bold=True)),
+                   ui.node("Not", [ui.rect((190, 74)), ui.image("#5A5A5Ad0", "round", sliced=True)], active=False)])
+    price = ui.node("Text", [ui.rect((230, 50), (0, 28))] + ui.label("", 34, "#FFE15Aff", bold=True, key=False,
+                                                                        shadow="#1d2b3acc", shadowOffset=[2, -2]))
+    bg = ui.node("Bg", [ui.rect((250, 150)), ui.image("#14324Ad8", "round", sliced=True, raycast=False)], [price, btn])
+    lock = ui.node("Unlock", [ui.rect((70, 70), (0, 110))], [
+        ui.node("suo", [ui.rect((70, 70)), ui.image(ui.WHITE, "icon_lock", raycast=False),
+                        {"type": "Animator", "default": "JustIdle",
+                         "states": [{"name": "JustIdle", "clip": "JustIdle"}, {"name": "faceAnim", "clip": "faceAnim"}],
+                         "clips": {"JustIdle": {"length": 0.1, "loop": True, "tracks": [{"path": "", "property": "scale", "keys": [[0, 1, 1, 1]]}]},
+                                   "faceAnim": {"length": 0.6, "loop": True, "tracks": [{"path": "", "property": "scale", "keys": [[0, 1, 1, 1], [0.3, 1.18, 1.18, 1], [0.6, 1, 1, 1]]}]}}}],
+                active=False)])
+    return {"name": "BoatUnlockUI", "position": [0, 14, 0], "components": [
+        {"type": "RectTransform", "sizeDelta": [260, 160], "pivot": [0.5, 0.5]},
+        {"type": "Canvas", "renderMode": "world", "sortOrder": -12},
+        {"type": "GraphicRaycaster"}], "children": [bg, lock]}
+
+
+def berth(theme, dock_second=False):
+    """One berth in the berth anchor's frame: the boat rests at the origin, bow to +z (toward the quay)."""
+    head = 6.0 if dock_second else 18.0
+    wood, plank = theme.wood, "#b58a5a"
+    deck = [box([2.6, 1.4, head + 16], wood, plank, position=[sx * 8.6, 1.6, (head - 16) / 2]) for sx in (1, -1)]
+    deck.append(box([20, 1.4, 6], wood, plank, position=[0, 1.6, head + 1]))
+    posts = [cyl(0.9, 8, "#5b3a22", segments=6, position=[sx * 9.6, -1.0, z]) for sx in (1, -1) for z in (-15, -4, 7)]
+    bollards = [cyl(0.7, 1.4, "#3b3f45", position=[sx * 8.6, 3.0, -12]) for sx in (1, -1)]
+    unlock = node("Unlock", children=[
+        mesh_node("Moorings", group([cyl(0.35, 6, "#3b3f45", position=[sx * 9.6, 5.0, head - 2]) for sx in (1, -1)] +
+                                    [box([1.4, 1.4, 1.4], "#fff2a8", position=[sx * 9.6, 8.6, head - 2]) for sx in (1, -1)] +
+                                    [cyl(1.2, 0.8, "#e8c872", position=[sx * 8.6, 3.0, -4]) for sx in (1, -1)]))])
+    sale = group([cyl(2.4, 3.0, "#f2c14e", position=[0, 0.6, 0]), cyl(2.6, 0.8, "#d94c3d", position=[0, 1.6, 0]),
+                  box([0.4, 5.0, 0.4], "#3b3f45", position=[0, 4.5, 0]), box([5.0, 3.0, 0.3], "#f4f1ea", "#f4f1ea", position=[0, 6.5, 0])])
+    lock = node("Lock", children=[mesh_node("UnlockObj", sale, position=[0, 0, -2]), berth_ui(), node("TowBoat")])
+    return node("TowBoat_Z_2" if dock_second else "TowBoat_Z",
+                components=[renderer(group(deck + posts + bollards))], children=[unlock, lock])
+
+
+def pier_model(index, theme, floors):
+    """The pier of a factory layout: the harbour office and boardwalk by the berths, its effects and hint."""
+    berths = [f.berth for f in floors]
+    upper = berths[2:]
+    x = upper[0][0]
+    z0, z1 = min(b[2] for b in upper) - 30, max(b[2] for b in upper) + 30
+    quay_x = x + 30.0  # the berths' heads end here
+    walk = [box([13, 1.6, z1 - z0], theme.wood, "#b58a5a", position=[quay_x - 3, 1.2, (z0 + z1) / 2])]
+    walk += [cyl(1.0, 8, "#5b3a22", segments=6, position=[quay_x + sx, -1.0, z]) for sx in (-9, 3) for z in range(int(z0) + 10, int(z1), 30)]
+    ox, oz = quay_x + 26, (z0 + z1) / 2
+    office = [box([26, 14, 34], "#f4f1ea", theme.wood, position=[ox, 7, oz]),
+              box([30, 3, 38], theme.roof, position=[ox, 15.5, oz]), box([20, 3, 30], theme.roof, position=[ox, 18.5, oz]),
+              box([0.4, 5, 8], "#6ccff6", position=[ox - 13.1, 8, oz - 8]), box([0.4, 5, 8], "#6ccff6", position=[ox - 13.1, 8, oz + 8]),
+              box([0.4, 9, 6], theme.wood, position=[ox - 13.1, 4.5, oz]),
+              cyl(0.4, 16, "#d9d9d9", position=[ox + 6, 28, oz - 12]), box([0.2, 4, 7], theme.accent, position=[ox + 6, 33.5, oz - 15.5]),
+              cyl(2.0, 2.6, "#2b2b2b", position=[quay_x + 4, 3.2, z0 + 14]), cyl(2.0, 2.6, "#2b2b2b", position=[quay_x + 4, 3.2, z1 - 14])]
+    # Life rings on the office wall, the pier's sign.
+    office += [cyl(2.0, 0.6, "#e4572e", position=[ox - 13.3, 9, oz + z], rotation=[0, 0, 90]) for z in (-14, 14)]
+    # An exclamation mark over the office while a pier level can be bought.
+    hint = node("Hint", position=[ox, 34, oz], components=[
+        renderer(group([box([6, 16, 6], "#f2c14e", position=[0, 14, 0]), box([6.4, 6.4, 6.4], "#f2c14e", position=[0, 1, 0]),
+                        box([7.5, 17.5, 3], "#c98a12", position=[0, 14, -1.8]), box([7.8, 7.8, 3], "#c98a12", position=[0, 1, -1.8])]),
+                 {"color": "#ffffff", "lit": False}),
+        {"type": "Animator", "default": "JustIdle",
+         "states": [{"name": "JustIdle", "clip": "JustIdle"}, {"name": "faceAnim", "clip": "faceAnim"},
+                    {"name": "faceShowAnim", "clip": "faceShowAnim"}],
+         "transitions": [{"from": "faceShowAnim", "to": "faceAnim", "exitTime": 1.0}],
+         "clips": {"JustIdle": {"length": 0.1, "loop": True, "tracks": [{"path": "", "property": "scale", "keys": [[0, 1, 1, 1]]}]},
+                   "faceAnim": {"length": 1.0, "loop": True, "tracks": [{"path": "", "property": "scale", "keys": [[0, 1, 1, 1], [0.5, 1.25, 1.25, 1.25], [1.0, 1, 1, 1]]}]},
+                   "faceShowAnim": {"length": 0.4, "loop": False, "tracks": [{"path": "", "property": "scale", "keys": [[0, 0, 0, 0], [0.4, 1, 1, 1]]}]}}}])
+    # The level window holds the upper berths and the office in sight.
+    middle = [(x + ox) / 2, 0.0, oz]
+    burst = dict(duration=1.5, rate=0, maxParticles=80, gravity=30, coneAngle=45, radius=14)
+    fx = [effect_node("UnlockFX", position=[x, 6, (z0 + z1) / 2], burstCount=60, lifetime=[0.8, 1.6], speed=[30, 70],
+                    size=[3, 6], endSize=0.3, startColor=[1, 0.9, 0.35, 1], endColor=[1, 1, 0.8, 0], texture="UI/star", **burst),
+          effect_node("SpeedFx", position=[x, 6, (z0 + z1) / 2], burstCount=50, lifetime=[0.6, 1.2], speed=[50, 90],
+                    size=[2, 4], endSize=6, startColor=[0.55, 0.9, 1, 1], endColor=[1, 1, 1, 0], texture="UI/circle", **burst),
+          effect_node("LevelUp", position=[x, 6, (z0 + z1) / 2], burstCount=40, lifetime=[0.8, 1.4], speed=[30, 60],
+                    size=[4, 7], endSize=0.5, startColor=[1, 0.85, 0.2, 1], endColor=[1, 0.95, 0.6, 0], texture="UI/coin_02", **burst)]
+    return node("Pier_%d" % index, children=[
+        node("Deck", components=[renderer(group(walk + office))]), node("PierFocusCenter", position=middle), hint] + fx)
+
+
+def write_piers():
+    write("Factory/Pier/Pier_1", pier_model(1, SUMMER, paths.layout_one()))
+    write("Factory/Pier/Pier_2", pier_model(2, FISHING, paths.layout_two()))
+    write("Factory/Pier/Pier_3", pier_model(3, PORT, paths.layout_one()))
+    write("Boat/TowBoat", tow_boat())
+    write("Boat/TowBoat_Z", berth(SUMMER))
+    write("Boat/TowBoat_Z_2", berth(FISHING, dock_second=True))
 
 
 # ----------------------------------------------------------------------------------------------- tractor
@@ -1163,6 +1313,7 @@ def main():
     write_boats()
     write("Factory/ObservationDeck", observation_deck())
     write_visitors()
+    write_piers()
     write("Tractor", tractor())
     write("Particle/coinCount", coin_count())
     write("Particle/LevelUp", level_up())

@@ -23,6 +23,7 @@
 #include "game/harbour/BoatModulesMgr.h"
 #include "game/harbour/PathDataTool.h"
 #include "game/scene/CameraDragCTR.h"
+#include "game/scene/BoatViewModulesMgr.h"
 #include "game/scene/CameraMgr.h"
 #include "game/scene/FactoryViewMgr.h"
 #include "game/scene/PlayerInputMgr.h"
@@ -199,6 +200,7 @@ void Launch::InitView() {
     CameraMgr::Instance().Init();
     SampleView::FactoryViewMgr::Instance().Init();
     TowobsViewMgr::Instance().Init();
+    SampleView::BoatViewModulesMgr::Instance().Init();
 }
 
 void Launch::UpdateView() {
@@ -206,6 +208,7 @@ void Launch::UpdateView() {
     // then the camera drag's drag update and zoom-input update when it has registered its instance.
     SampleView::FactoryViewMgr::Instance().Update();
     TowobsViewMgr::Instance().Update();
+    SampleView::BoatViewModulesMgr::Instance().Update();
     if (CameraDragCTR::HasInstance()) {
         CameraDragCTR::Instance().CameraDragUpdate();
         CameraDragCTR::Instance().CameraViewSizeInputUpdate();

@@ -16,6 +16,7 @@
 #include "game/harbour/AbsWaterLeveInfo.h"
 #include "game/harbour/DoorInfo.h"
 #include "game/harbour/LinePlusLvUpFXPosData.h"
+#include "game/scene/BoatViewModulesMgr.h"
 #include "game/scene/CameraDragCTR.h"
 #include "game/scene/CameraTool.h"
 #include "game/scene/DoorView.h"
@@ -37,7 +38,9 @@ namespace {
 using nlohmann::json;
 using SampleView::FactoryViewMgr;
 
-json Vec(const engine::Vec3& v) { return json::array({v.x, v.y, v.z}); }
+json Vec(const engine::Vec3& v) {
+    return json::array({v.x, v.y, v.z});
+}
 
 json CameraJson() {
     if (!CameraDragCTR::HasInstance()) return nullptr;
@@ -70,10 +73,12 @@ json FloorJson(const SampleView::FloorView& view, const engine::Camera* cam) {
     for (const auto& d : view.doorViews)
         if (d->doorInfo) gates.push_back(d->doorInfo->LocalHeightRate());
     int ropes = 0;
-    for (const auto& t : view.TrackViews) ropes += t->RopeShown() ? 1 : 0;
+    for (const auto& t : view.TrackViews)
+        ropes += t->RopeShown() ? 1 : 0;
     bool onScreen = false;
     if (cam && floor)
-        if (engine::Transform* mid = LinePlusLvUpFXPosData::Instance().GetPos(floor->GetFloorID(), floor->FactoryID))
+        if (engine::Transform* mid =
+                LinePlusLvUpFXPosData::Instance().GetPos(floor->GetFloorID(), floor->FactoryID))
             onScreen = CameraTool::IsInCameraView(mid->Position(), *cam);
     return {{"floor", floor ? floor->RefFloor->FloorID : 0},
             {"line", view.Trans ? view.Trans->Name() : ""},
@@ -130,13 +135,49 @@ json TowerJson() {
                 {"visitors", visitors}};
 }
 
+/// The pier on screen: per berth what it shows, and where its boat is and how it looks.
+json PierJson() {
+    const auto& piers = SampleView::BoatViewModulesMgr::Instance();
+    const SampleView::BoatViewModule* pier = piers.CurView();
+    json berths = json::array();
+    if (pier != nullptr)
+        for (const auto& berth : pier->AllView) {
+            int model = -1;
+            for (size_t i = 0; i < berth->Modles.size(); ++i)
+                if (berth->Modles[i] != nullptr && berth->Modles[i]->ActiveSelf())
+                    model = static_cast<int>(i);
+            json position = nullptr;
+            if (berth->Boat != nullptr) {
+                const engine::Vec3 p = berth->Boat->transform().Position();
+                position = {p.x, p.y, p.z};
+            }
+            berths.push_back(
+                {{"floor", berth->ID},
+                 {"buyPanel", berth->Lock != nullptr && berth->Lock->ActiveInHierarchy()},
+                 {"noMoney", berth->NoMoneyBlock != nullptr && berth->NoMoneyBlock->ActiveInHierarchy()},
+                 {"moored", berth->Unlock != nullptr && berth->Unlock->ActiveInHierarchy()},
+                 {"boatShown", berth->Boat != nullptr && berth->Boat->ActiveInHierarchy()},
+                 {"stateView", berth->ViewMachine.CurStateViewName()},
+                 {"rope", berth->RopoObj != nullptr && berth->RopoObj->ActiveInHierarchy()},
+                 {"model", model},
+                 {"position", position}});
+        }
+    return {{"model", piers.Pier != nullptr ? piers.Pier->Name() : ""},
+            {"factory", piers.FactoryID},
+            {"hint",
+             pier != nullptr && pier->CanLvUpTipObj != nullptr && pier->CanLvUpTipObj->ActiveInHierarchy()},
+            {"look", pier != nullptr ? pier->CurSteop : 0},
+            {"berths", berths}};
+}
+
 json ViewJson() {
     const FactoryViewMgr& mgr = FactoryViewMgr::Instance();
     const SampleView::FactoryView* view = mgr.CurrentFactoryView();
     json floors = json::array();
     const engine::Camera* cam = CameraDragCTR::HasInstance() ? CameraDragCTR::Instance().m_camera : nullptr;
     if (view)
-        for (const auto& [id, floor] : view->floorViewDic) floors.push_back(FloorJson(*floor, cam));
+        for (const auto& [id, floor] : view->floorViewDic)
+            floors.push_back(FloorJson(*floor, cam));
     return {{"factory", view && view->FactoryInfo ? view->FactoryInfo->FactoryID : 0},
             {"model", view && view->ItemGO ? view->ItemGO->Name() : ""},
             {"unlockedFloors", view && view->FactoryInfo ? view->FactoryInfo->HasUnlockFloorNum() : 0},
@@ -145,6 +186,7 @@ json ViewJson() {
             {"earnLabels", FxEarnProxy::Working().size()},
             {"floors", floors},
             {"tower", TowerJson()},
+            {"pier", PierJson()},
             {"camera", CameraJson()}};
 }
 
@@ -165,7 +207,8 @@ void RegisterSceneConsole() {
     console.RegisterOp("view.go", "N: go to factory N behind the black curtain, as the arrows do",
                        [](const engine::ConsoleArgs& args) -> json {
                            float id = 0;
-                           if (args.size() != 1 || !ReadFloat(args[0], id)) return engine::ConsoleError("usage: view.go N");
+                           if (args.size() != 1 || !ReadFloat(args[0], id))
+                               return engine::ConsoleError("usage: view.go N");
                            if (FactoryMgr::Instance().GetFacotryInfoFromID(static_cast<int>(id)) == nullptr)
                                return engine::ConsoleError("no factory " + args[0]);
                            FactoryViewMgr::Instance().GoFactory(static_cast<int>(id));
@@ -174,9 +217,11 @@ void RegisterSceneConsole() {
     console.RegisterOp("camera.focus", "X Y Z [SIZE]: glide the camera to frame a point at the screen centre",
                        [](const engine::ConsoleArgs& args) -> json {
                            float v[4] = {0, 0, 0, 0};
-                           if (args.size() < 3 || args.size() > 4) return engine::ConsoleError("usage: camera.focus X Y Z [SIZE]");
+                           if (args.size() < 3 || args.size() > 4)
+                               return engine::ConsoleError("usage: camera.focus X Y Z [SIZE]");
                            for (size_t i = 0; i < args.size(); ++i)
-                               if (!ReadFloat(args[i], v[i])) return engine::ConsoleError("not a number: " + args[i]);
+                               if (!ReadFloat(args[i], v[i]))
+                                   return engine::ConsoleError("not a number: " + args[i]);
                            if (!CameraDragCTR::HasInstance()) return engine::ConsoleError("no camera");
                            CameraDragCTR& cam = CameraDragCTR::Instance();
                            if (args.size() == 4) cam.SetOrSize(v[3]);
@@ -186,7 +231,8 @@ void RegisterSceneConsole() {
     console.RegisterOp("camera.zoom", "SIZE: glide the zoom to SIZE (kept within the limits)",
                        [](const engine::ConsoleArgs& args) -> json {
                            float size = 0;
-                           if (args.size() != 1 || !ReadFloat(args[0], size)) return engine::ConsoleError("usage: camera.zoom SIZE");
+                           if (args.size() != 1 || !ReadFloat(args[0], size))
+                               return engine::ConsoleError("usage: camera.zoom SIZE");
                            if (!CameraDragCTR::HasInstance()) return engine::ConsoleError("no camera");
                            CameraDragCTR::Instance().SetOrSize(size);
                            return {{"targetSize", CameraDragCTR::Instance().orSize}};

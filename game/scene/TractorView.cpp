@@ -60,16 +60,7 @@ void TractorView::HideRope() {
 void TractorView::DrawRope() {
     Util::SetExpandActive(DragLineObj, true);
     if (RopeLine == nullptr || LineAndTR == nullptr || LineStartTR == nullptr) return;
-    const engine::Vec3 a = LineStartTR->transform().Position();
-    const engine::Vec3 b = LineAndTR->transform().Position();
-    const engine::Vec3 d = b - a;
-    const float len = glm::length(d);
-    engine::Transform& line = RopeLine->transform();
-    line.SetPosition((a + b) * 0.5f);
-    if (len > 1e-4f) line.SetRotation(engine::QuatLookRotation(d / len));
-    engine::Vec3 s = line.LocalScale();
-    s.z = std::max(len, 0.01f);
-    line.SetLocalScale(s);
+    Util::StretchBetween(RopeLine->transform(), LineStartTR->transform().Position(), LineAndTR->transform().Position());
 }
 
 void TractorView::Update() {

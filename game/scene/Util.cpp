@@ -1,5 +1,6 @@
 #include "game/scene/Util.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -117,6 +118,16 @@ void Util::SetText(engine::ui::Label* label, std::string_view key) {
 void Util::SetTextFormat(engine::ui::Label* label, std::string_view str, const std::vector<std::string>& objs) {
     if (label == nullptr) return;
     SetLangKey(label, std::string(str), objs);
+}
+
+void Util::StretchBetween(engine::Transform& line, const engine::Vec3& a, const engine::Vec3& b) {
+    const engine::Vec3 d = b - a;
+    const float len = glm::length(d);
+    line.SetPosition((a + b) * 0.5f);
+    if (len > 1e-4f) line.SetRotation(engine::QuatLookRotation(d / len));
+    engine::Vec3 s = line.LocalScale();
+    s.z = std::max(len, 0.01f);
+    line.SetLocalScale(s);
 }
 
 engine::Vec3 Util::GetRotPos(const engine::Vec3& pos1, const engine::Vec3& centerPos, float angle, bool yAxis) {

@@ -80,6 +80,9 @@ public:
     /// `pos1` turned about `centerPos` by `angle` degrees, counter-clockwise, in the x-y plane (or the x-z
     /// plane with yAxis); the remaining coordinate is the centre's.
     static engine::Vec3 GetRotPos(const engine::Vec3& pos1, const engine::Vec3& centerPos, float angle, bool yAxis);
+    /// Lays a unit-long rope model from world point a to b: centred between them, facing b, stretched along
+    /// its local z to their distance.
+    static void StretchBetween(engine::Transform& line, const engine::Vec3& a, const engine::Vec3& b);
     /// "mm:ss" of a number of seconds (minutes not wrapped into hours); "--:--" for exactly 0 unless
     /// containZero.
     static std::string GetTimeDesc(float _second, bool containZero);

@@ -1,5 +1,6 @@
 #include "game/ui/NewFloorWindow.h"
 
+#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,18 @@
 #include "game/frame/RefIllustration.h"
 #include "game/scene/Util.h"
 #include "game/ui/PileOfStones.h"
+
+namespace {
+
+/// A single-precision number as a player reads it: seven significant digits, trailing zeros dropped, so
+/// that 0.3 x 100 (30.0000019 in single precision) reads "30".
+std::string PercentText(float value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(value));
+    return buffer;
+}
+
+} // namespace
 
 void NewFloorWindow::InitCtrl() {
     engine::GameObject* root = &gameObject();
@@ -85,8 +98,7 @@ void NewFloorWindow::ShowNewBoat(const RefIllustration& info, bool isFirstUnlock
     else
         Util::SetText(Title, info.Name);
     if (info.IncomePlus > 0)
-        Util::SetTextFormat(IncomePlus, IncomeDes,
-                            {engine::FormatDouble(static_cast<double>(info.IncomePlus * 100.0f))});
+        Util::SetTextFormat(IncomePlus, IncomeDes, {PercentText(info.IncomePlus * 100.0f)});
     else if (IncomePlus != nullptr)
         IncomePlus->SetText("");
 }

@@ -6,6 +6,7 @@
 #include "game/progression/ceo/CEOWindow.h"
 #include "game/progression/collection/IllustrationsWindow.h"
 #include "game/progression/goldship/GoldItemWindow.h"
+#include "game/progression/levelgroups/PlusUpgradeWindow.h"
 #include "game/progression/missions/MissionWindow.h"
 #include "game/progression/tips/TipGiftWindow.h"
 #include "game/progression/tips/TipGuideWindow.h"
@@ -39,8 +40,7 @@
 #include "game/ui/WindowInfo.h"
 
 namespace {
-template <class T>
-void Window(engine::ComponentRegistry& r) {
+template <class T> void Window(engine::ComponentRegistry& r) {
     r.Register<T>(WindowClassName<T>());
 }
 } // namespace
@@ -87,4 +87,5 @@ void RegisterGameUIComponents() {
     Window<TipGiftWindow>(r);
     Window<TipGuideWindow>(r);
     Window<GoldItemWindow>(r);
+    Window<PlusUpgradeWindow>(r);
 }

@@ -80,6 +80,29 @@ TEST_F(HarbourContentTest, EveryBoatHasItsTowPointAndBonusIcon) {
     }
 }
 
+TEST_F(HarbourContentTest, EveryPierBerthAndTowBoatHasThePartsItsViewsLookUp) {
+    for (const char* name : {"Factory/Pier/Pier_1", "Factory/Pier/Pier_2", "Factory/Pier/Pier_3"}) {
+        auto t = Load(name);
+        if (!t) continue;
+        for (const char* part : {"Deck", "PierFocusCenter", "Hint", "UnlockFX", "SpeedFx", "LevelUp"})
+            EXPECT_NE(t->Root().Find(part), nullptr) << name << " " << part;
+        EXPECT_NE(t->Root().Find("Deck")->GetComponent<engine::MeshRenderer>(), nullptr) << "the pier is tapped by its deck";
+    }
+    for (const char* name : {"Boat/TowBoat_Z", "Boat/TowBoat_Z_2"}) {
+        auto t = Load(name);
+        if (!t) continue;
+        for (const char* part : {"Unlock", "Lock", "Lock/UnlockObj", "Lock/BoatUnlockUI", "Lock/BoatUnlockUI/Bg/btnUpgrade",
+                                 "Lock/BoatUnlockUI/Bg/btnUpgrade/Not", "Lock/BoatUnlockUI/Bg/Text",
+                                 "Lock/BoatUnlockUI/Unlock/suo", "Lock/TowBoat"})
+            EXPECT_NE(t->Root().Find(part), nullptr) << name << " " << part;
+    }
+    if (auto t = Load("Boat/TowBoat")) {
+        for (const char* part : {"Rope", "Rope/TexturedRope/FrontEnd", "Rope/TexturedRope/Line", "HealOnce02", "wave",
+                                 "TowBoatLV1", "TowBoatLV2", "TowBoatLV3", "TowBoatLV4", "TowBoatLV5"})
+            EXPECT_NE(t->Root().Find(part), nullptr) << part;
+    }
+}
+
 TEST_F(HarbourContentTest, TheTractorEffectsCameraAndRangesCarryTheirParts) {
     if (auto t = Load("Tractor")) {
         for (const char* part : {"Tractor", "Tractor2", "Tractor3", "TexturedRope/FrontEnd", "TexturedRope/BackEnd",

@@ -26,7 +26,9 @@
 #include "game/frame/GameStateMgr.h"
 #include "game/ui/GameWindows.h"
 #include "game/ui/LoadingWindow.h"
+#include "game/frame/RefIllustration.h"
 #include "game/ui/NewFloorWindow.h"
+#include "game/ui/PileOfStones.h"
 #include "game/ui/ResetFloorWindow.h"
 #include "game/ui/TopDataWindow.h"
 
@@ -82,6 +84,34 @@ TEST_F(PresentationWindowsTest, ANewTowBoatModelStandsBesideTheOldOne) {
     w->ShowModle(4);
     EXPECT_EQ(shown(w->ModelList), std::vector<int>{4});
     EXPECT_EQ(shown(w->OldModelList), std::vector<int>{3});
+}
+
+TEST_F(PresentationWindowsTest, ACollectionBoatStandsInItsOwnPoseWithItsBonusInWholePercent) {
+    ObjectPool::Instance().Init();
+    NewFloorWindow* w = NewFloorWindow::Instance();
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(w->pileOfStones, nullptr);
+    EXPECT_EQ(w->pileOfStones->TranDatas.size(), 24u) << "a pose for every boat of the collection";
+    struct Case {
+        int boat;
+        float bonus;
+        const char* text;
+    };
+    for (const Case& c : {Case{24, 0.3f, "Income <color=Orange>+30%</color>"}, Case{1, 0.05f, "Income <color=Orange>+5%</color>"},
+                          Case{13, 0.1f, "Income <color=Orange>+10%</color>"}, Case{9, 0.0f, ""}}) {
+        RefIllustration info;
+        info.BoatIndex = c.boat;
+        info.IncomePlus = c.bonus;
+        engine::MemoryLogSink log;
+        w->ShowNewBoat(info, true);
+        ASSERT_NE(w->BoatModle, nullptr) << c.boat;
+        EXPECT_EQ(w->BoatModle->Name(), "Boat" + std::to_string(c.boat) + "(Clone)");
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "transData.Name：Boat" + std::to_string(c.boat))) << c.boat;
+        EXPECT_EQ(w->IncomePlus->Text(), c.text) << c.boat;
+        w->OnOKClick();
+        UIRun(1.0);
+        EXPECT_EQ(w->BoatModle, nullptr);
+    }
 }
 
 TEST_F(PresentationWindowsTest, LayersSkipSmokeAndUnknownNames) {
