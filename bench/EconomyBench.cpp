@@ -22,6 +22,8 @@
 #include "game/frame/RefFloor.h"
 #include "game/frame/TimeMgr.h"
 #include "game/harbour/PathDataTool.h"
+#include "game/harbour/TowobsMgr.h"
+#include "game/progression/levelgroups/LVMgr.h"
 #include "game/harbour/TracksPathData.h"
 
 namespace {
@@ -94,6 +96,39 @@ void BM_EconomyFrameEverythingBuilt(benchmark::State& state) {
     state.counters["tractors"] = static_cast<double>(tractors);
 }
 BENCHMARK(BM_EconomyFrameEverythingBuilt)->Unit(benchmark::kMicrosecond);
+
+/// Everything built as above and every observation tower (factories 1, 3, 4, 6, 7) open at its top deck and
+/// ticket levels, run ten minutes of game time so that its roads and decks are full; then one frame of the
+/// economy with every tower running. Factory 1 is on screen, so its tower also announces its visitors.
+void BM_EconomyFrameEveryTowerRunning(benchmark::State& state) {
+    StartEconomy(20);
+    for (int world = 0; world < 8; ++world) {
+        LocalSave::SetInt("LVInfo_ObservationDeckAdd_" + std::to_string(world) + "_0", 4);
+        LocalSave::SetInt("LVInfo_ObservationPrice_" + std::to_string(world) + "_0", 20);
+    }
+    LVMgr::Instance().Clear();
+    LVMgr::Instance().Init();
+    TowobsMgr::Instance().ClearMsg();
+    TowobsMgr::Instance().Init();
+    auto frame = [] {
+        Frame();
+        TowobsMgr::Instance().Update();
+    };
+    for (int i = 0; i < 60 * 600; ++i) frame();
+    size_t walking = 0, onDecks = 0;
+    for (const auto& [id, tower] : TowobsMgr::Instance().Rolemodules) {
+        walking += tower->ComeInfos.size() + tower->OutInfos.size();
+        onDecks += tower->RoleInTowInfos.size();
+    }
+    const long long before = g_allocations.load();
+    for (auto _ : state) frame();
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations()));
+    state.counters["towers"] = static_cast<double>(TowobsMgr::Instance().Rolemodules.size());
+    state.counters["walking"] = static_cast<double>(walking);
+    state.counters["on_decks"] = static_cast<double>(onDecks);
+}
+BENCHMARK(BM_EconomyFrameEveryTowerRunning)->Unit(benchmark::kMicrosecond);
 
 /// An hour of game time at 60 frames a second, every floor built, the wall clock moving along.
 void BM_EconomyHourEverythingBuilt(benchmark::State& state) {

@@ -39,10 +39,12 @@ RoleModule::RoleModule(FactoryInfo* factoryInfo) : factoryInfo(factoryInfo) {
     CreatUpdateTimer.SetData(CreatCD, false);
     DiamondUpdateTimer.SetData(DiamondCreatCD, false);
     InitRoleInWald(false);
-    m_hasStoreDiamondNum = std::max(0, LocalSave::GetInt(SaveKey("HasStoreDiamondNum_SAVE_KEY_"), 0));
-    m_startCoinViewNum =
-        std::clamp(LocalSave::GetInt(SaveKey("StartCoinViewNum_SAVE_KEY_"), 0), 0, MaxCoinView);
-    m_storeMoney = std::max(0.0, LocalSave::GetDouble(SaveKey("StoreMoney_SAVE_KEY_")));
+    m_diamondKey = SaveKey("HasStoreDiamondNum_SAVE_KEY_");
+    m_coinViewKey = SaveKey("StartCoinViewNum_SAVE_KEY_");
+    m_moneyKey = SaveKey("StoreMoney_SAVE_KEY_");
+    m_hasStoreDiamondNum = std::max(0, LocalSave::GetInt(m_diamondKey, 0));
+    m_startCoinViewNum = std::clamp(LocalSave::GetInt(m_coinViewKey, 0), 0, MaxCoinView);
+    m_storeMoney = std::max(0.0, LocalSave::GetDouble(m_moneyKey));
     TefreshToken();
 }
 
@@ -71,17 +73,17 @@ int RoleModule::RandomModel() {
 
 void RoleModule::SetHasStoreDiamondNum(int value) {
     m_hasStoreDiamondNum = value;
-    LocalSave::SetInt(SaveKey("HasStoreDiamondNum_SAVE_KEY_"), value);
+    LocalSave::SetInt(m_diamondKey, value);
 }
 
 void RoleModule::SetStartCoinViewNum(int value) {
     m_startCoinViewNum = value;
-    LocalSave::SetInt(SaveKey("StartCoinViewNum_SAVE_KEY_"), value);
+    LocalSave::SetInt(m_coinViewKey, value);
 }
 
 void RoleModule::SetStoreMoney(double value) {
     m_storeMoney = value;
-    LocalSave::SetDouble(SaveKey("StoreMoney_SAVE_KEY_"), value);
+    LocalSave::SetDouble(m_moneyKey, value);
 }
 
 void RoleModule::AddWalker(int model, float process, bool come, bool announce) {

@@ -87,6 +87,8 @@ class RoleModule {
     void AddWalker(int model, float process, bool come, bool announce);
     static int RandomModel();
 
+    // The save keys, built once: a visitor pays every few seconds.
+    std::string m_diamondKey, m_coinViewKey, m_moneyKey;
     int m_hasStoreDiamondNum = 0;
     int m_startCoinViewNum = 0;
     double m_storeMoney = 0.0;
