@@ -1013,10 +1013,10 @@ def coin_pile(i):
 
 
 def diamond(i):
-    x = -7.0 + i * 2.0
+    x, z = -3.6 + (i % 4) * 2.4, -1.2 + (i // 4) * 2.4
     return mesh_node("Diamond_%d" % (i + 1), group([
-        cyl(1.1, 1.4, "#6ccff6", top_radius=0.4, segments=6, position=[x, 2.9, 0]),
-        cyl(0.04, 1.8, "#3fa7d6", top_radius=1.1, segments=6, position=[x, 1.3, 0])]),
+        cyl(1.1, 1.4, "#6ccff6", top_radius=0.4, segments=6, position=[x, 2.9, z]),
+        cyl(0.04, 1.8, "#3fa7d6", top_radius=1.1, segments=6, position=[x, 1.3, z])]),
         material={"color": "#ffffff", "lit": False}, active=False)
 
 
@@ -1107,8 +1107,10 @@ def observation_deck():
     reward = node("Reward Pack", position=booth_at, children=[
         booth, store, node("CollectionFX", position=[1.0, 3, -8.0],
                            components=[particles(burst=30, speed=(10, 22), size=(1.0, 2.2))])])
-    diamonds = node("Diamonds", position=[-13.0, 0, -22.0], rotation=[0, -30, 0], children=[
-        mesh_node("Counter", group([box([17.0, 0.6, 3.0], "#8a5a34", position=[0, 0.3, 0])]))] + [diamond(i) for i in range(8)])
+    # Every child of Diamonds is one diamond of the store: the counter they lie on stands beside them.
+    diamonds = node("Diamonds", position=[-12.0, 0, -21.0], children=[diamond(i) for i in range(8)])
+    counter = mesh_node("DiamondCounter", group([box([11.0, 0.6, 6.0], "#8a5a34", position=[0, 0.3, 0])]),
+                        position=[-12.0, 0, -21.0])
     click = node("RewardClick", position=[-19.0, 4.0, -10.0],
                  components=[renderer({"shape": "box", "size": [22, 12, 30]}, INVISIBLE)])
     ui = world_canvas("Fishing groundUI", [booth_at[0] - 24.0, 4.0, booth_at[2] - 22.0], [
@@ -1123,7 +1125,7 @@ def observation_deck():
     top = paths.DECK_FIRST + paths.DECK_STEP * 4 + 16.0
     unlock = node("Unlock", position=[0, 0, 0], components=[
         renderer({"shape": "box", "size": [44, top, 44], "position": [0, top / 2, 0]}, INVISIBLE)],
-        children=[layers, reward, diamonds, click, ui, hint_node()])
+        children=[layers, reward, diamonds, counter, click, ui, hint_node()])
     site = [cyl(21.0, 2.5, "#a39a8a", segments=20, position=[0, 1.25, 0]), cyl(4.2, 14.0, CORE, segments=10, position=[0, 7, 0])]
     for dx in (-9, 9):
         for dz in (-9, 9):
