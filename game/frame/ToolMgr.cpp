@@ -10,15 +10,25 @@
 std::string ToolMgr::ACNum(double num, bool getFloat, int unitCount) {
     // Dividing a non-finite value never brings it below the threshold.
     if (!std::isfinite(num)) return engine::FormatDouble(num);
+    // A debt reads as the same amount with a minus in front.
+    if (num < 0.0 && -num >= 0.5) {
+        std::string text(1, '-');
+        text += ACNum(-num, getFloat, unitCount);
+        return text;
+    }
     const double threshold = unitCount == 3 ? 1000.0 : std::pow(10.0, unitCount);
     if (num < threshold) return getFloat ? engine::FormatFixed(num, 1) : engine::FormatWhole(num);
     if (s_notation == Notation::Scientific) return Scientific(num);
+    const double whole = num;
     int n = 0;
     do {
         num /= 1000.0;
         ++n;
     } while (num >= threshold);
-    return engine::FormatFixed(std::floor(num * 100.0) / 100.0, 2) + GetUnit(n);
+    // Past the last unit letter the amount would lose its size: it switches to the scientific form.
+    const std::string unit = GetUnit(n);
+    if (unit.empty()) return Scientific(whole);
+    return engine::FormatFixed(std::floor(num * 100.0) / 100.0, 2) + unit;
 }
 
 std::string ToolMgr::Scientific(double num) {

@@ -19,6 +19,7 @@
 #include "game/frame/RefDataMgr.h"
 #include "game/frame/RefLanguage.h"
 #include "game/frame/Singleton.h"
+#include "game/frame/ToolMgr.h"
 
 void harbour_test::ResetGame() {
     // What runs later and may point into the scene goes first: routines, tweens, pressed elements. Then the
@@ -31,6 +32,7 @@ void harbour_test::ResetGame() {
     RefLanguage::SetTextLanguage(SystemLanguage::English);
     ISingleton::ResetAll();
     RefDataMgr::ClearAll();
+    ToolMgr::SetNotation(ToolMgr::Notation::Units);
     engine::DevConsole::Get().Clear();
     engine::SetAdProvider(nullptr);
     engine::AdService::Get().Reset();

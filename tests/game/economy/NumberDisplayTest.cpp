@@ -39,14 +39,19 @@ TEST_F(NumberDisplayTest, ACNumAtTheUnitBoundaries) {
         {2.5, "3"},
         {-2.5, "-3"},
         {-250, "-250"},
-        {-5000, "-5000"}, // negatives are never divided
+        {-5000, "-5.00K"}, // negatives as positives, with a minus
+        {-123456789, "-123.45M"},
         {1000, "1.00K"},
         {12345, "12.34K"},
         {12349.99, "12.34K"}, // cut, not rounded
         {999999, "999.99K"},
         {1e6, "1.00M"},
         {123456789, "123.45M"},
-        {1e9, "1.00"}, // beyond the suffixes: divided, no suffix
+        {1e9, "1.00e9"}, // beyond the suffixes: the scientific form
+        {1e200, "1.00e200"},
+        {1e300, "1.00e300"},
+        {-1e308, "-1.00e308"},
+        {std::numeric_limits<double>::max(), "1.79e308"},
     };
     for (const auto& c : cases) EXPECT_EQ(ToolMgr::ACNum(c.value, false, 3), c.text) << c.value;
 }
@@ -58,7 +63,7 @@ TEST_F(NumberDisplayTest, ScientificNotationCutsTheMantissaAndLeavesSmallAmounts
         const char* text;
     } cases[] = {
         {999, "999"}, {1000, "1.00e3"}, {12349.99, "1.23e4"}, {99999.9, "9.99e4"}, // cut, never 10.00e4
-        {1e6, "1.00e6"}, {1e45, "1.00e45"}, {4.56e300, "4.56e300"}, {-5000, "-5000"},
+        {1e6, "1.00e6"}, {1e45, "1.00e45"}, {4.56e300, "4.56e300"}, {-5000, "-5.00e3"},
     };
     for (const auto& c : cases) EXPECT_EQ(ToolMgr::ACNum(c.value, false, 3), c.text) << c.value;
     ToolMgr::SetNotation(ToolMgr::Notation::Units);
