@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "app/GameHost.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
 #include "engine/core/DevConsole.h"
 #include "engine/core/FrameTime.h"
@@ -82,6 +83,8 @@ void HeadlessDriver::Start() {
     m_clock = std::make_shared<engine::FakeClock>(startMs, engine::SystemClock().UtcOffsetSecondsAt(startMs));
     engine::SetClock(m_clock);
 
+    // Nobody listens to a headless game.
+    engine::Audio::Get().SetSilent(true);
     GameHost::OpenSave(m_config.dataFolder);
     engine::GetFrameTime().Reset();
     RegisterCommands();

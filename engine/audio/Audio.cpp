@@ -28,7 +28,7 @@ Audio::~Audio() {
 }
 
 bool Audio::Init() {
-    if (m_tried) return m_open;
+    if (m_tried || m_silent) return m_open;
     m_tried = true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         LogWarning(std::string("Audio: no sound device, playing silently (") + SDL_GetError() + ")");

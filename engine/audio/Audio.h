@@ -29,6 +29,9 @@ class Audio {
     /// Opens the audio device (SDL's audio driver; SDL_AUDIODRIVER=dummy plays into nothing). Called on
     /// first use; true when a device is open.
     bool Init();
+    /// A game that nobody hears (headless) never opens the device: everything plays silently, as when no
+    /// device could be opened, and nothing waits for a device to close.
+    void SetSilent(bool silent) { m_silent = silent; }
     /// Stops everything, frees the clips and closes the device.
     void Shutdown();
     bool DeviceOpen() const { return m_open; }
@@ -59,6 +62,7 @@ class Audio {
     static std::string ResourceName(std::string_view name);
     Mix_Chunk* Chunk(const std::string& resource);
 
+    bool m_silent = false;
     bool m_tried = false;
     bool m_open = false;
     std::string m_music;

@@ -16,6 +16,7 @@ GameObject::~GameObject() {
     if (m_pendingCollect) Scene::Instance().ForgetDestroyed(this);
     // Children go first so that nothing below sees a half-freed parent.
     m_children.clear();
+    ForgetLookups();
     m_components.clear();
 }
 
@@ -149,6 +150,7 @@ bool GameObject::IsChildOf(const GameObject& ancestor) const {
 }
 
 std::unique_ptr<GameObject> GameObject::Detach() {
+    ++s_hierarchyVersion;
     auto& siblings = m_parent->m_children;
     auto it =
         std::find_if(siblings.begin(), siblings.end(), [this](const auto& p) { return p.get() == this; });
@@ -160,6 +162,7 @@ std::unique_ptr<GameObject> GameObject::Detach() {
 
 void GameObject::AdoptChild(std::unique_ptr<GameObject> child) {
     GameObject* raw = child.get();
+    ++s_hierarchyVersion;
     raw->m_parent = this;
     m_children.push_back(std::move(child));
     raw->m_transform.m_dirty = false; // force the walk below: the subtree's parent matrix changed
@@ -276,6 +279,8 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->m_owner = this;
     raw->m_live = false;
+    ForgetLookups();
+    ++s_hierarchyVersion;
     m_components.push_back(std::move(component));
     raw->OnAttach();
     if (m_activeInHierarchy && raw->m_enabled) {
@@ -291,6 +296,8 @@ void GameObject::RemoveComponent(Component* component) {
     if (it == m_components.end()) return;
     std::unique_ptr<Component> owned = std::move(*it);
     m_components.erase(it);
+    ForgetLookups();
+    ++s_hierarchyVersion;
     if (owned->m_live) {
         owned->m_live = false;
         owned->OnDisable();

@@ -101,10 +101,21 @@ class GameObject {
 
     /// First component of type T (or derived from it) on this object; nullptr when none.
     template <class T> T* GetComponent() const {
-        for (const auto& c : m_components) {
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        // Views and the interface ask the same objects for the same kinds every frame: the last few answers
+        // are remembered (also "none"), so that only a new question walks the components.
+        const void* key = &kLookupKey<T>;
+        for (int i = 0; i < m_lookupCount; ++i) {
+            if (m_lookups[i].key == key) return static_cast<T*>(m_lookups[i].found);
         }
-        return nullptr;
+        T* found = nullptr;
+        for (const auto& c : m_components) {
+            if (auto* t = dynamic_cast<T*>(c.get())) {
+                found = t;
+                break;
+            }
+        }
+        RememberLookup(key, found);
+        return found;
     }
     /// First T on this object or below it (depth first); inactive objects only when asked.
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
@@ -132,11 +143,32 @@ class GameObject {
         return out;
     }
     int ComponentCount() const { return static_cast<int>(m_components.size()); }
+
+    /// Grows whenever an object is put under another, taken out, or gains or loses a component anywhere:
+    /// what was worked out from the hierarchy (the interface's layout) is stale once it moved.
+    static uint64_t HierarchyVersion() { return s_hierarchyVersion; }
     Component* GetComponentAt(int index) const;
 
   private:
     friend class Scene;
     friend class Template;
+    /// One address per component kind, to tell the remembered lookups apart.
+    template <class T> static inline constexpr char kLookupKey = 0;
+    struct Lookup {
+        const void* key = nullptr;
+        void* found = nullptr;
+    };
+    static constexpr int kLookups = 4;
+    void RememberLookup(const void* key, void* found) const {
+        if (m_lookupCount < kLookups) {
+            m_lookups[m_lookupCount++] = {key, found};
+        } else {
+            m_lookups[m_nextLookup] = {key, found};
+            m_nextLookup = static_cast<unsigned char>((m_nextLookup + 1) % kLookups);
+        }
+    }
+    /// Components came or went: every remembered answer may be wrong now.
+    void ForgetLookups() { m_lookupCount = 0; }
     /// Copies `original` under `parent`, then sets the copy's own active flag to `active`, so that every
     /// component of the copy sees OnEnable only once the whole tree exists.
     static GameObject* CloneInto(const GameObject& original, GameObject* parent, bool active);
@@ -158,6 +190,10 @@ class GameObject {
     GameObject* m_parent = nullptr;
     std::vector<std::unique_ptr<GameObject>> m_children;
     std::vector<std::unique_ptr<Component>> m_components;
+    static inline uint64_t s_hierarchyVersion = 0;
+    mutable Lookup m_lookups[kLookups];
+    mutable int m_lookupCount = 0;
+    mutable unsigned char m_nextLookup = 0;
 };
 
 } // namespace engine

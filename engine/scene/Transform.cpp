@@ -1,5 +1,6 @@
 #include "engine/scene/Transform.h"
 
+#include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/scene/GameObject.h"
@@ -28,13 +29,18 @@ void Transform::MarkDirty() {
         m_owner->GetChild(i)->transform().MarkDirty();
 }
 
+// Views write their objects' placement every frame, mostly unchanged: an unchanged value leaves the cached
+// world matrices of the whole subtree valid.
 void Transform::SetLocalPosition(const Vec3& p) {
+    if (p == m_localPosition) return;
     m_localPosition = p;
     MarkDirty();
 }
 
 void Transform::SetLocalRotation(const Quat& q) {
-    m_localRotation = glm::normalize(q);
+    const Quat n = glm::normalize(q);
+    if (n == m_localRotation) return;
+    m_localRotation = n;
     MarkDirty();
 }
 
@@ -43,17 +49,25 @@ Vec3 Transform::LocalEulerAngles() const {
 }
 
 void Transform::SetLocalEulerAngles(const Vec3& degrees) {
+    // The same angles again (a view turning a wheel that stands still) need no trigonometry.
+    if (m_eulerValid && degrees == m_euler && m_localRotation == m_eulerRotation) return;
     SetLocalRotation(QuatFromEulerDegrees(degrees));
+    m_euler = degrees;
+    m_eulerRotation = m_localRotation;
+    m_eulerValid = true;
 }
 
 void Transform::SetLocalScale(const Vec3& s) {
+    if (s == m_localScale) return;
     m_localScale = s;
     MarkDirty();
 }
 
 void Transform::SetLocalPositionAndRotation(const Vec3& p, const Quat& q) {
+    const Quat n = glm::normalize(q);
+    if (p == m_localPosition && n == m_localRotation) return;
     m_localPosition = p;
-    m_localRotation = glm::normalize(q);
+    m_localRotation = n;
     MarkDirty();
 }
 
@@ -72,12 +86,19 @@ const Mat4& Transform::LocalToWorldMatrix() const {
             m_worldRotation = m_localRotation;
         }
         m_dirty = false;
+        m_inverseValid = false;
     }
     return m_world;
 }
 
 Mat4 Transform::WorldToLocalMatrix() const {
-    return glm::inverse(LocalToWorldMatrix());
+    const Mat4& world = LocalToWorldMatrix();
+    if (!m_inverseValid) {
+        // A placement is translation, rotation and scale: its inverse needs no general 4x4 inverse.
+        m_worldInverse = glm::affineInverse(world);
+        m_inverseValid = true;
+    }
+    return m_worldInverse;
 }
 
 Vec3 Transform::Position() const {
@@ -85,6 +106,9 @@ Vec3 Transform::Position() const {
 }
 
 void Transform::SetPosition(const Vec3& world) {
+    // Written back unchanged (read, adjusted on one axis, written): the round trip through the parent's
+    // inverse would move it by a rounding error and spoil every cached matrix below.
+    if (world == Position()) return;
     const Transform* parent = Parent();
     SetLocalPosition(parent ? parent->InverseTransformPoint(world) : world);
 }
@@ -119,6 +143,7 @@ void Transform::SetPositionAndRotation(const Vec3& world, const Quat& worldRotat
     MarkDirty();
 }
 
+
 Vec3 Transform::LossyScale() const {
     const Mat4& m = LocalToWorldMatrix();
     const Quat r = Rotation();
@@ -142,7 +167,7 @@ Vec3 Transform::TransformPoint(const Vec3& local) const {
 }
 
 Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
-    return Vec3(glm::inverse(LocalToWorldMatrix()) * Vec4(world, 1.0f));
+    return Vec3(WorldToLocalMatrix() * Vec4(world, 1.0f));
 }
 
 Vec3 Transform::TransformDirection(const Vec3& local) const {

@@ -78,6 +78,11 @@ class Transform {
     mutable Mat4 m_world{1.0f};
     mutable Quat m_worldRotation{kQuatIdentity}; ///< refreshed with m_world
     mutable bool m_dirty = true;
+    Vec3 m_euler{0.0f};                   ///< the angles last given to SetLocalEulerAngles
+    Quat m_eulerRotation{kQuatIdentity}; ///< and the rotation they gave
+    bool m_eulerValid = false;
+    mutable Mat4 m_worldInverse{1.0f};
+    mutable bool m_inverseValid = false; ///< m_worldInverse belongs to the current m_world
 };
 
 } // namespace engine

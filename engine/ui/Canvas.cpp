@@ -145,7 +145,7 @@ Canvas& Canvas::RootCanvas() {
     return *this;
 }
 
-void Canvas::Layout(glm::ivec2 screenSize) {
+void Canvas::Layout(glm::ivec2 screenSize, bool subtree) {
     GameObject& object = gameObject();
     RectTransform* rt = object.GetComponent<RectTransform>();
     if (rt == nullptr) rt = object.AddComponent<RectTransform>();
@@ -192,8 +192,8 @@ void Canvas::Layout(glm::ivec2 screenSize) {
         m_canvasToScreen =
             glm::mat3(glm::vec3(m_scale, 0, 0), glm::vec3(0, -m_scale, 0), glm::vec3(p.x, p.y, 1));
     }
-    m_worldToCanvas = glm::inverse(object.transform().LocalToWorldMatrix());
-    rt->LayoutSubtree();
+    m_worldToCanvas = object.transform().WorldToLocalMatrix();
+    if (subtree) rt->LayoutSubtree();
 }
 
 glm::mat3 Canvas::LocalToScreen(const GameObject& object) const {

@@ -90,7 +90,8 @@ class Canvas : public Component {
     bool Visible() const { return m_visible; }
 
     /// Fits the canvas to a screen of this size in pixels and lays out everything below it.
-    void Layout(glm::ivec2 screenSize);
+    /// Maps the canvas to the screen for this frame; with `subtree` its elements are laid out again too.
+    void Layout(glm::ivec2 screenSize, bool subtree = true);
     /// Maps a point of the canvas object's space (y up, pivot at 0, 0) to screen pixels.
     const glm::mat3& CanvasToScreen() const { return m_canvasToScreen; }
     /// Maps a point of `object`'s local space (it must be on this canvas) to screen pixels.

@@ -19,6 +19,7 @@ bool RectTransform::Load(const nlohmann::json& data) {
         json::Read(data, "pos", position, "RectTransform");
     m_pendingPosition = position;
     m_rect = {-m_pivot.x * m_sizeDelta.x, -m_pivot.y * m_sizeDelta.y, m_sizeDelta.x, m_sizeDelta.y};
+    ++s_layoutVersion;
     return true;
 }
 
@@ -26,6 +27,7 @@ void RectTransform::KeepingPosition(const std::function<void()>& change) {
     // Anchors and pivot move the reference point; the element keeps its anchored position from the new one.
     const glm::vec2 position = AnchoredPosition();
     change();
+    ++s_layoutVersion;
     m_pendingPosition = position;
     ApplyLayout();
 }
@@ -50,6 +52,7 @@ void RectTransform::SetPivot(glm::vec2 v) {
 }
 
 void RectTransform::SetSizeDelta(glm::vec2 v) {
+    if (v != m_sizeDelta) ++s_layoutVersion;
     m_sizeDelta = v;
     ApplyLayout();
 }
@@ -67,6 +70,7 @@ void RectTransform::StretchToParent() {
     m_sizeDelta = {0.0f, 0.0f};
     m_pivot = {0.5f, 0.5f};
     m_pendingPosition = glm::vec2(0.0f);
+    ++s_layoutVersion;
     ApplyLayout();
 }
 
@@ -109,6 +113,7 @@ glm::vec2 RectTransform::AnchorReference(const UIRect& parentRect) const {
 }
 
 void RectTransform::SetRootRect(glm::vec2 size) {
+    if (!m_root || size != m_rootSize) ++s_layoutVersion;
     m_root = true;
     m_rootSize = size;
     ApplyLayout();

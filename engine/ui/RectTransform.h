@@ -59,6 +59,10 @@ class RectTransform : public Component {
 
     /// The parent's RectTransform, or nullptr at the top (a canvas).
     RectTransform* ParentRect() const;
+    /// Grows with every change of an element's anchors, pivot or size: the interface lays itself out again
+    /// only after such a change (or one of the hierarchy), not every frame.
+    static uint64_t LayoutVersion() { return s_layoutVersion; }
+
     /// Recomputes this element's rectangle and position from its parent's rectangle. Layout runs top-down
     /// (Canvas::Layout); call it yourself only after changing a parent outside a frame.
     void ApplyLayout();
@@ -86,6 +90,8 @@ class RectTransform : public Component {
     /// Lays out the chain above first when this element was never laid out.
     void EnsureLaidOut();
     void KeepingPosition(const std::function<void()>& change);
+
+    static inline uint64_t s_layoutVersion = 0;
 
     glm::vec2 m_anchorMin{0.5f, 0.5f};
     glm::vec2 m_anchorMax{0.5f, 0.5f};

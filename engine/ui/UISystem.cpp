@@ -118,10 +118,18 @@ void UISystem::Layout() {
         }
         return true;
     };
+    // The elements are laid out again only when something they depend on changed; the canvases' mapping to
+    // the screen follows the camera every frame.
+    const bool subtree = m_orderDirty || screen != m_layoutScreen ||
+                         GameObject::HierarchyVersion() != m_layoutHierarchy ||
+                         RectTransform::LayoutVersion() != m_layoutVersion;
     for (Canvas* c : m_canvases)
-        if (c->IsActiveAndEnabled() && isTop(c)) c->Layout(screen);
+        if (c->IsActiveAndEnabled() && isTop(c)) c->Layout(screen, subtree);
     for (Canvas* c : m_canvases)
-        if (c->IsActiveAndEnabled() && !isTop(c)) c->Layout(screen);
+        if (c->IsActiveAndEnabled() && !isTop(c)) c->Layout(screen, subtree);
+    m_layoutScreen = screen;
+    m_layoutHierarchy = GameObject::HierarchyVersion();
+    m_layoutVersion = RectTransform::LayoutVersion();
     // Sort orders and the hierarchy may change at any time (a window moved to the front): sort every frame;
     // there are only a handful of canvases.
     SortCanvases();

@@ -103,6 +103,9 @@ class UISystem {
     std::vector<UIStepper*> m_steppers;
     std::vector<PointerState> m_pointers;
     bool m_orderDirty = true;
+    glm::ivec2 m_layoutScreen{-1, -1};
+    uint64_t m_layoutHierarchy = UINT64_MAX;
+    uint64_t m_layoutVersion = UINT64_MAX;
     uint64_t m_lastInputFrame = UINT64_MAX;
 };
 
