@@ -135,7 +135,7 @@ def bottom_bar():
         bar_button("btnMisson", -170, "icon_mission", "MISSIONS", SEA_LIGHT, tip=True),
         collect,
         bar_button("btnUpgrade", 170, "icon_research", "RESEARCH", SEA_LIGHT, tip=True),
-        bar_button("btnAchievement", 305, "icon_trophy", "ACHIEVEMENTS", SEA_LIGHT, tip=True),
+        bar_button("btnAchievement", 305, "icon_trophy", "TROPHIES", SEA_LIGHT, tip=True),
         arrow_button("btnPre", "arrow_left", 0),
         arrow_button("btnNext", "arrow_right", 1),
     ])

@@ -15,7 +15,7 @@ from make_ui_layouts import (GOLD, GREEN, INK, MODAL, SAND_DARK, SEA, SEA_LIGHT,
 
 PURPLE = "#8F6BD8ff"
 GREY = "#9E9EA3ff"
-CEO_ROW = (620, 168)
+CEO_ROW = (620, 196)
 CEO_LIST_H = 800
 
 
@@ -39,8 +39,9 @@ def ceo_row():
         node("icon", [rect((128, 128), (-232, 4)), image(WHITE, "ceo_1", raycast=False)]),
         node("lvBg", [rect((96, 36), (-232, -60)), image(SEA, "round", sliced=True, raycast=False)]),
         text_node("Text", "Lv 0", (90, 34), (-232, -60), font=24, bold=True, key=False),
-        text_node("Text (1)", "", (290, 44), (-5, 52), font=32, color=INK, bold=True, key=False, align="left"),
-        text_node("Text (2)", "", (290, 100), (-5, -20), font=21, color=SEA, key=False, align="left", wrap=True),
+        text_node("Text (1)", "", (290, 44), (-5, 66), font=32, color=INK, bold=True, key=False, align="left"),
+        # Up to three skills, each a line; long languages wrap them, so the box takes the row's height.
+        text_node("Text (2)", "", (290, 132), (-5, -24), font=21, color=SEA, key=False, align="left", wrap=True),
         collect,
         ad,
         node("max", [rect((150, 84), (215, 0)), image(SEA, "round", sliced=True, raycast=False)],

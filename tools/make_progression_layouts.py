@@ -57,13 +57,15 @@ SHOP_GROUP_GAP = 24
 
 
 def shop_row(icon):
-    """A hidden row: the icon with the multiplier or title over it, the amount, and the buy button."""
+    """A hidden row: the icon, the item's name or multiplier over its amount, and the buy button. The name
+    stands beside the icon, not on it: "1-hour Time Warp" is long in most languages."""
     face = node("BG", [stretch(), image(WHITE, "round", sliced=True, raycast=False)], [
         node("bg", [rect((130, 130), (-225, 0)), image(SEA_LIGHT, "round", sliced=True, raycast=False)], [
-            node("icon (1)", [rect((84, 84), (0, 14)), image(WHITE, icon, raycast=False)]),
-            text_node("txtMul", "x2", (126, 52), (0, -36), font=26, bold=True, key=False, wrap=True),
+            node("icon (1)", [rect((96, 96), (0, 0)), image(WHITE, icon, raycast=False)]),
+            text_node("txtMul", "x2", (250, 60), (205, 26), font=26, color=SEA, bold=True, key=False,
+                      wrap=True),
         ]),
-        text_node("txtCount", "0", (250, 100), (-20, 0), font=34, color=INK, bold=True, key=False, wrap=True),
+        text_node("txtCount", "0", (250, 56), (-20, -30), font=34, color=INK, bold=True, key=False),
         node("btnBuy", [rect((170, 96), (200, 0)), image(GREEN, "round", sliced=True), button()], [
             node("Icon", [rect((48, 48), (-44, 0)), image(WHITE, "diamond_11", raycast=False)]),
             text_node("txtCount", "0", (100, 60), (26, 0), font=34, bold=True, key=False),

@@ -6,6 +6,8 @@
 #include <unordered_map>
 
 #include <hb.h>
+#include <thai/thbrk.h>
+#include <thai/thwbrk.h>
 
 #include "engine/core/Log.h"
 #include "engine/render/FontLibrary.h"
@@ -56,9 +58,40 @@ bool BreaksAnywhere(uint32_t cp) {
            (cp >= 0x20000 && cp <= 0x2ffff);
 }
 
+bool IsThai(uint32_t cp) { return cp >= 0x0e00 && cp <= 0x0e7f; }
+
+/// Where a line may break inside runs of Thai: between words, as the Thai dictionary of libthai finds them
+/// (Thai writes no spaces between words). One flag per code point of `cps`: a break may come before it.
+/// Without the dictionary every Thai code point is allowed, and the syllable rules below still hold.
+std::vector<char> ThaiWordBreaks(const std::vector<uint32_t>& cps) {
+    std::vector<char> breaks(cps.size(), 0);
+    static ThBrk* const brk = th_brk_new(nullptr);
+    for (size_t i = 0; i < cps.size();) {
+        if (!IsThai(cps[i])) {
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < cps.size() && IsThai(cps[end]))
+            ++end;
+        if (brk == nullptr) {
+            std::fill(breaks.begin() + long(i), breaks.begin() + long(end), 1);
+        } else {
+            std::vector<thwchar_t> run(cps.begin() + long(i), cps.begin() + long(end));
+            run.push_back(0);
+            std::vector<int> pos(run.size());
+            const int n = th_brk_wc_find_breaks(brk, run.data(), pos.data(), pos.size());
+            for (int k = 0; k < n; ++k)
+                if (pos[size_t(k)] > 0 && size_t(pos[size_t(k)]) < end - i) breaks[i + size_t(pos[size_t(k)])] = 1;
+        }
+        i = end;
+    }
+    return breaks;
+}
+
 /// What must not start a line: punctuation that closes what stands before it, and Thai vowels that follow
-/// their consonant. Thai has no spaces between words; without a dictionary a line may break between any
-/// two syllable pieces, but never splits a vowel from its consonant.
+/// their consonant. Thai lines break between words (ThaiWordBreaks), and never split a vowel from its
+/// consonant even where the dictionary is missing.
 bool NoBreakBefore(uint32_t cp) {
     static constexpr uint32_t kClosing[] = {0x3001, 0x3002, 0xff0c, 0xff0e, 0xff01, 0xff1f, 0xff09,
                                             0x300d, 0x300f, 0x3011, 0x3009, 0x300b, 0x30fc, 0x3005,
@@ -182,6 +215,7 @@ std::vector<Cluster> Shape(FontLibrary& fonts, hb_buffer_t* buffer, std::string_
         const Color color = span.color.value_or(style.color);
         const FontWeight weight = span.bold ? FontWeight::Bold : style.weight;
         const std::vector<uint32_t> cps = DecodeUtf8(span.text);
+        const std::vector<char> thaiBreaks = ThaiWordBreaks(cps);
         FontFace* main = fonts.MainFace(weight);
 
         size_t i = 0;
@@ -246,13 +280,16 @@ std::vector<Cluster> Shape(FontLibrary& fonts, hb_buffer_t* buffer, std::string_
                     c.width += pos[g].x_advance * scale;
                 }
             }
-            // Break opportunities, judged on the first code point of each cluster.
+            // Break opportunities, judged on the first code point of each cluster; inside Thai, only
+            // between words.
             for (size_t k = firstCluster; k < clusters.size(); ++k) {
                 Cluster& c = clusters[k];
                 const uint32_t cp = c.cp;
+                const bool withinThai = IsThai(cp) && IsThai(prevCp);
                 c.breakBefore = (IsSpaceCp(prevCp) && !c.space) ||
                                 ((BreaksAnywhere(cp) || BreaksAnywhere(prevCp)) && !NoBreakBefore(cp) &&
-                                 !NoBreakAfter(prevCp) && !c.space && !IsSpaceCp(prevCp) && prevCp != '\n');
+                                 !NoBreakAfter(prevCp) && !c.space && !IsSpaceCp(prevCp) && prevCp != '\n' &&
+                                 (!withinThai || thaiBreaks[size_t(c.index - spanBase)] != 0));
                 prevCp = cp;
             }
             i = end;

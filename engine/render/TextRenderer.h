@@ -29,7 +29,7 @@ struct TextStyle {
     FontWeight weight = FontWeight::Regular;
     TextAlign align = TextAlign::Left;
     TextVAlign valign = TextVAlign::Top;
-    bool wrap = false;     ///< break lines to fit the box width (at spaces; anywhere in CJK and Thai)
+    bool wrap = false;     ///< break lines to fit the box width (at spaces; anywhere in CJK; between Thai words)
     bool rich = false;     ///< read <color=#rrggbb>, <size=30>, <b> tags (see RichText.h)
     bool autoSize = false; ///< shrink (down to minSize) until the text fits the box
     float minSize = 8.0f;

@@ -67,22 +67,34 @@ TEST(TextRenderer, WrapsAtSpacesAndAnywhereInChinese) {
     EXPECT_EQ(text.Layout("one\ntwo\n\nfour", s, {0, 0}).lineCount, 4);
 }
 
-TEST(TextRenderer, ThaiLinesNeverSplitAVowelFromItsConsonant) {
+TEST(TextRenderer, ThaiLinesBreakBetweenWordsAndNeverSplitAVowelFromItsConsonant) {
     TextRenderer text;
     text.SetLanguage("th");
     TextStyle s = Style(20);
     s.wrap = true;
     // "Collect the coins from the factory, then upgrade the floor higher to earn more than before", full of
     // vowels written before (เ แ โ ไ) and after (ะ า ำ) their consonant.
-    const std::u32string thai = U"เก็บเหรียญจากโรงงานแล้วอัปเกรดชั้นให้สูงขึ้นทำเงินได้มากกว่าเดิม";
-    std::string utf8;
-    for (char32_t c : thai) { // all three-byte characters
-        utf8 += char(0xe0 | (c >> 12));
-        utf8 += char(0x80 | ((c >> 6) & 0x3f));
-        utf8 += char(0x80 | (c & 0x3f));
+    const std::u32string words[] = {U"เก็บ", U"เหรียญ", U"จาก", U"โรงงาน", U"แล้ว", U"อัปเกรด", U"ชั้น", U"ให้",
+                                    U"สูง", U"ขึ้น", U"ทำ", U"เงิน", U"ได้", U"มาก", U"กว่า", U"เดิม"};
+    std::u32string thai;
+    std::vector<int> wordStarts;
+    for (const auto& w : words) {
+        wordStarts.push_back(int(thai.size()));
+        thai += w;
     }
+    auto toUtf8 = [](const std::u32string& from) {
+        std::string out;
+        for (char32_t c : from) { // all three-byte characters
+            out += char(0xe0 | (c >> 12));
+            out += char(0x80 | ((c >> 6) & 0x3f));
+            out += char(0x80 | (c & 0x3f));
+        }
+        return out;
+    };
+    float longestWord = 0.0f;
+    for (const auto& w : words) longestWord = std::max(longestWord, text.Measure(toUtf8(w), s).x);
     for (float width : {60.0f, 75.0f, 90.0f, 110.0f, 130.0f}) {
-        const auto& layout = text.Layout(utf8, s, {width, 0});
+        const auto& layout = text.Layout(toUtf8(thai), s, {width, 0});
         ASSERT_GE(layout.lineCount, 2) << width;
         ASSERT_EQ(layout.lineStarts.size(), size_t(layout.lineCount));
         EXPECT_EQ(layout.lineStarts[0], 0);
@@ -91,6 +103,11 @@ TEST(TextRenderer, ThaiLinesNeverSplitAVowelFromItsConsonant) {
             const char32_t before = thai[size_t(layout.lineStarts[l]) - 1];
             EXPECT_FALSE(first == U'ะ' || first == U'า' || first == U'ำ') << width << " line " << l;
             EXPECT_FALSE(before >= U'เ' && before <= U'ไ') << width << " line " << l;
+            // Only a word longer than the line itself is cut.
+            if (longestWord <= width) {
+                EXPECT_NE(std::find(wordStarts.begin(), wordStarts.end(), layout.lineStarts[l]), wordStarts.end())
+                    << width << " line " << l << " starts inside a word";
+            }
             // Marks above and below never start a line either: they sit in their consonant's cluster.
             EXPECT_FALSE(first == U'้' || first == U'็' || first == U'ู' || first == U'ั')
                 << width << " line " << l;
