@@ -8,6 +8,7 @@
 #include "game/frame/Send.h"
 #include "game/frame/ToolMgr.h"
 #include "game/harbour/TowobsMgr.h"
+#include "game/progression/levelgroups/PlusUpgradeWindow.h"
 
 namespace {
 
@@ -18,9 +19,10 @@ bool IsOrUnder(const engine::GameObject* clicked, const engine::GameObject* targ
 } // namespace
 
 float TowobsViewMgr::LevelWindowFov(int deckLevel) {
-    if (deckLevel <= 1) return 80.0f;
-    if (deckLevel == 2) return 90.0f;
-    return 100.0f;
+    // 80, 90 and 100 in the steps of the game camera's zoom, whose closest is 110: the taller the tower, the
+    // wider the view, so that its top deck stays above the window.
+    const float step = deckLevel <= 1 ? 80.0f : deckLevel == 2 ? 90.0f : 100.0f;
+    return step * FovToZoom;
 }
 
 void TowobsViewMgr::Init() {
@@ -132,10 +134,11 @@ void TowobsViewMgr::DealClick(engine::GameObject* clicked) {
 }
 
 void TowobsViewMgr::OpenLevelWindow() {
-    if (roleModuleView->roleModule == nullptr || ObsTowCenter == nullptr) return;
-    const float fov = LevelWindowFov(roleModuleView->roleModule->DeckLevel());
-    Send::SendMsg(SendType::CameraFocus, {std::any(ObsTowCenter->transform().Position()),
-                                          std::any(engine::Vec2(0.5f, 0.55f)), std::any(fov)});
+    RoleModule* module = roleModuleView->roleModule;
+    if (module == nullptr || module->lVInfoGroup == nullptr || ObsTowCenter == nullptr) return;
+    if (PlusUpgradeWindow* window = PlusUpgradeWindow::Instance())
+        window->Open(module->lVInfoGroup, ObsTowCenter, engine::Vec2(0.5f, 0.55f),
+                     LevelWindowFov(module->DeckLevel()), ObservationName);
 }
 
 void TowobsViewMgr::OnRoleAdd(const SendArgs& args) {

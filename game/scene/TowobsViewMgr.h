@@ -21,11 +21,13 @@ class TowobsViewMgr : public Singleton<TowobsViewMgr> {
     void Init();
     void Update();
     RoleModuleView* CurView() { return roleModuleView.get(); }
-    /// The level window's zoom: 80 at deck level 1, 90 at 2, 100 above.
+    /// Camera zoom (orthographic size) per step of the level window's view.
+    static constexpr float FovToZoom = 1.6f;
+    /// The level window's zoom: 80 at deck level 1, 90 at 2, 100 above, in FovToZoom steps.
     static float LevelWindowFov(int deckLevel);
     /// What a tap on the scene does to the tower: opens the level window over it, or collects.
     void DealClick(engine::GameObject* clicked);
-    /// The tower's level window, its camera on the tower's centre.
+    /// The tower's level window ("Observation Deck"), its camera on the tower's centre.
     void OpenLevelWindow();
 
     const engine::Vec3 pos{59.99f, 49.1f, 253.59f};

@@ -15,9 +15,12 @@
 #include "game/harbour/TowobsMgr.h"
 #include "game/progression/levelgroups/LVInfo.h"
 #include "game/progression/levelgroups/LVMgr.h"
+#include "game/progression/levelgroups/PlusUpgradeWindow.h"
 #include "game/scene/FxEarnProxy.h"
 #include "game/scene/ModelDistribute.h"
 #include "game/scene/TowobsViewMgr.h"
+#include "game/ui/GameWindows.h"
+#include "game/ui/WindowMgr.h"
 #include "tests/game/economy/MessageLog.h"
 #include "tests/game/scene/HarbourWorld.h"
 
@@ -27,6 +30,7 @@ class TowerViewTest : public HarbourWorld {
   protected:
     void SetUp() override {
         HarbourWorld::SetUp();
+        ConnectGameWindows();
         LVMgr::Instance().Init();
         TowobsMgr::Instance().Init();
         towerViews.Init();
@@ -192,29 +196,33 @@ TEST_F(TowerViewTest, APayingVisitorShowsItsCoinsTwentyUnitsTowardTheCamera) {
     EXPECT_NEAR(glm::length(offset), 20.0f, 0.5f);
 }
 
-TEST_F(TowerViewTest, TapsOnTheBoothCollectAndOnTheTowerFrameItForTheLevelWindow) {
+TEST_F(TowerViewTest, TapsOnTheBoothCollectAndOnTheTowerOpenItsLevelWindow) {
     RoleModule& tower = Open();
     tower.SetStoreMoney(900.0);
     tower.SetStartCoinViewNum(3);
     const double gold = CurrencyMgr::Instance().Gold();
-    MessageLog log({SendType::CollectObsTowReward, SendType::CameraFocus});
+    MessageLog log({SendType::CollectObsTowReward});
     towerViews.DealClick(towerViews.ObsTowReward);
     EXPECT_DOUBLE_EQ(CurrencyMgr::Instance().Gold(), gold + 900.0);
     EXPECT_EQ(log.Of(SendType::CollectObsTowReward).size(), 1u);
 
     struct Case {
         int level;
-        float fov;
+        float zoom; // 80, 90 and 100 steps of the camera's zoom
     };
-    for (const Case& c : {Case{1, 80.0f}, Case{2, 90.0f}, Case{3, 100.0f}}) {
+    for (const Case& c : {Case{1, 128.0f}, Case{2, 144.0f}, Case{3, 160.0f}}) {
         while (tower.DeckLevel() < c.level)
             tower.LayerNumLvinfo->Upgrade(true);
-        log.sent.clear();
         towerViews.DealClick(towerViews.ObsTowCollider);
-        ASSERT_EQ(log.Of(SendType::CameraFocus).size(), 1u);
-        EXPECT_FLOAT_EQ(MsgArg<float>(log.Of(SendType::CameraFocus)[0], 2), c.fov);
-        EXPECT_EQ(MsgArg<engine::Vec3>(log.Of(SendType::CameraFocus)[0], 0),
-                  towerViews.ObsTowCenter->transform().Position());
+        ASSERT_TRUE(WindowMgr::Instance().IsOpen("PlusUpgradeWindow")) << c.level;
+        PlusUpgradeWindow* window = PlusUpgradeWindow::Instance();
+        EXPECT_EQ(window->lVInfoGroup, tower.lVInfoGroup);
+        EXPECT_EQ(window->FocusGoal, towerViews.ObsTowCenter);
+        EXPECT_EQ(window->FocuseAtPos, engine::Vec2(0.5f, 0.55f));
+        EXPECT_FLOAT_EQ(window->FixFOX, c.zoom);
+        EXPECT_EQ(window->title->Text(), "Observation Deck");
+        WindowMgr::Instance().CloseWindow("PlusUpgradeWindow");
+        Step();
     }
     log.sent.clear();
     towerViews.DealClick(nullptr);
