@@ -522,56 +522,118 @@ def boost_picture(s, text):
 
 
 # ---- the ships of the collection ------------------------------------------------------------------------------
-HULLS = [hexc("C0392B"), hexc("2E86C1"), hexc("27AE60"), hexc("8E44AD"), hexc("D35400"), hexc("16A085"),
-         hexc("2C3E50"), GOLD]
-
-
+# The pictures follow the ship models: the same hull colour and the same kind of boat, drawn from the side.
 def ship(line, tier, w=160, h=100):
-    """Ship `tier` (1..8) of collection line `line` (1 canal boats, 2 fishing boats, 3 cargo barges)."""
-    hull_c = HULLS[tier - 1]
-    deck_c = hexc("FFF1B8") if tier == 8 else WHITE
-    length = 0.62 + 0.04 * tier
+    """Ship `tier` (1..8) of collection line `line` (1 canal boats, 2 fishing boats, 3 cargo boats)."""
+    from make_harbour_models import BOAT_KINDS, BOAT_LENGTH
+    hull_hex, deck_hex, kind = BOAT_KINDS[line][tier - 1]
+    hull_c = hexc(hull_hex[1:])
+    golden = tier == 8
+    white_hull = hull_hex.lower() in ("#f4f1ea", "#ffffff")
+    cabin_c = hexc("3F7FB5") if white_hull else (hexc("FFF1B8") if golden else WHITE)
+    length = 0.5 + 0.012 * BOAT_LENGTH[kind]
     x0, x1 = w * (0.5 - length / 2), w * (0.5 + length / 2)
+    span = x1 - x0
     bow = w * 0.08
-    hull = polygon([(x0, h * 0.56), (x1, h * 0.56), (x1 - bow, h * 0.86), (x0 + bow * 0.4, h * 0.86)])
-    parts = [hull]
-    extra = []
-    if line == 1:
-        cabin = round_box(w * 0.5, h * 0.48, w * (0.1 + 0.02 * tier), h * 0.1, 4)
-        parts.append(cabin)
-        if tier >= 4:
-            parts.append(round_box(w * 0.5, h * 0.33, w * (0.06 + 0.01 * tier), h * 0.07, 3))
-        if tier >= 6:
-            parts.append(round_box(w * 0.62, h * 0.2, w * 0.03, h * 0.1, 2))
-            extra.append((round_box(w * 0.62, h * 0.13, w * 0.03, h * 0.03, 1), INK))
-        for k in range(2 + tier // 2):
-            extra.append((circle(w * (0.42 + 0.05 * k), h * 0.48, h * 0.035), BLUE))
-    elif line == 2:
-        cabin = round_box(w * 0.36, h * 0.44, w * 0.1, h * 0.13, 3)
-        mast = segment(w * 0.6, h * 0.12, w * 0.6, h * 0.56, 2.5)
-        boom = segment(w * 0.6, h * 0.18, w * 0.82, h * 0.5, 2)
-        parts += [cabin, mast, boom]
-        if tier >= 5:
-            parts.append(segment(w * 0.46, h * 0.2, w * 0.46, h * 0.56, 2))
-        extra.append((circle(w * 0.36, h * 0.42, h * 0.04), BLUE))
-        if tier >= 3:
-            extra.append((polygon([(w * 0.74, h * 0.5), (w * 0.86, h * 0.42), (w * 0.86, h * 0.58)]), hexc("5FB3E8")))
+    top = h * 0.56
+    hull = polygon([(x0, top), (x1, top), (x1 - bow, h * 0.86), (x0 + bow * 0.4, h * 0.86)])
+    at = lambda f: x0 + span * f  # noqa: E731  (a place along the hull, 0 the stern, 1 the bow)
+    cabins, extra = [], []
+
+    def cabin(f, half_w, height, r=3):
+        cabins.append(round_box(at(f), top - height / 2, half_w, height / 2, r))
+
+    def mast(f, height, width=2.5):
+        extra.append((segment(at(f), top - height, at(f), top, width), INK))
+
+    if kind in ("rowing", "dinghy"):
+        extra.append((segment(at(0.25), top - 4, at(0.1), h * 0.9, 2.5), hexc("8A5A34")))
+        extra.append((segment(at(0.75), top - 4, at(0.9), h * 0.9, 2.5), hexc("8A5A34")))
+        if kind == "dinghy":
+            extra.append((round_box(at(0.02), top - 6, 5, 9, 2), INK))
+    elif kind == "punt":
+        extra.append((segment(at(0.3), h * 0.08, at(0.45), h * 0.9, 2.5), hexc("8A5A34")))
+    elif kind == "narrow":
+        cabin(0.45, span * 0.36, h * 0.16)
+    elif kind in ("launch", "cruiser", "paddle", "yacht"):
+        cabin(0.45, span * (0.16 if kind == "launch" else 0.26), h * 0.12)
+        if kind in ("cruiser", "paddle"):
+            cabin(0.45, span * 0.16, h * 0.24)
+        if kind in ("launch", "paddle"):
+            extra.append((round_box(at(0.62), top - h * 0.3, 3.5, h * 0.12, 1), INK))
+        if kind == "paddle":
+            extra.append((ring(at(0.45), top + 2, h * 0.16, 3), hexc("B5483C")))
+        for k in range(3):
+            extra.append((circle(at(0.36 + 0.08 * k), top - h * 0.06, h * 0.03), BLUE))
+        if kind == "yacht":
+            mast(0.55, h * 0.5)
+            extra.append((polygon([(at(0.58), top - h * 0.48), (at(0.58), top - h * 0.16), (at(0.85), top - h * 0.16)]),
+                          WHITE))
+    elif kind in ("trawler", "seiner", "drifter", "factory", "crabber"):
+        house = {"factory": 0.22, "seiner": 0.14, "crabber": 0.12}.get(kind, 0.11)
+        place = 0.62 if kind == "seiner" else 0.3
+        cabin(place, span * house, h * (0.26 if kind == "factory" else 0.2))
+        extra.append((circle(at(place), top - h * 0.13, h * 0.035), BLUE))
+        if kind in ("trawler", "factory", "drifter"):
+            mast(0.62, h * 0.44)
+            extra.append((segment(at(0.62), top - h * 0.4, at(0.86), top - h * 0.06, 2), INK))
+        if kind == "drifter":
+            mast(0.12, h * 0.36)
+            extra.append((round_box(at(0.45), top - 3, span * 0.1, 3, 2), GREEN))
+        if kind == "seiner":
+            extra.append((circle(at(0.22), top - h * 0.1, h * 0.1), hexc("F2C14E")))
+            extra.append((segment(at(0.62), top - h * 0.2, at(0.15), top - h * 0.36, 2), INK))
+        if kind == "crabber":
+            for k in range(3):
+                extra.append((round_box(at(0.56 + 0.11 * k), top - h * 0.06, 4.5, h * 0.06, 1), hexc("E8A23A")))
+            extra.append((round_box(at(0.67), top - h * 0.18, 4.5, h * 0.06, 1), hexc("E8A23A")))
+        if kind == "factory":
+            extra.append((round_box(at(0.3), top - h * 0.34, 4, h * 0.1, 1), INK))
+    elif kind == "smack":
+        cabin(0.25, span * 0.1, h * 0.1)
+        mast(0.55, h * 0.52)
+        extra.append((polygon([(at(0.53), top - h * 0.5), (at(0.53), top - h * 0.1), (at(0.2), top - h * 0.1),
+                               (at(0.3), top - h * 0.42)]), hexc("C9463D")))
+    elif kind in ("clipper", "galleon"):
+        masts = (0.25, 0.5, 0.75) if kind == "galleon" else (0.35, 0.65)
+        if kind == "galleon":
+            cabin(0.08, span * 0.1, h * 0.12, 2)
+        for f in masts:
+            mast(f, h * 0.52)
+            extra.append((round_box(at(f), top - h * 0.3, span * 0.09, h * 0.13, 2), hexc("FFFDF5")))
     else:
-        bridge = round_box(x1 - w * 0.12, h * 0.42, w * 0.07, h * 0.14, 3)
-        parts.append(bridge)
-        n = 1 + (tier + 1) // 2
-        for k in range(n):
-            cx = x0 + w * 0.1 + k * w * 0.11
-            col = [RED, BLUE, GREEN, ORANGE, PURPLE][(k + tier) % 5]
-            extra.append((round_box(cx, h * 0.49, w * 0.05, h * 0.07, 2), col))
-        extra.append((circle(x1 - w * 0.12, h * 0.38, h * 0.035), BLUE))
-    body = union(*parts)
-    layers = [(grow(body, 3.5), INK), (body, deck_c), (hull, hull_c),
+        # Cargo boats: a wheelhouse at the stern and the hold's load.
+        cabin(0.1, span * 0.07, h * 0.2)
+        extra.append((circle(at(0.1), top - h * 0.14, h * 0.03), BLUE))
+        if kind == "barge":
+            extra.append((round_box(at(0.55), top - 4, span * 0.3, 4, 2), hexc(deck_hex[1:])))
+        elif kind == "lighter":
+            for k, col in enumerate(("8A6A4A", "A88A5A", "8A6A4A")):
+                extra.append((round_box(at(0.38 + 0.2 * k), top - 6, span * 0.08, 6, 1), hexc(col)))
+        elif kind == "coal":
+            for k in range(3):
+                extra.append((clip(circle(at(0.35 + 0.22 * k), top, span * 0.1), half_plane(0, 1, top)), hexc("1E1E22")))
+        elif kind == "grain":
+            for k in range(3):
+                extra.append((round_box(at(0.35 + 0.22 * k), top - 4, span * 0.09, 4, 1), hexc("F2C14E")))
+        elif kind == "timber":
+            for k in range(4):
+                extra.append((circle(at(0.32 + 0.13 * k), top - 5, 5), hexc("8A5A34")))
+            for k in range(3):
+                extra.append((circle(at(0.385 + 0.13 * k), top - 13, 5), hexc("A0703A")))
+        elif kind == "container":
+            cols = [RED, BLUE, GREEN, ORANGE, PURPLE]
+            for k in range(5):
+                extra.append((round_box(at(0.3 + 0.13 * k), top - 6, span * 0.055, 6, 1), cols[k]))
+        elif kind == "tanker":
+            extra.append((round_box(at(0.55), top - 6, span * 0.3, 6, 6), hexc("E8E1D2")))
+    body = union(hull, *cabins) if cabins else hull
+    layers = [(grow(body, 3.5), INK), (body, cabin_c), (hull, hull_c),
               (clip(hull, half_plane(0, -1, -h * 0.66)), tuple(int(c * 0.8) for c in hull_c[:3]) + (255,))]
     layers += extra
     layers.append((segment(x0 + bow * 0.5, h * 0.62, x1 - bow * 0.4, h * 0.62, 1.5), (255, 255, 255, 150)))
-    if tier == 8:
-        layers += [(star(w * 0.2, h * 0.25, h * 0.1, h * 0.04), GOLD), (star(w * 0.84, h * 0.2, h * 0.08, h * 0.03), GOLD)]
+    if golden:
+        layers += [(star(w * 0.12, h * 0.2, h * 0.1, h * 0.04), GOLD), (star(w * 0.9, h * 0.16, h * 0.08, h * 0.03), GOLD)]
     return layers
 
 

@@ -622,18 +622,22 @@ BOAT_KINDS = {
     1: [("#d94c3d", "#e8d3a8", "rowing"), ("#3f7fb5", "#e8d3a8", "punt"), ("#2f7a4f", "#c9463d", "narrow"),
         ("#f4f1ea", "#8a5a34", "launch"), ("#f4f1ea", "#3f7fb5", "cruiser"), ("#b5483c", "#f4f1ea", "paddle"),
         ("#ffffff", "#2f4a78", "yacht"), ("#e0b23a", "#a9801c", "barge")],
-    2: [("#e4572e", "#e8d3a8", "rowing"), ("#3e8f86", "#f2c14e", "launch"), ("#2f4a78", "#f4f1ea", "trawler"),
-        ("#7a3123", "#e8d3a8", "trawler"), ("#c2563f", "#f4f1ea", "launch"), ("#f4f1ea", "#3e8f86", "trawler"),
+    # Fishing boats: each kind carries its own gear, so that the eight read apart from the camera above.
+    2: [("#e4572e", "#e8d3a8", "dinghy"), ("#3e8f86", "#f2c14e", "crabber"), ("#2f4a78", "#f4f1ea", "trawler"),
+        ("#7a3123", "#e8d3a8", "drifter"), ("#c2563f", "#f4f1ea", "smack"), ("#f4f1ea", "#3e8f86", "seiner"),
         ("#3b3f45", "#e4572e", "factory"), ("#e0b23a", "#a9801c", "trawler")],
-    3: [("#5b5f66", "#8a6a4a", "barge"), ("#3b3f45", "#2b2b2b", "barge"), ("#a07840", "#e2c990", "barge"),
-        ("#6b4a2c", "#8a5a34", "barge"), ("#2f6fb0", "#d9573b", "container"), ("#b5483c", "#3b3f45", "tanker"),
-        ("#f4f1ea", "#7a5030", "clipper"), ("#e0b23a", "#a9801c", "clipper")],
+    # Cargo boats: each hold shows its load.
+    3: [("#5b5f66", "#8a6a4a", "lighter"), ("#3b3f45", "#2b2b2b", "coal"), ("#a07840", "#e2c990", "grain"),
+        ("#6b4a2c", "#8a5a34", "timber"), ("#2f6fb0", "#d9573b", "container"), ("#b5483c", "#3b3f45", "tanker"),
+        ("#f4f1ea", "#7a5030", "clipper"), ("#e0b23a", "#a9801c", "galleon")],
 }
 
 
 # Hull length of each kind of boat, in scene units.
 BOAT_LENGTH = {"rowing": 20, "punt": 22, "narrow": 30, "launch": 22, "cruiser": 28, "paddle": 28, "yacht": 26,
-               "barge": 30, "trawler": 26, "factory": 32, "container": 32, "tanker": 32, "clipper": 30}
+               "barge": 30, "trawler": 26, "factory": 32, "container": 32, "tanker": 32, "clipper": 30,
+               "dinghy": 18, "crabber": 24, "drifter": 28, "smack": 26, "seiner": 30, "lighter": 24, "coal": 30,
+               "grain": 30, "timber": 30, "galleon": 32}
 
 
 def boat_lengths():
@@ -684,6 +688,54 @@ def boat(index, hull, deck, kind, golden=False):
         parts.append(cyl(0.25, 12.0, "#8a5a34", position=[1.5, top + 5.0, -4], rotation=[15, 0, 0]))
     if kind == "rowing":
         parts += [box([beam + 4, 0.3, 0.6], "#8a5a34", position=[0, top + 0.5, z]) for z in (-2, 2)]
+    if kind == "dinghy":
+        # An outboard motor on the transom and a bench.
+        parts.append(box([2.2, 3.0, 2.0], "#2b2b2b", position=[0, top + 1.2, -length / 2 - 0.6]))
+        parts.append(box([beam - 1.5, 0.5, 1.4], "#8a5a34", position=[0, top + 0.4, 1.0]))
+    if kind == "crabber":
+        # A wheelhouse aft and crab pots stacked on the fore deck.
+        parts.append(box([beam * 0.6, 4.0, length * 0.25], cabin, deck, position=[0, top + 2.0, -length * 0.25]))
+        for i, (x, z) in enumerate([(-1.6, 2.0), (1.6, 2.0), (-1.6, 5.4), (1.6, 5.4), (0, 3.7)]):
+            parts.append(box([2.8, 2.2 if i < 4 else 4.4, 2.8], "#e8a23a", "#5a3e22", position=[x, top + 1.1, z]))
+    if kind == "drifter":
+        # Two masts and a long net heaped on deck.
+        parts += [cyl(0.45, 14.0, "#5a3e22", position=[0, top + 7.0, z]) for z in (length * 0.28, -length * 0.1)]
+        parts.append(box([beam * 0.55, 3.5, length * 0.2], cabin, "#5a3e22", position=[0, top + 1.75, -length * 0.3]))
+        parts.append(box([beam * 0.7, 1.2, length * 0.3], "#2f7a4f", position=[0, top + 0.6, length * 0.08]))
+    if kind == "smack":
+        # A gaff sail over a low cabin.
+        parts.append(cyl(0.45, 16.0, "#8a5a34", position=[0, top + 8.0, length * 0.12]))
+        parts.append({"shape": "box", "size": [0.3, 11.0, length * 0.38], "color": "#c9463d",
+                      "position": [0, top + 8.0, -length * 0.08]})
+        parts.append(box([beam * 0.5, 2.0, length * 0.22], "#8a5a34", deck, position=[0, top + 1.0, -length * 0.3]))
+    if kind == "seiner":
+        # Wheelhouse forward, the big net drum at the stern and its boom.
+        parts.append(box([beam * 0.6, 5.0, length * 0.22], cabin, deck, position=[0, top + 2.5, length * 0.15]))
+        parts.append(box([beam * 0.4, 1.2, length * 0.16], "#6ccff6", position=[0, top + 4.2, length * 0.15 + 0.3]))
+        parts.append(cyl(2.6, beam * 0.8, "#f2c14e", position=[0, top + 2.6, -length * 0.3], rotation=[0, 0, 90]))
+        parts.append(box([0.5, 0.5, length * 0.45], "#d9d9d9", position=[0, top + 6.5, -length * 0.05],
+                         rotation=[-15, 0, 0]))
+    if kind in ("lighter", "coal", "grain", "timber"):
+        # A flat hull with a wheelhouse at the stern, its hold loaded with what it carries.
+        parts.append(box([beam * 0.5, 3.6, length * 0.16], cabin, deck, position=[0, top + 1.8, -length * 0.38]))
+    if kind == "lighter":
+        parts += [box([beam * 0.7, 2.4, 3.6], c, "#3b3f45", position=[0, top + 1.2, z])
+                  for c, z in (("#8a6a4a", -1.0), ("#a88a5a", 3.4), ("#8a6a4a", 7.8))]
+    if kind == "coal":
+        parts += [cyl(beam * 0.34, 3.2, "#1e1e22", top_radius=0.6, segments=6, position=[0, top + 1.6, z])
+                  for z in (-3.0, 3.5, 10.0)]
+    if kind == "grain":
+        parts += [box([beam * 0.74, 1.6, 4.6], "#f2c14e", "#e2b13a", position=[0, top + 0.8, z])
+                  for z in (-4.2, 1.2, 6.6)]
+    if kind == "timber":
+        parts += [cyl(0.9, length * 0.5, "#8a5a34", position=[x, top + y, 2.0], rotation=[90, 0, 0])
+                  for x, y in ((-2.0, 0.9), (0.0, 0.9), (2.0, 0.9), (-1.0, 2.5), (1.0, 2.5))]
+    if kind == "galleon":
+        # Three masts with square sails and a raised stern castle.
+        parts.append(box([beam * 0.8, 3.0, length * 0.2], "#8a5a34", deck, position=[0, top + 1.5, -length * 0.36]))
+        for z, h in ((length * 0.28, 16.0), (length * 0.05, 20.0), (-length * 0.2, 15.0)):
+            parts.append(cyl(0.5, h, "#5a3e22", position=[0, top + h / 2, z]))
+            parts.append(box([beam * 1.1, h * 0.45, 0.4], "#fffdf5", position=[0, top + h * 0.62, z + 0.6]))
     if golden:
         parts.append(cyl(1.2, 1.2, "#fff2a8", position=[0, top + 12, 0]))
     return node("Boat%s" % index, components=[renderer(group(parts))], children=[

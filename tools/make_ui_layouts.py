@@ -311,6 +311,8 @@ def new_floor():
         text_node("BoatText", "", (500, 60), (0, -170), font=36, color=ORANGE, key=False, rich=True),
     ])
     return window("NewFloorWindow", dict(MODAL, closeOnEmpty=False), [
+        # The new ship stands alone: whatever is behind the window is dimmed well down.
+        node("Shade", [stretch(), image("#0B1E2ECC", raycast=False)]),
         node("Rays", [rect((720, 720), (0, 40)), image("#F7C65C66", "circle", raycast=False)]),
         node("title", [rect((560, 110), (0, 340)), image(SEA, "round", sliced=True, raycast=False)],
              [text_node("txtTitle", "UNLOCK!", (520, 90), font=56, bold=True, key=False)]),

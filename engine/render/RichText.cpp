@@ -1,5 +1,8 @@
 #include "engine/render/RichText.h"
 
+#include <cctype>
+#include <string>
+
 #include <charconv>
 #include <cstdlib>
 
@@ -22,8 +25,12 @@ std::optional<Color> ParseColorValue(std::string_view v) {
     if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
         v = v.substr(1, v.size() - 2);
     if (!v.empty() && v.front() == '#') return Color::Parse(v);
+    // Names are read whatever their case: "Orange" as "orange".
+    std::string lower(v);
+    for (char& ch : lower)
+        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     for (const auto& c : kNamedColors)
-        if (c.name == v) return Color::FromRGBA8(c.rgba);
+        if (c.name == lower) return Color::FromRGBA8(c.rgba);
     return std::nullopt;
 }
 

@@ -120,6 +120,7 @@ TEST_F(IllustrationsWindowTest, ACollectedShipIsPresentedAndSailsOnACanalOnceThe
     ASSERT_NE(stage->BoatModle, nullptr);
     EXPECT_EQ(stage->BoatModle->Name(), "Boat2(Clone)");
     EXPECT_EQ(stage->Title->Text(), "UNLOCK!");
+    EXPECT_EQ(stage->IncomePlus->Text(), "") << "a free ship has no bonus";
     const auto& poses = stage->pileOfStones->TranDatas;
     ASSERT_EQ(poses.size(), 24u) << "one pose per ship model";
     EXPECT_EQ(stage->BoatModle->transform().LocalScale(), poses[poses.size() - 2].LocalScale);
@@ -130,6 +131,8 @@ TEST_F(IllustrationsWindowTest, ACollectedShipIsPresentedAndSailsOnACanalOnceThe
     EXPECT_EQ(stage->BoatModle->Name(), "Boat5(Clone)");
     EXPECT_EQ(stage->BoatModle->transform().LocalScale(), poses[poses.size() - 5].LocalScale);
     EXPECT_EQ(poses[poses.size() - 5].Name, "Boat5");
+    EXPECT_EQ(stage->IncomePlus->Text(), "Income <color=Orange>+5%</color>")
+        << "the float 0.05 x 100 shown as 5";
     EXPECT_EQ(window.FocusNewBoatIndex, 5);
     WindowMgr::Instance().CloseWindow<NewFloorWindow>();
     UIRun(0.5);
