@@ -1,7 +1,9 @@
-// The economy's cost per frame with every floor of all eight factories built, an hour of play fast-forwarded,
-// and the allocations of a frame in steady state (counted by a replaced global operator new).
+// The economy's cost per frame with every floor of all eight factories built, alone and with the fishing
+// grounds running, an hour of play fast-forwarded, and the allocations of a frame in steady state (counted by
+// a replaced global operator new).
 #include <benchmark/benchmark.h>
 
+#include <any>
 #include <atomic>
 #include <cstdlib>
 #include <memory>
@@ -21,6 +23,9 @@
 #include "game/frame/RefDataMgr.h"
 #include "game/frame/RefFloor.h"
 #include "game/frame/TimeMgr.h"
+#include "game/frame/Send.h"
+#include "game/harbour/FishModule.h"
+#include "game/harbour/FishModuleMgr.h"
 #include "game/harbour/PathDataTool.h"
 #include "game/harbour/TowobsMgr.h"
 #include "game/progression/levelgroups/LVMgr.h"
@@ -129,6 +134,52 @@ void BM_EconomyFrameEveryTowerRunning(benchmark::State& state) {
     state.counters["on_decks"] = static_cast<double>(onDecks);
 }
 BENCHMARK(BM_EconomyFrameEveryTowerRunning)->Unit(benchmark::kMicrosecond);
+
+/// The same economy with the fishing grounds of factories 2, 5 and 8 open with all four machines. Off screen a
+/// machine's animation does not run, so the bench delivers their catch the way the machines' clips do on
+/// screen (three fish per 3.6-second cycle each, by the same `GetFish` message): fish swim, ships come in,
+/// wait at the crossings, load, pay and leave, and the diamond timers run. One frame of the whole economy
+/// and the fishing grounds per iteration.
+void BM_EconomyFrameFishingGroundsRunning(benchmark::State& state) {
+    StartEconomy(20);
+    for (int world : {2, 5, 8})
+        LocalSave::SetInt("LVInfo_FishMachineNum_" + std::to_string(world - 1) + "_0", FishModule::MaxFishMachine);
+    LVMgr::Instance().Init();
+    FishModuleMgr::Instance().Clear();
+    FishModuleMgr::Instance().Init();
+    long long frame = 0;
+    // Each machine drops a fish at 1.6, 1.95 and 2.3 s of its cycle; machines are out of step by 0.9 s.
+    auto fishFrame = [&frame] {
+        engine::GetFrameTime().BeginFrame(kDt);
+        FactoryMgr::Instance().Update();
+        FishModuleMgr::Instance().Update();
+        ++frame;
+        for (int machine = 0; machine < FishModule::MaxFishMachine; ++machine) {
+            const long long inCycle = (frame + machine * 54) % 216;
+            if (inCycle == 96 || inCycle == 117 || inCycle == 138)
+                for (int factory : {2, 5, 8}) Send::SendMsg(SendType::GetFish, {std::any(machine), std::any(factory)});
+        }
+    };
+    for (int i = 0; i < 60 * 180; ++i) fishFrame();
+    size_t ships = 0, fish = 0, waiting = 0;
+    double store = 0.0;
+    for (int factory : {2, 5, 8}) {
+        FishModule* m = FishModuleMgr::Instance().GetFishMachineModuleByFactoryID(factory);
+        ships += m->FishShips.size();
+        fish += m->fishInfos.size();
+        waiting += static_cast<size_t>(m->fishStore.Count());
+        store += m->StoreMoney();
+    }
+    const long long before = g_allocations.load();
+    for (auto _ : state) fishFrame();
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations()));
+    state.counters["ships"] = static_cast<double>(ships);
+    state.counters["fish_swimming"] = static_cast<double>(fish);
+    state.counters["fish_on_docks"] = static_cast<double>(waiting);
+    state.counters["store_after_3min"] = store;
+}
+BENCHMARK(BM_EconomyFrameFishingGroundsRunning)->Unit(benchmark::kMicrosecond);
 
 /// An hour of game time at 60 frames a second, every floor built, the wall clock moving along.
 void BM_EconomyHourEverythingBuilt(benchmark::State& state) {

@@ -1,6 +1,6 @@
 // A full frame of the harbour on the phone's 540 x 960, drawn offscreen: the simulation of every factory,
-// the views of factory 1 with all five floors built, the interface and the drawing (target: 8 ms), and the
-// allocations of such a frame in steady state.
+// the views of factory 1 with all five floors built (then of factory 2 with its busy fishing ground), the
+// interface and the drawing (target: 8 ms), and the allocations of such a frame in steady state.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -20,6 +20,11 @@
 #include "game/scene/FactoryView.h"
 #include "game/scene/FactoryViewMgr.h"
 #include "game/scene/FloorView.h"
+#include "game/scene/FishModuleView.h"
+#include "game/scene/FishViewMuduleMgr.h"
+#include "game/harbour/FishModule.h"
+#include "game/harbour/FishModuleMgr.h"
+#include "game/progression/levelgroups/LVMgr.h"
 
 namespace {
 
@@ -83,12 +88,8 @@ void DrawGame(engine::Renderer& renderer, engine::Batch2D& ui) {
     engine::ui::UISystem::Get().Draw(ui);
 }
 
-void BM_HarbourFrameFiveFloorsOffscreen(benchmark::State& state) {
-    Harbour& h = Game();
-    if (!h.ok) {
-        state.SkipWithError("the game did not start");
-        return;
-    }
+/// Runs the game's frames under the benchmark and reports the allocations and what was drawn.
+void MeasureFrames(benchmark::State& state, Harbour& h) {
     HeadlessDriver* driver = h.driver.get();
     long long* game = &h.gameMallocs;
     h.platform.Callbacks().frame = [driver, game](double) {
@@ -109,7 +110,10 @@ void BM_HarbourFrameFiveFloorsOffscreen(benchmark::State& state) {
     // The views' own step, alone: their share of the game's allocations.
     g_mallocs = 0;
     g_counting = true;
-    for (int i = 0; i < 600; ++i) SampleView::FactoryViewMgr::Instance().Update();
+    for (int i = 0; i < 600; ++i) {
+        SampleView::FactoryViewMgr::Instance().Update();
+        FishViewMuduleMgr::Instance().Update();
+    }
     g_counting = false;
     state.counters["view_mallocs_per_frame"] = static_cast<double>(g_mallocs.load()) / 600.0;
     size_t boats = 0;
@@ -119,6 +123,52 @@ void BM_HarbourFrameFiveFloorsOffscreen(benchmark::State& state) {
     state.counters["draw_calls"] = h.platform.GetRenderer().Stats().drawCalls;
     state.counters["meshes"] = h.platform.GetRenderer().Stats().meshesDrawn;
 }
+
+void BM_HarbourFrameFiveFloorsOffscreen(benchmark::State& state) {
+    Harbour& h = Game();
+    if (!h.ok) {
+        state.SkipWithError("the game did not start");
+        return;
+    }
+    MeasureFrames(state, h);
+}
 BENCHMARK(BM_HarbourFrameFiveFloorsOffscreen)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+/// The same game switched to factory 2: five floors built, its fishing ground bought with all four machines,
+/// two minutes of play behind it (fish swimming, ships loading and leaving), the camera over the quay.
+void BM_HarbourFrameFishingGroundOffscreen(benchmark::State& state) {
+    Harbour& h = Game();
+    if (!h.ok) {
+        state.SkipWithError("the game did not start");
+        return;
+    }
+    static const bool ready = [&h] {
+        HeadlessDriver& d = *h.driver;
+        d.Execute("do view.go 2");
+        d.Frames(120);
+        for (const char* line : {"gold 1000000000000000", "diamond 1000000"}) d.Execute(line);
+        for (int f = 6; f <= 10; ++f)
+            for (const char* op : {"floor.unlock", "floor.skip", "floor.confirm"})
+                d.Execute(std::string("do ") + op + " " + std::to_string(f) + (std::string(op) == "floor.skip" ? " diamond" : ""));
+        d.Execute("do fish.unlock");
+        LVInfo* machines = LVMgr::Instance().GetLVInfoWorld(2)->FishInfoGroup.GetLVInfo(LVProfitType::FishMachineNum);
+        while (machines != nullptr && machines->Lv() < FishModule::MaxFishMachine && machines->CanUpgrade()) machines->Upgrade(false);
+        d.Frames(60 * 120);
+        d.Execute("do camera.focus -395 0 190 160");
+        d.Frames(120);
+        const FishModule* module = FishModuleMgr::Instance().GetFishMachineModuleByFactoryID(2);
+        return module != nullptr && module->MachineNum() == FishModule::MaxFishMachine;
+    }();
+    if (!ready) {
+        state.SkipWithError("the fishing ground did not open with four machines");
+        return;
+    }
+    MeasureFrames(state, h);
+    if (const FishModuleView* view = FishViewMuduleMgr::Instance().CurView()) {
+        state.counters["fish"] = static_cast<double>(view->fishViews.size());
+        state.counters["ships"] = static_cast<double>(view->ShipViews.size());
+    }
+}
+BENCHMARK(BM_HarbourFrameFishingGroundOffscreen)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 } // namespace

@@ -594,18 +594,15 @@ def world_two(theme, seed):
             box([8, terrace - SEA, 322], theme.stone, theme.stone_top, position=[-189, (terrace + SEA) / 2, 479])]
     env_trees = border_trees(theme, rng, (-170, 240, 560, 630), 26, terrace) + border_trees(theme, rng, (100, 300, -110, 100), 20, GROUND) \
         + border_trees(theme, rng, (-600, -300, -115, -70), 14, GROUND)
-    sheds = []
-    for i in range(4):
-        x, z = -430 + (i % 2) * 40, 245 - (i // 2) * 60
-        sheds += [box([22, 12, 16], "#e8e1d2", position=[x + 10, 6, z]), box([24, 5, 18], theme.roof, position=[x + 10, 14, z])]
     keep = {1, 2}
     def on_land(x, z):
-        return any(x0 + 8 < x < x1 - 8 and z0 + 8 < z < z1 - 8 for (x0, x1, z0, z1) in LAND_TWO)
+        # The dock island is the fishing ground's quay: no trees there.
+        return any(x0 + 8 < x < x1 - 8 and z0 + 8 < z < z1 - 8 for (x0, x1, z0, z1) in LAND_TWO if x0 != -445)
     grounds, trees = ground_stages(floors, theme, rng, lambda f: (terrace if f.position >= 3 else GROUND), keep, on_land)
     decos = [node("Decorate_%d" % f.position, children=decorations(f, theme, rng)) for f in floors]
     env = node("Environment", children=[
         sea_node(theme), node("Land", components=[renderer(group(land))]),
-        node("Trees", components=[renderer(group(env_trees))]), node("FishDock", components=[renderer(group(sheds))]),
+        node("Trees", components=[renderer(group(env_trees))]),
         grounds, trees, ladders(floors, theme),
         building_sites(floors, theme, lambda f: (terrace if f.position >= 3 else GROUND)), node("Decorates", children=decos)])
     lines = node("Lines", children=[line_node(2, f, theme, (terrace if f.position >= 3 else GROUND)) for f in floors])
@@ -1360,6 +1357,368 @@ def mark_scenery(n, inside_gate=False):
     return n
 
 
+# ----------------------------------------------------------------------------------------------- fishing ground
+# The fishing ground of layout 2 (factories 2, 5 and 8): one template "Factory/FishFactory" in world units,
+# laid on the paths of tools/make_path_data.py (machines at the start of each fish line, the dock where they
+# end, the ship's berth beside it). Everything the player unlocks hangs under "Unlock", the lock screen under
+# "Lock"; the quay itself stands whatever the state.
+FISH_COLORS = ["#ff8c42", "#3fb6f2", "#ff5d8f", "#b8e04a"]   # by machine: the fish it catches
+MACHINE_COLORS = [("#f2c14e", "#d94c3d"), ("#3e8f86", "#f2c14e"), ("#e4572e", "#f4f1ea"), ("#2f6fb0", "#f2c14e")]
+STORE = [-386.0, 0.0, 234.0]       # the coin piles and diamonds, on the open quay by the warehouse
+SPOTS = [[-440.0, 115.0], [-445.0, 170.0], [-425.0, 215.0], [-390.0, 105.0]]
+
+
+def fish_mesh(color, scale=1.0):
+    # Seen from the camera high above, a fish is its back: a broad body tapering to the head, a wide tail fan,
+    # a fin on top and eyes on both sides, in its machine's colour with a pale belly under it.
+    s = scale
+    belly = "#fff4e0"
+    return group([box([2.6 * s, 1.4 * s, 2.4 * s], color, position=[0, 1.0 * s, 0]),
+                  box([1.8 * s, 1.2 * s, 0.9 * s], color, position=[0, 0.95 * s, 1.55 * s]),
+                  box([2.2 * s, 0.5 * s, 2.0 * s], belly, position=[0, 0.4 * s, 0.2 * s]),
+                  box([0.9 * s, 0.8 * s, 0.6 * s], color, position=[0, 1.0 * s, -1.45 * s]),
+                  box([2.8 * s, 0.35 * s, 0.9 * s], color, position=[0, 1.0 * s, -2.05 * s]),
+                  box([0.4 * s, 0.8 * s, 1.4 * s], "#ffffff", position=[0, 1.95 * s, 0.1 * s]),
+                  box([0.4 * s, 0.4 * s, 0.4 * s], "#1d2b3a", position=[0.9 * s, 1.25 * s, 1.6 * s]),
+                  box([0.4 * s, 0.4 * s, 0.4 * s], "#1d2b3a", position=[-0.9 * s, 1.25 * s, 1.6 * s])])
+
+
+def fish_models():
+    for i, color in enumerate(FISH_COLORS):
+        write("Fish/Fish_%d_Normal" % (i + 1), node("Fish_%d_Normal" % (i + 1), components=[renderer(fish_mesh(color))]))
+
+
+def fish_box_mesh():
+    # A blue fish crate with white rims and the catch showing on top.
+    return group([box([3.6, 2.0, 3.0], "#2f80c1", "#3c95d8", position=[0, 1.0, 0]),
+                  box([3.8, 0.4, 3.2], "#f4f1ea", position=[0, 2.1, 0]),
+                  box([2.8, 0.5, 2.2], "#d4e9f7", position=[0, 2.2, 0]),
+                  box([0.8, 0.6, 2.0], "#ff8c42", position=[-0.6, 2.5, 0]),
+                  box([0.8, 0.6, 2.0], "#ff5d8f", position=[0.6, 2.5, 0])])
+
+
+def fish_box():
+    write("Box_5", node("Box_5", components=[renderer(fish_box_mesh())]))
+
+
+def wave(rate=14):
+    return {"type": "ParticleSystem", "loop": True, "duration": 1.0, "rate": rate, "maxParticles": 40,
+            "lifetime": [0.6, 1.0], "speed": [2, 5], "size": [0.8, 1.4], "endSize": 2.0, "startColor": [1, 1, 1, 0.55],
+            "endColor": [1, 1, 1, 0], "gravity": 0, "coneAngle": 70, "radius": 3, "texture": "UI/circle"}
+
+
+def fishing_boat():
+    # A red trawler, bow toward +Z: wheelhouse aft, twenty crate places on the foredeck, a bow wave.
+    length, beam, depth = 52.0, 17.0, 6.0
+    top = depth - 2.2
+    parts = [{"shape": "hull", "length": length, "beam": beam, "depth": depth, "bow": 0.3, "sheer": 0.15,
+              "stations": 8, "color": "#d94c3d", "deckColor": "#e8d3a8", "position": [0, -2.2, 0]}]
+    run = length * 0.7
+    parts += [box([1.2, 1.2, run], "#f4f1ea", position=[sx * (beam / 2 - 0.6), top + 0.6, -length / 2 + run / 2])
+              for sx in (1, -1)]
+    parts.append(box([beam, 1.2, 1.2], "#f4f1ea", position=[0, top + 0.6, -length / 2 + 0.6]))
+    parts += [box([11, 7, 9], "#f4f1ea", "#3f7fb5", position=[0, top + 3.5, -17]),
+              box([9, 1.6, 0.4], "#6ccff6", position=[0, top + 5.2, -12.4]),
+              box([12, 0.8, 10], "#3f7fb5", position=[0, top + 7.4, -17]),
+              cyl(1.0, 6.0, "#f2c14e", position=[0, top + 10.5, -19]),
+              cyl(0.5, 20.0, "#f4f1ea", position=[0, top + 10.0, -8]),
+              box([0.4, 0.4, 22.0], "#f4f1ea", position=[0, top + 16.0, 2.0], rotation=[25, 0, 0]),
+              cyl(1.2, 1.0, "#f2c14e", position=[sx * (beam / 2 - 1.2), top + 1.0, -6]) if False else
+              box([beam - 3, 0.3, 27], "#c9a477", position=[0, top + 0.15, 6.0])]
+    parts += [cyl(1.1, 0.8, "#f2c14e", position=[sx * (beam / 2 + 0.2), top - 0.8, z], rotation=[0, 0, 90])
+              for sx in (1, -1) for z in (-8, 4, 14)]
+    poses = []
+    for k in range(20):
+        row, col = divmod(k, 4)
+        x = -5.4 + col * 3.6
+        z = -5.0 + row * 4.0 + 4.0
+        poses.append(node("Crate_%d" % k, position=[x, top + 0.3, z], components=[renderer(fish_box_mesh())]))
+    return node("Fishing_boat_E", components=[renderer(group(parts))], children=[
+        node("BoxPoses", children=poses),
+        node("wave", position=[0, 0.5, length / 2 - 2], components=[wave()])])
+
+
+def machine(i):
+    # A net crane at the water's edge: its boom lifts a net of fish out of the basin, swings toward the dock
+    # and drops three fish, one by one, onto their way there.
+    body, trim = MACHINE_COLORS[i]
+    fish = FISH_COLORS[i]
+    base = group([cyl(7.0, 3.0, "#7a5a3a", segments=10, position=[0, 0.5, 0]),
+                  cyl(5.5, 6.0, body, segments=8, position=[0, 5.0, 0]),
+                  box([8, 5, 6], trim, body, position=[0, 10.5, -1.5]),
+                  box([5, 1.6, 0.4], "#6ccff6", position=[0, 11.5, 1.6]),
+                  cyl(1.2, 5.0, "#3b3f45", position=[0, 15.0, -2.5])])
+    fishes = node("Fishes", position=[0, -1.5, 0], children=[
+        node("Fish_%d" % k, position=[(k - 2) * 1.2, 0.2 * (k % 2), 0.6 * ((k % 3) - 1)], rotation=[0, 40 * k, 0],
+             scale=0.8, components=[renderer(fish_mesh(fish))], active=False) for k in range(5)])
+    net = node("Net", position=[0, -2.0, 18.0], children=[
+        mesh_node("NetBag", group([cyl(3.2, 2.8, "#e8e1d2", top_radius=2.2, segments=8, position=[0, -2.4, 0]),
+                                   cyl(3.4, 0.5, trim, segments=8, position=[0, -1.0, 0])])),
+        fishes])
+    arm = node("Arm", position=[0, 14.0, 0], components=[renderer(group([
+        box([2.0, 2.0, 20.0], trim, position=[0, 0, 9.0]),
+        box([1.2, 1.2, 8.0], body, position=[0, 2.4, 2.0], rotation=[-20, 0, 0]),
+        cyl(0.25, 14.0, "#2b2b2b", position=[0, -6.0, 18.0])]))], children=[net])
+    # One cycle of 3.6 s: the net rises with three fish (SetAllFishActive), the boom swings round, the fish
+    # drop one by one (GetFish), the boom swings back and the net goes down again.
+    clip = {"length": 3.6, "loop": True,
+            "tracks": [{"path": "Arm", "property": "rotation",
+                        "keys": [[0, 0, 0, 0], [0.9, 0, 0, 0], [1.4, 0, 140, 0], [2.5, 0, 140, 0], [3.0, 0, 0, 0],
+                                 [3.6, 0, 0, 0]]},
+                       {"path": "Arm/Net", "property": "position",
+                        "keys": [[0, 0, -14.0, 18], [0.8, 0, -2.0, 18], [2.9, 0, -2.0, 18], [3.6, 0, -14.0, 18]]}],
+            "events": [{"time": 0.05, "name": "SetAllFishActive"}, {"time": 1.6, "name": "GetFish"},
+                       {"time": 1.95, "name": "GetFish"}, {"time": 2.3, "name": "GetFish"}]}
+    animator = {"type": "Animator", "default": "Work", "states": [{"name": "Work", "clip": "Work"}],
+                "clips": {"Work": clip}}
+    fishing = node("Fishing", components=[still(base), {"type": "FishMachineSend", "index": i}, animator],
+                   children=[arm])
+    buoys = [cyl(1.0, 1.2, "#ff5d5d" if k % 2 else "#f4f1ea", segments=6,
+                 position=[14 * math.cos(math.radians(a)), -2.4, 14 * math.sin(math.radians(a))])
+             for k, a in enumerate(range(200, 340, 20))]
+    x, z = SPOTS[i]
+    return node("Fishing_spot_%d" % (i + 1), position=[x, 0.0, z], rotation=[0, [170, 250, 300, 150][i], 0],
+                children=[fishing, node("line3", components=[still(group(buoys))])])
+
+
+def fish_coin_pile(k):
+    h = 2 + (k % 3)
+    parts = [cyl(2.2, 0.8, "#f2c14e" if j % 2 else "#ffd54a", segments=10, position=[0, 0.4 + 0.8 * j, 0]) for j in range(h)]
+    parts.append(cyl(1.6, 0.3, "#fff2a8", segments=10, position=[0, 0.8 * h + 0.15, 0]))
+    col, row = k % 5, k // 5
+    return node("Coins_%d" % k, position=[-8 + col * 4.2, 1.2, -2.5 + row * 5.0], components=[renderer(group(parts))],
+                active=False)
+
+
+def fish_diamond(k):
+    gem = group([cyl(1.8, 1.6, "#5ee7ff", top_radius=1.2, segments=6, position=[0, 2.6, 0]),
+                 cyl(1.8, 2.4, "#29b6f6", top_radius=0.05, segments=6, position=[0, 0.6, 0], rotation=[180, 0, 0]),
+                 cyl(0.9, 0.3, "#e6fbff", segments=6, position=[0, 3.5, 0])])
+    return node("Diamond_%d" % k, position=[-10.5 + k * 3.0, 2.0, 7.5], components=[renderer(gem)], active=False)
+
+
+def pallet():
+    return group([box([24, 1.2, 12], "#b58a5a", "#c9a06a", position=[0, 0.6, 0])] +
+                 [box([24, 0.3, 1.4], "#8a5a34", position=[0, 1.25, z]) for z in (-5, -1.7, 1.7, 5)])
+
+
+def store_ui():
+    def rect(size, pos, anchor=(0.5, 0.5)):
+        return {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor), "pivot": [0.5, 0.5],
+                "sizeDelta": list(size), "anchoredPosition": list(pos)}
+
+    def label(name, text, size, pos, font, color="#FFFFFFff", key=None):
+        comps = [rect(size, pos), {"type": "Label", "text": text, "fontSize": font, "color": color, "align": "center",
+                                   "valign": "middle", "bold": True, "autoSize": True, "minSize": 14,
+                                   "shadow": "#1d2b3acc", "shadowOffset": [2, -2]}]
+        if key:
+            comps.append({"type": "LangProxy", "key": key})
+        return {"name": name, "components": comps}
+
+    def icon(name, sprite, size, pos):
+        return {"name": name, "components": [rect(size, pos), {"type": "Image", "color": "#FFFFFFff",
+                                                               "raycastTarget": False, "sprite": "UI/" + sprite}]}
+    panel = {"name": "Panel", "components": [rect([300, 150], [0, 0]),
+                                             {"type": "Image", "color": "#1d3b5ae6", "raycastTarget": False,
+                                              "sprite": "UI/round", "imageType": "sliced"}],
+             "children": [label("Title", "Fish Store", [260, 30], [0, 55], 22, "#BFE9FFff", "Fish Store"),
+                          icon("CoinIcon", "coin_02", [34, 34], [-120, 18]),
+                          label("money", "0", [120, 36], [-50, 18], 26, "#FFE15Aff"),
+                          icon("DiamondIcon", "diamond_11", [34, 34], [40, 18]),
+                          label("diamond", "0", [80, 36], [100, 18], 26, "#8FF0FFff")]}
+    collect = {"name": "btnCollect", "components": [rect([200, 60], [0, -40]),
+                                                    {"type": "Image", "color": "#3cc45aff", "raycastTarget": True,
+                                                     "sprite": "UI/round", "imageType": "sliced"},
+                                                    {"type": "Button", "transition": "color", "pressedScale": 0.92}],
+               "children": [label("Text", "Collect", [180, 40], [0, 0], 26, key="Collect")]}
+    # Panel first, button on top; the labels are looked up as "Canvas/money" and "Canvas/diamond".
+    money = panel["children"].pop(2)
+    diam = panel["children"].pop(3)
+    # Over the warehouse roof, north of the store, so that the coin piles stay in sight under it.
+    return node("Fishing groundUI", position=[-420.0, 30.0, 262.0], children=[
+        {"name": "Canvas", "components": [rect([300, 150], [0, 0]), {"type": "Canvas", "renderMode": "world", "sortOrder": -12},
+                                          {"type": "GraphicRaycaster"}],
+         "children": [panel, money, diam, collect]}])
+
+
+def unlock_ui():
+    def rect(size, pos):
+        return {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5],
+                "sizeDelta": list(size), "anchoredPosition": list(pos)}
+    button = {"name": "btnUnlock", "components": [rect([300, 100], [0, 0]),
+                                                  {"type": "Image", "color": "#ff9f1cff", "raycastTarget": True,
+                                                   "sprite": "UI/round", "imageType": "sliced"},
+                                                  {"type": "Button", "transition": "color", "pressedScale": 0.92}],
+              "children": [{"name": "Shadow", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 0],
+                                                              "pivot": [0.5, 0], "sizeDelta": [0, 10], "anchoredPosition": [0, 0]},
+                                                             {"type": "Image", "color": "#c26a00ff", "raycastTarget": False,
+                                                              "sprite": "UI/round", "imageType": "sliced"}]},
+                           {"name": "Icon", "components": [rect([64, 64], [-100, 4]),
+                                                           {"type": "Image", "color": "#FFFFFFff", "raycastTarget": False,
+                                                            "sprite": "UI/icon_fish"}]},
+                           {"name": "Title", "components": [rect([200, 34], [30, 20]),
+                                                            {"type": "Label", "text": "Fishing Grounds", "fontSize": 22,
+                                                             "color": "#FFFFFFff", "align": "center", "valign": "middle",
+                                                             "bold": True, "autoSize": True, "minSize": 14},
+                                                            {"type": "LangProxy", "key": "Fishing Grounds"}]},
+                           {"name": "Text", "components": [rect([200, 44], [30, -16]),
+                                                           {"type": "Label", "text": "Unlock", "fontSize": 34,
+                                                            "color": "#FFFFFFff", "align": "center", "valign": "middle",
+                                                            "bold": True, "autoSize": True, "minSize": 16,
+                                                            "shadow": "#7a3d00cc", "shadowOffset": [2, -2]},
+                                                           {"type": "LangProxy", "key": "Unlock"}]}]}
+    return node("UnlockUI", children=[{"name": "Canvas", "position": [-400.0, 24.0, 185.0],
+                                       "components": [rect([300, 100], [0, 0]),
+                                                      {"type": "Canvas", "renderMode": "world", "sortOrder": -12},
+                                                      {"type": "GraphicRaycaster"}],
+                                       "children": [button]}])
+
+
+def fish_hint():
+    # A bouncing exclamation badge over the machines while a level can be bought.
+    # A red disc lying square to the camera with a white "!" on it.
+    badge = group([cyl(4.5, 1.2, "#ff3b30", segments=12, position=[0, 0, 0]),
+                   cyl(3.8, 0.2, "#ff6a5f", segments=12, position=[0, 0.65, 0]),
+                   box([1.5, 0.4, 4.2], "#ffffff", position=[0, 0.9, 0.9]),
+                   box([1.5, 0.4, 1.3], "#ffffff", position=[0, 0.9, -2.3])])
+    clips = {"faceAnim": {"length": 1.0, "loop": True, "tracks": [{"path": "Badge", "property": "position",
+                                                                   "keys": [[0, 0, 0, 0], [0.5, 0, 5, 0], [1.0, 0, 0, 0]]}]},
+             "faceShowAnim": {"length": 0.4, "tracks": [{"path": "Badge", "property": "scale",
+                                                          "keys": [[0, 0.2, 0.2, 0.2], [0.3, 1.2, 1.2, 1.2], [0.4, 1, 1, 1]]}]},
+             "JustIdle": {"length": 0.1, "loop": True, "tracks": [{"path": "Badge", "property": "position",
+                                                                   "keys": [[0, 0, 0, 0]]}]}}
+    animator = {"type": "Animator", "default": "JustIdle",
+                "states": [{"name": n, "clip": n} for n in ("faceAnim", "faceShowAnim", "JustIdle")],
+                "transitions": [{"from": "faceShowAnim", "to": "faceAnim", "exitTime": 1.0}], "clips": clips}
+    return node("Hint", position=[-440.0, 36.0, 160.0], rotation=[paths.CAMERA_PITCH - 90, 0, 0], active=False,
+                components=[animator], children=[node("Badge", components=[renderer(badge)])])
+
+
+def burst(name, color, count=40, radius=10, position=None):
+    return node(name, position=position, components=[{
+        "type": "ParticleSystem", "loop": False, "playOnAwake": False, "duration": 1.2, "rate": 0, "burstCount": count,
+        "maxParticles": count + 8, "lifetime": [0.7, 1.4], "speed": [25, 55], "size": [3, 6], "endSize": 0.5,
+        "startColor": color, "endColor": [1, 1, 1, 0], "gravity": 45, "coneAngle": 40, "radius": radius,
+        "spin": [-180, 180], "texture": "UI/star"}])
+
+
+def invisible_box(name, x0, x1, z0, z1, height):
+    return node(name, components=[renderer(box([x1 - x0, height, z1 - z0], "#ffffff", position=[(x0 + x1) / 2, height / 2, (z0 + z1) / 2]),
+                                           {"color": "#ffffff00", "transparent": True, "lit": False})])
+
+
+def quay():
+    # Always there: the quay's stone edge and planking, a warehouse with a red roof, bollards, lamps, barrels.
+    dock = paths.DOCK
+    parts = [box([100, 0.6, 112], "#cfc4a6", "#ddd3b6", position=[-395, 0.3, 206]),
+             box([4, 2.5, 112], "#98999a", "#c3c5c0", position=[-347, -0.6, 206]),
+             box([20, 1.2, 30], "#7a5a3a", "#9b744a", position=[-352, 0.6, dock[2]]),
+             box([26, 15, 16], "#f1e3c8", position=[-425, 7.5, 250]),
+             box([28, 2, 18], "#d94c3d", position=[-425, 16, 250]),
+             box([24, 3, 1], "#d94c3d", position=[-425, 18, 250]),
+             box([8, 9, 0.6], "#3b3f45", position=[-425, 4.5, 241.8]),
+             box([14, 3, 0.4], "#3f7fb5", position=[-425, 12.0, 241.6])]
+    # Paving in broad bands of two tones, so the quay reads as stone and not as sand.
+    parts += [box([98, 0.1, 7], "#c2b391", position=[-396, 0.65, 156 + 14 * k]) for k in range(8)]
+    for z in (175, 195, 215, 235):
+        parts.append(cyl(1.2, 3.0, "#3b3f45", segments=6, position=[-348, 1.5, z]))
+    for (x, z) in ((-360, 160), (-360, 258), (-440, 155)):
+        parts += [cyl(0.5, 14, "#3b3f45", position=[x, 7, z]), box([3, 1.5, 3], "#fff2a8", position=[x, 14.5, z])]
+    # The fish market's stall by the dock: a red and white striped awning over a counter of the day's catch.
+    for k in range(6):
+        parts.append(box([3.0, 0.8, 12], "#e4572e" if k % 2 == 0 else "#f4f1ea", position=[-384 + k * 3.0, 10.5, 170]))
+    parts += [box([18, 4, 6], "#8a5a34", "#b58a5a", position=[-376.5, 2.0, 170]),
+              box([16, 0.5, 5], "#d4e9f7", position=[-376.5, 4.2, 170])]
+    parts += [cyl(0.4, 10, "#f4f1ea", position=[x, 5, z]) for x in (-385, -368) for z in (165, 175)]
+    parts += [box([1.6, 0.6, 3.2], FISH_COLORS[k % 4], position=[-383 + k * 2.6, 4.8, 170 + (k % 2) - 0.5],
+                  rotation=[0, 15 * (k - 3), 0]) for k in range(7)]
+    # Bunting along the berth, yellow edge markings and bollards painted in the quay's colours.
+    for k in range(7):
+        z = 160 + k * 16
+        parts.append(cyl(0.35, 9, "#f4f1ea", position=[-343, 4.5, z]))
+    for k in range(24):
+        z = 160 + k * 4.0
+        parts.append(box([0.3, 2.2, 2.6], ["#e4572e", "#f2c14e", "#3fb6f2", "#2f7a4f", "#ff5d8f"][k % 5],
+                         position=[-343, 7.2 - 0.6 * math.sin(math.pi * (k % 4) / 4), z]))
+    parts += [box([1.2, 0.1, 5], "#f2c14e", position=[-350, 0.65, z]) for z in range(176, 240, 8)]
+    # A drying rack of green nets and a yellow forklift by the warehouse.
+    parts += [cyl(0.4, 9, "#7a5a3a", position=[x, 4.5, 256]) for x in (-392, -376, -360)]
+    parts += [box([34, 0.4, 0.4], "#7a5a3a", position=[-376, 9, 256]),
+              box([30, 6, 0.3], "#2f9e6e", position=[-376, 5.8, 256]),
+              box([30, 0.6, 0.4], "#f2c14e", position=[-376, 3.0, 256.2])]
+    parts += [box([5, 3, 7], "#f2c14e", position=[-404, 2.1, 252]), box([4, 3, 3], "#3b3f45", position=[-404, 4.8, 250]),
+              box([4, 0.4, 5], "#9aa0a6", position=[-404, 1.0, 257.5]),
+              cyl(1.0, 1.0, "#2b2b2b", position=[-406.6, 1.0, 250], rotation=[0, 0, 90]),
+              cyl(1.0, 1.0, "#2b2b2b", position=[-401.4, 1.0, 250], rotation=[0, 0, 90])]
+    # The warehouse's sign: a big fish over its door.
+    parts += [box([8, 2.4, 0.5], "#ff8c42", position=[-425, 13.0, 241.2]), box([2.6, 2.8, 0.5], "#ff8c42", position=[-430.5, 13.0, 241.2])]
+    crates = [box([5, 3, 4], c, position=[x, 1.5 + y, z]) for (x, y, z, c) in
+              ((-410, 0, 160, "#2f80c1"), (-404, 0, 160, "#2f80c1"), (-407, 3, 160, "#ff8c42"), (-380, 0, 258, "#2f80c1"),
+               (-440, 0, 236, "#e4572e"), (-440, 3, 236, "#2f80c1"), (-434, 0, 236, "#f2c14e"))]
+    return node("Quay", components=[still(group(parts + crates))])
+
+
+def dock_pile():
+    # The catch waiting on the dock for the next ship, in a big open fish bin.
+    d = paths.DOCK
+    parts = [box([12, 3, 10], "#2f80c1", "#3c95d8", position=[d[0] - 2, 1.5, d[2]]),
+             box([10, 0.6, 8], "#d4e9f7", position=[d[0] - 2, 3.1, d[2]])]
+    for k in range(6):
+        parts.append(box([1.0, 0.7, 2.4], FISH_COLORS[k % 4], position=[d[0] - 5 + k * 1.3, 3.5, d[2] - 1 + (k % 2) * 1.6],
+                         rotation=[0, 20 * k, 0]))
+    return node("FishBin", components=[still(group(parts))])
+
+
+def lock_screen():
+    parts = []
+    for i, (x, z) in enumerate(SPOTS):
+        parts += [cyl(7.0, 3.0, "#7a5a3a", segments=10, position=[x, 0.5, z]),
+                  box([10, 7, 10], "#8a8f96", "#a7acb3", position=[x, 5.5, z]),
+                  box([11, 1.0, 11], "#5b5f66", position=[x, 9.4, z])]
+    for k in range(10):
+        parts.append(box([1.0, 6, 1.0], "#f2c14e", position=[-455 + k * 9, 3, 132]))
+    parts.append(box([88, 1.2, 0.6], "#f2c14e", position=[-415, 4.5, 132]))
+    parts.append(box([88, 1.2, 0.6], "#3b3f45", position=[-415, 2.5, 132]))
+    return node("Lock", active=False, children=[node("Covered", components=[still(group(parts))]), unlock_ui()])
+
+
+def still(mesh):
+    """A renderer of a part of the fishing ground that never moves: merged with the others of its material."""
+    c = renderer(mesh)
+    c["static"] = True
+    return c
+
+
+def fish_factory():
+    s = STORE
+    machines = node("Machines", children=[machine(i) for i in range(4)])
+    reward = node("Reward Pack", children=[
+        node("Pallet", position=[s[0], 0.6, s[2] - 3], components=[still(pallet())]),
+        node("Store", position=[s[0], 0.6, s[2] - 3], children=[fish_coin_pile(k) for k in range(10)]),
+        burst("CollectionFX", [1, 0.85, 0.3, 1], position=[s[0], 6, s[2]])])
+    diamonds = node("Diamonds", position=[s[0], 0.6, s[2] - 3], children=[fish_diamond(k) for k in range(8)])
+    unlock = node("Unlock", children=[
+        machines, dock_pile(), reward, diamonds, store_ui(), fish_hint(),
+        node("Colider", children=[invisible_box("West", -458, -404, 92, 224, 36),
+                                  invisible_box("South", -404, -376, 92, 124, 36)]),
+        invisible_box("CollectColider", -402, -368, 222, 248, 24)])
+    tree = node("FishFactory", children=[
+        node("Center", position=[-395.0, 0.0, 190.0]), quay(), unlock, lock_screen(),
+        burst("UnlockFX", [0.5, 1, 0.6, 1], count=50, radius=8),
+        burst("LevelUp", [1, 0.95, 0.4, 1], count=60, radius=20, position=[-410, 10, 170])])
+    # Taps reach only the two colliders; everything else is scenery.
+    def mark(n):
+        if n["name"] not in ("West", "South", "CollectColider") and any(c.get("type") == "MeshRenderer" for c in n.get("components", [])):
+            n["layer"] = SCENERY_LAYER
+        for c in n.get("children", []):
+            mark(c)
+        return n
+    write("Factory/FishFactory", mark(tree))
+    write("Boat/Fishing_boat_E", fishing_boat())
+    fish_models()
+    fish_box()
+
+
 def main():
     write("Factory/World_1", mark_scenery(world_one(1, SUMMER, 11)))
     write("Factory/World_2", mark_scenery(world_two(FISHING, 22)))
@@ -1373,6 +1732,7 @@ def main():
     write("Particle/LevelUp", level_up())
     write("MainCamera", main_camera())
     camera_ranges()
+    fish_factory()
     for name in ("Factory/World_1", "Factory/World_2", "Factory/World_3"):
         size = os.path.getsize(os.path.join(OUT, name + ".json"))
         print("%s: %d KB" % (name, size // 1024))

@@ -233,6 +233,8 @@ void Animator::FireEvents(const State& state, float from, float to) {
     bool first = m_fresh;
     while (to - a > 0.0f) {
         float passEnd = (std::floor(a / clip.length) + 1.0f) * clip.length;
+        // At a pass boundary a / length may round below the whole number: the pass must still move on.
+        if (passEnd <= a) passEnd += clip.length;
         float b = std::min(to, passEnd);
         float base = passEnd - clip.length;
         fire(a - base, b - base, first);

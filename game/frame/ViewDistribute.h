@@ -13,9 +13,20 @@
 /// A view class's pool is reached by type: `ViewDistribute::Instance().PoolOf<ProductView>()`. The game's
 /// names for them (waterPlaneViewPool, DoorViewPool, productviewPool, FloorviewPool, tractorviewPool,
 /// FloorUIPool, LittleBoadViewPool, RoleWorkViewPool, RoleInTowViewPool, FishViewPool, FishMachineViewPool,
-/// ShipViewPool, FishBoxFiewPool) are added below as accessors over PoolOf when their view classes land.
+/// ShipViewPool, FishBoxFiewPool) are accessors over PoolOf; the view classes are only declared here, so an
+/// accessor is usable wherever its view class is complete.
+class FishView;
+class FishMachineView;
+class ShipView;
+class FishBoxFiew;
+
 class ViewDistribute : public Singleton<ViewDistribute> {
   public:
+    template <class T = FishView> Pool<T>& FishViewPool() { return PoolOf<T>(); }
+    template <class T = FishMachineView> Pool<T>& FishMachineViewPool() { return PoolOf<T>(); }
+    template <class T = ShipView> Pool<T>& ShipViewPool() { return PoolOf<T>(); }
+    template <class T = FishBoxFiew> Pool<T>& FishBoxFiewPool() { return PoolOf<T>(); }
+
     template <class T> Pool<T>& PoolOf() {
         auto& slot = m_pools[std::type_index(typeid(T))];
         if (!slot) slot = std::make_unique<Holder<T>>();

@@ -21,11 +21,13 @@
 #include "game/frame/Send.h"
 #include "game/frame/TimeMgr.h"
 #include "game/harbour/BoatModulesMgr.h"
+#include "game/harbour/FishModuleMgr.h"
 #include "game/harbour/PathDataTool.h"
 #include "game/scene/CameraDragCTR.h"
 #include "game/scene/BoatViewModulesMgr.h"
 #include "game/scene/CameraMgr.h"
 #include "game/scene/FactoryViewMgr.h"
+#include "game/scene/FishViewMuduleMgr.h"
 #include "game/scene/PlayerInputMgr.h"
 #include "game/scene/SceneConsole.h"
 #include "game/scene/TowobsViewMgr.h"
@@ -94,7 +96,7 @@ void Launch::Update() {
         CameraMgr::Instance().Update();
         FactoryMgr::Instance().Update();
         TowobsMgr::Instance().Update();
-        // FishModuleMgr::Instance().Update();
+        FishModuleMgr::Instance().Update();
         BoatModulesMgr::Instance().Update();
         BoostMgr::Instance().Update(engine::GetFrameTime().deltaTime());
         TipMgr::Instance().Update();
@@ -166,7 +168,7 @@ void Launch::InitLogic() {
     LVMgr::Instance().Init();
     FactoryMgr::Instance().Init();
     TowobsMgr::Instance().Init();
-    // FishModuleMgr::Instance().Init();
+    FishModuleMgr::Instance().Init();
     BoatModulesMgr::Instance().Init();
     RateMgr::Instance().Init();
     TipMgr::Instance().Init();
@@ -200,6 +202,7 @@ void Launch::InitView() {
     CameraMgr::Instance().Init();
     SampleView::FactoryViewMgr::Instance().Init();
     TowobsViewMgr::Instance().Init();
+    FishViewMuduleMgr::Instance().Init();
     SampleView::BoatViewModulesMgr::Instance().Init();
 }
 
@@ -208,6 +211,7 @@ void Launch::UpdateView() {
     // then the camera drag's drag update and zoom-input update when it has registered its instance.
     SampleView::FactoryViewMgr::Instance().Update();
     TowobsViewMgr::Instance().Update();
+    FishViewMuduleMgr::Instance().Update();
     SampleView::BoatViewModulesMgr::Instance().Update();
     if (CameraDragCTR::HasInstance()) {
         CameraDragCTR::Instance().CameraDragUpdate();

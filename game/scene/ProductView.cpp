@@ -4,13 +4,12 @@
 #include "game/economy/ProductInfo.h"
 #include "game/frame/ObjectPool.h"
 #include "game/harbour/MoveHelp.h"
+#include "game/scene/ModelDistribute.h"
 #include "game/scene/WaterPlaneView.h"
 
 namespace SampleView {
 
-std::string ProductView::ModelName(int modelIndex) {
-    return modelIndex < 0 ? std::string("BoatAD") : "Boat" + std::to_string(modelIndex);
-}
+std::string ProductView::ModelName(int modelIndex) { return ModelDistribute::ShipModelName(modelIndex); }
 
 void ProductView::SetDataAndView(const ::ProductInfo* productInfo) {
     ProductInfo = productInfo;

@@ -9,6 +9,7 @@
 #include "game/scene/ConveyorBeltProxy.h"
 #include "game/scene/CycleSelfProxy.h"
 #include "game/scene/FxEarnProxy.h"
+#include "game/harbour/FishMachineSend.h"
 #include "game/scene/ViewableCameraArea.h"
 #include "game/ui/UIComponents.h"
 
@@ -27,4 +28,5 @@ void RegisterSceneComponents() {
     r.Register<ConveyorBeltMgr>("ConveyorBeltMgr");
     r.Register<ConveyorBeltProxy>("ConveyorBeltProxy");
     r.Register<CycleSelfProxy>("CycleSelfProxy");
+    r.Register<FishMachineSend>("FishMachineSend");
 }

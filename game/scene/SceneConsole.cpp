@@ -28,6 +28,14 @@
 #include "engine/ui/Label.h"
 #include "game/harbour/RoleInTowInfo.h"
 #include "game/harbour/RoleModule.h"
+#include "game/scene/FishModuleView.h"
+#include "game/scene/FishMachineView.h"
+#include "game/scene/FishView.h"
+#include "game/scene/FishViewMuduleMgr.h"
+#include "game/scene/ShipCallView.h"
+#include "game/scene/ShipView.h"
+#include "game/harbour/FishModule.h"
+#include "game/harbour/FishShip.h"
 #include "game/scene/FxEarnProxy.h"
 #include "game/scene/ProductView.h"
 #include "game/scene/TractorView.h"
@@ -170,6 +178,36 @@ json PierJson() {
             {"berths", berths}};
 }
 
+/// The fishing ground on screen: null unless a fishing factory is shown.
+json FishingViewJson() {
+    const FishViewMuduleMgr& mgr = FishViewMuduleMgr::Instance();
+    const FishModuleView* view = mgr.CurView();
+    if (view == nullptr) return nullptr;
+    json machines = json::array();
+    for (const auto& m : view->FishMachineViews) machines.push_back(m->Root != nullptr && m->Root->ActiveSelf());
+    json ships = json::array();
+    for (const auto& ship : view->ShipViews) {
+        json j{{"state", ship->ViewMachine.CurStateViewName()},
+               {"position", ship->BoatTR ? Vec(ship->BoatTR->Position()) : json(nullptr)},
+               {"boxes", ship->ShownBoxes()}};
+        ships.push_back(j);
+    }
+    json fish = json::array();
+    for (const auto& f : view->fishViews)
+        if (f->FishObj) fish.push_back(Vec(f->FishObj->transform().Position()));
+    auto shown = [](const engine::GameObject* o) { return o != nullptr && o->ActiveInHierarchy(); };
+    return {{"factory", view->fishModule->FactoryID()},
+            {"shown", shown(mgr.ObsTow)},
+            {"unlockShown", shown(view->UnlockRoot)},
+            {"lockShown", shown(view->LockUIRoot)},
+            {"hintShown", shown(view->TipTr)},
+            {"machines", machines},
+            {"coinPiles", view->moneyView.logNum},
+            {"diamonds", view->diamondView.logNum},
+            {"fish", fish},
+            {"ships", ships}};
+}
+
 json ViewJson() {
     const FactoryViewMgr& mgr = FactoryViewMgr::Instance();
     const SampleView::FactoryView* view = mgr.CurrentFactoryView();
@@ -187,6 +225,7 @@ json ViewJson() {
             {"floors", floors},
             {"tower", TowerJson()},
             {"pier", PierJson()},
+            {"fishing", FishingViewJson()},
             {"camera", CameraJson()}};
 }
 

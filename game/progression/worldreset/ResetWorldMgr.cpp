@@ -20,6 +20,7 @@
 #include "game/ui/WindowMgr.h"
 // World-reset includes: add the header of each system reset below here.
 #include "game/harbour/BoatModulesMgr.h"
+#include "game/harbour/FishModuleMgr.h"
 #include "game/harbour/TowobsMgr.h"
 #include "game/progression/achievements/AchievementMgr.h"
 #include "game/progression/ceo/CEOMgr.h"
@@ -100,7 +101,7 @@ void ResetWorldMgr::RunReset(int targetLevel) {
     AchievementMgr::Instance().Reset();
     BoatModulesMgr::Instance().Reset();
     TowobsMgr::Instance().Reset();
-    // FishModuleMgr::Instance().Reset();
+    FishModuleMgr::Instance().Reset();
     LVMgr::Instance().ResetAll();
     // A ship under way sails the canals that are being rebuilt: it is lost with them, before they go.
     GoldShipMgr::Instance().Reset();

@@ -1,4 +1,5 @@
 // Animators (states, triggers, exit times, bools, events, blending) and particles and trails.
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -85,6 +86,21 @@ TEST_F(AnimatorTest, LoopingEventsFireOncePerPassEvenWhenAFrameJumpsOverThem) {
     EXPECT_EQ(events.size(), 1u);
     Step(2.0f); // a long frame: passes 0.25 of two more loops
     EXPECT_EQ(events.size(), 3u);
+}
+
+TEST_F(AnimatorTest, ALoopOfAnyLengthKeepsPassingItsEventsFrameAfterFrame) {
+    // A fish machine's 3.6-second cycle stepped at 60 frames a second: where a frame ends on a pass
+    // boundary the division rounds below the whole pass, which once stalled the animator for good.
+    auto controller = Animator::ControllerFromJson("cycle", nlohmann::json::parse(R"({"default": "Work",
+        "states": [{"name": "Work", "clip": "Work"}],
+        "clips": {"Work": {"length": 3.6, "loop": true, "tracks": [],
+                           "events": [{"time": 0.05, "name": "Start"}, {"time": 1.6, "name": "Catch"}]}}})"));
+    anim->SetController(controller);
+    anim->Play("Work");
+    events.clear();
+    Step(1.0f / 60.0f, 60 * 72);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "Start"), 20);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "Catch"), 20);
 }
 
 TEST_F(AnimatorTest, TriggersFromAnyStateAndBoolsSwitchStates) {
