@@ -202,13 +202,16 @@ def mission_rows():
 
 def spin_rows():
     return [
-        [1, "Coin", 60, 20],
+        # Coin prizes are seconds of the current income: half a minute to five minutes, so that a spin
+        # helps without outweighing what the canals earn (income grows fast, and hours of it dwarf the
+        # coins a player holds in the first session).
+        [1, "Coin", 30, 20],
         [2, "Diamond", 5, 15],
-        [3, "Coin", 300, 16],
+        [3, "Coin", 60, 16],
         [4, "Diamond", 10, 10],
-        [5, "Coin", 900, 14],
+        [5, "Coin", 120, 14],
         [6, "Diamond", 20, 6],
-        [7, "Coin", 1800, 9],
+        [7, "Coin", 300, 9],
         [8, "Diamond", 50, 2],
     ]
 

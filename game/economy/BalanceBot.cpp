@@ -281,20 +281,45 @@ void BalanceBot::Record(double now) {
     s.floorsBuilt = static_cast<int>(m_seenFloors.size());
     s.factoriesOpen = static_cast<int>(m_seenFactories.size());
     s.world = m_world;
+    for (const Probe& p : Probes())
+        s.probes.push_back(p.read ? p.read() : 0.0);
     m_samples.push_back(s);
     m_lastWealth = wealth;
     m_lastSampleTime = now;
+}
+
+std::vector<BalanceBot::Probe>& BalanceBot::Probes() {
+    static std::vector<Probe> probes;
+    return probes;
+}
+
+void BalanceBot::AddProbe(std::string column, std::function<double()> read) {
+    for (Probe& p : Probes())
+        if (p.column == column) {
+            p.read = std::move(read);
+            return;
+        }
+    Probes().push_back({std::move(column), std::move(read)});
 }
 
 bool BalanceBot::WriteCsv(const std::string& path) const {
     std::ofstream out(path);
     if (!out) return false;
     out.precision(10);
-    out << "time_s,kind,gold,income_per_s,earned_per_s,floors_built,factories_open,factory,floor,world\n";
-    for (const Sample& s : m_samples)
+    out << "time_s,kind,gold,income_per_s,earned_per_s,floors_built,factories_open,factory,floor,world";
+    for (const Probe& p : Probes())
+        out << ',' << p.column;
+    out << '\n';
+    const std::string noProbes(Probes().size(), ',');
+    for (const Sample& s : m_samples) {
         out << s.time << ",sample," << s.gold << ',' << s.incomePerSecond << ',' << s.earnedPerSecond << ','
-            << s.floorsBuilt << ',' << s.factoriesOpen << ",,," << s.world << '\n';
+            << s.floorsBuilt << ',' << s.factoriesOpen << ",,," << s.world;
+        for (size_t i = 0; i < Probes().size(); ++i)
+            out << ',' << (i < s.probes.size() ? s.probes[i] : 0.0);
+        out << '\n';
+    }
     for (const Event& e : m_events)
-        out << e.time << ',' << e.kind << ",,,,,," << e.factory << ',' << e.floor << ',' << e.world << '\n';
+        out << e.time << ',' << e.kind << ",,,,,," << e.factory << ',' << e.floor << ',' << e.world << noProbes
+            << '\n';
     return static_cast<bool>(out);
 }

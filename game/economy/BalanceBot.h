@@ -33,6 +33,7 @@ class BalanceBot {
         int floorsBuilt = 0;
         int factoriesOpen = 0;
         int world = 1;
+        std::vector<double> probes; ///< the probes' values, in the order they were added
     };
     struct Event {
         double time = 0.0;
@@ -66,8 +67,13 @@ class BalanceBot {
     Summary Play(double seconds);
     const std::vector<Sample>& Samples() const { return m_samples; }
     const std::vector<Event>& Events() const { return m_events; }
-    /// time_s,kind,gold,income_per_s,earned_per_s,floors_built,factories_open,factory,floor,world
+    /// time_s,kind,gold,income_per_s,earned_per_s,floors_built,factories_open,factory,floor,world, then a
+    /// column per probe.
     bool WriteCsv(const std::string& path) const;
+
+    /// A value of another system read into every timeline row beside the floors (the price of the cheapest
+    /// research, the wheel's average coin prize): the systems above the economy add theirs at start-up.
+    static void AddProbe(std::string column, std::function<double()> read);
 
     /// One frame of the game as the headless driver runs it: frame time, wall clock, the frame, the store.
     static void StepGameFrame(float dt);
@@ -93,6 +99,11 @@ class BalanceBot {
 
     Options m_options;
     std::vector<Sample> m_samples;
+    struct Probe {
+        std::string column;
+        std::function<double()> read;
+    };
+    static std::vector<Probe>& Probes();
     std::vector<Event> m_events;
     double m_spent = 0.0;
     double m_lastWealth = 0.0;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/economy/CurrencyMgr.h"
+#include "game/economy/FactoryInfo.h"
 #include "game/economy/FactoryMgr.h"
 #include "game/frame/LocalSave.h"
 #include "game/frame/RefLanguage.h"
@@ -59,6 +60,12 @@ double UpgradeInfo::GetCost() const {
         double cost = std::pow(10.0, 5.0 * FactoryID - 5.0) * static_cast<double>(row.BaseCost);
         cost *= std::pow(10.0, n);
         cost *= static_cast<double>(p);
+        // Research keeps pace with its factory: on top of the table's price it costs some minutes of what
+        // the factory's canals earn now, a thousandth of the base price in minutes at the first level and
+        // kResearchMinuteGrowth times more every level after.
+        if (const FactoryInfo* factory = FactoryMgr::Instance().GetFacotryInfoFromID(FactoryID))
+            cost += factory->FloorsPerSecondIncome * 60.0 * (static_cast<double>(row.BaseCost) / 1000.0) *
+                    std::pow(kResearchMinuteGrowth, m_lv);
         cost *= 1.0 - static_cast<double>(research);
         return cost;
     }

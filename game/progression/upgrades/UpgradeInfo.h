@@ -10,6 +10,8 @@
 /// (`FactoryID` 0) and is paid in diamonds. Each level adds the row's `Profit` to one kind of bonus.
 class UpgradeInfo {
   public:
+    /// How much more of the factory's income a common research level costs than the level before.
+    static constexpr double kResearchMinuteGrowth = 1.6;
     UpgradeInfo(const RefUpgrade& row, int factoryID);
 
     const RefUpgrade* refUpgrade; ///< the table row, shared and read-only

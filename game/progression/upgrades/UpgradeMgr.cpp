@@ -1,11 +1,20 @@
 #include "game/progression/upgrades/UpgradeMgr.h"
 
+#include "game/economy/BalanceBot.h"
 #include "game/economy/FactoryMgr.h"
 #include "game/frame/RefUpgrade.h"
 #include "game/frame/RefWorld.h"
 #include "game/progression/upgrades/UpgradeConsole.h"
 
 void UpgradeMgr::Init() {
+    // The balance timeline shows what the cheapest research of the factory on screen costs.
+    BalanceBot::AddProbe("research_cost", [] {
+        double cheapest = 0.0;
+        for (const UpgradeInfo* info : UpgradeMgr::Instance().GetTypeList(UpgradeType::Common))
+            if (info != nullptr && !info->IsMax() && (cheapest == 0.0 || info->GetCost() < cheapest))
+                cheapest = info->GetCost();
+        return cheapest;
+    });
     m_all.clear();
     upgradeDic.clear();
     for (const auto& [index, row] : RefUpgrade::cacheMap) {

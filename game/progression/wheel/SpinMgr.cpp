@@ -3,9 +3,24 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "game/economy/BalanceBot.h"
 #include "game/frame/RefSpin.h"
 #include "game/frame/ToolMgr.h"
 #include "game/progression/wheel/SpinConsole.h"
+
+void SpinMgr::Init() {
+    InitDic();
+    // The balance timeline shows the coins one spin pays on average (diamond prizes count as none).
+    BalanceBot::AddProbe("wheel_coins", [] {
+        const SpinMgr& wheel = SpinMgr::Instance();
+        if (wheel.totalProbability <= 0) return 0.0;
+        double sum = 0.0;
+        for (const SpinInfo& info : wheel.infoList)
+            if (info.refSpin != nullptr && info.refSpin->RewardType == RewardType::Coin && info.refSpin->Probability > 0)
+                sum += info.GetRewardValue() * info.refSpin->Probability;
+        return sum / wheel.totalProbability;
+    });
+}
 
 void SpinMgr::InitDic() {
     infoList.clear();

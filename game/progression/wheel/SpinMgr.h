@@ -16,7 +16,7 @@ class SpinMgr : public SingletonMonoBehavior<SpinMgr> {
     std::vector<SpinInfo> infoList;
     int totalProbability = 0; ///< the sum of every row's weight
 
-    void Init() { InitDic(); }
+    void Init();
     void InitDic();
     void InitMsg() {}
     void ClearMsg() {}

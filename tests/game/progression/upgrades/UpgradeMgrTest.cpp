@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "game/economy/FactoryInfo.h"
+#include "game/economy/FactoryMgr.h"
+
+#include <cmath>
+
 #include "engine/core/DevConsole.h"
 #include "engine/services/AdService.h"
 #include "engine/services/Analytics.h"
@@ -78,6 +83,21 @@ TEST_F(UpgradeMgrTest, PricesFollowTheLevelTheFactoryAndTheResearchDiscount) {
     Buy(kCost, 1, 4);
     EXPECT_NEAR(Row(kPrice, 1).GetCost(), before1 * 0.88, before1 * 1e-6);
     EXPECT_EQ(Row(kPrice, 2).GetCost(), before2);
+}
+
+TEST_F(UpgradeMgrTest, CommonPricesKeepPaceWithWhatTheFactoryEarns) {
+    // Beside the table's price, a thousandth of the base price in minutes of the factory's canal income,
+    // 1.6 times as many every level: research never becomes small change as the factory grows.
+    FactoryInfo& factory = *FactoryMgr::Instance().GetFacotryInfoFromID(1);
+    factory.FloorsPerSecondIncome = 1000.0;
+    UpgradeInfo& price = Row(kPrice, 1);
+    auto near = [](double got, double want) { EXPECT_NEAR(got, want, want * 1e-6); };
+    near(price.GetCost(), 300 * 1.43 + 1000.0 * 60 * 0.3);
+    price.SetLv(4);
+    near(price.GetCost(), 300 * 100 * 1.15 + 1000.0 * 60 * 0.3 * std::pow(1.6, 4));
+    near(Row(kPrice, 2).GetCost(), 300 * 1.43 * 1e5); // another factory's income is not this one's
+    EXPECT_EQ(Row(kTugs, 0).GetCost(), 30.0) << "epic research is priced in diamonds, as the table says";
+    factory.FloorsPerSecondIncome = 0.0;
 }
 
 TEST_F(UpgradeMgrTest, BonusesSumPerFactoryWithEveryEpicLevel) {

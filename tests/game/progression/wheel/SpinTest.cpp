@@ -186,7 +186,7 @@ TEST_F(SpinWindowTest, SegmentsStandRoundTheWheelAndShowTheirPrizes) {
         EXPECT_NEAR(Wrap(view.ItemGO->transform().LocalEulerAngles().z), Wrap(-45.0f * i), 1e-3);
         EXPECT_EQ(view.spinInfo, &spin.infoList[i]);
     }
-    EXPECT_EQ(w.viewList[0].txtCount->Text(), "600") << "60 s of 10 coins a second";
+    EXPECT_EQ(w.viewList[0].txtCount->Text(), "300") << "30 s of 10 coins a second";
     EXPECT_EQ(w.viewList[1].txtCount->Text(), "5");
     EXPECT_EQ(w.txtPlus->Text(), "Free Ads: 15/15");
 
