@@ -46,10 +46,16 @@ TEST(CollectionScriptTest, AShipCollectedFromTheHudIsPresentedAndSailsNext) {
                   "tap IllustrationsWindow/Root/BG/btnClose\n"                      // 16
                   "advance 0.5\n"                                                   // 17
                   "view\n"                                                          // 18
-                  "do collection.unlock 2 free\n",                                  // 19
+                  "do collection.unlock 2 free\n"                                   // 19
+                  "diamond 10\n"                                                    // 20
+                  "do collection.unlock 5 diamond\n"                                // 21
+                  "ad complete\n"                                                   // 22
+                  "do collection.unlock 5 ad\n"                                     // 23
+                  "advance 7\n"                                                     // 24
+                  "state collection\n",                                             // 25
                   code, &raw);
     ASSERT_EQ(code, 0);
-    ASSERT_EQ(a.size(), 20u) << raw;
+    ASSERT_EQ(a.size(), 26u) << raw;
 
     const json& before = a[8]["state"]["collection"];
     EXPECT_TRUE(before["factories"][0]["entries"][0]["collected"].get<bool>())
@@ -70,6 +76,13 @@ TEST(CollectionScriptTest, AShipCollectedFromTheHudIsPresentedAndSailsNext) {
 
     EXPECT_FALSE(a[19]["ok"].get<bool>());
     EXPECT_EQ(a[19]["error"], "already collected");
+
+    EXPECT_EQ(a[21]["error"], "not enough diamonds");
+    EXPECT_EQ(a[23]["video"], "requested") << a[23].dump();
+    const json& after = a[25]["state"]["collection"]["factories"][0]["entries"][4];
+    EXPECT_TRUE(after["collected"].get<bool>())
+        << "the video paid for the Pleasure Cruiser: " << after.dump();
+    EXPECT_EQ(a[25]["state"]["collection"]["window"]["focusBoat"], 5);
     std::filesystem::remove_all(data.parent_path());
 }
 

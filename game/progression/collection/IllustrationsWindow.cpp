@@ -15,6 +15,7 @@
 #include "game/progression/collection/IllustrationItem.h"
 #include "game/progression/collection/IllustrationsMgr.h"
 #include "game/progression/goldship/GoldShipMgr.h"
+#include "game/progression/goldship/GoldShipMgr.h"
 #include "game/scene/FactoryView.h"
 #include "game/scene/FactoryViewMgr.h"
 #include "game/scene/FloorView.h"
@@ -123,21 +124,15 @@ void IllustrationsWindow::OnClose() {
     FocusNewBoat();
 }
 
-FloorInfo* IllustrationsWindow::SelectFloor(int factoryID, bool furthest, ProductInfo*& product) {
-    FactoryInfo* factory = FactoryMgr::Instance().GetFacotryInfoFromID(factoryID);
-    return furthest ? GoldShipMgr::SelectOneFloor(factory, product)
-                    : GoldShipMgr::SelectMinFloor(factory, product);
-}
-
 void IllustrationsWindow::FocusNewBoat() {
-    const int factory = FactoryMgr::Instance().CurFactoryID();
+    FactoryInfo* factory = FactoryMgr::Instance().GetCurrentFactory();
     ProductInfo* product = nullptr;
-    FloorInfo* floor = SelectFloor(factory, true, product);
+    FloorInfo* floor = GoldShipMgr::SelectOneFloor(factory, product);
     if (floor != nullptr && (product->PreProces >= 500.0f || product->HasReachStage >= 2)) {
         // The furthest boat is well on its way: the new ship joins that line.
         product = floor->AddProductInfo_force(floor->NewProductInfo(), FocusNewBoatIndex);
     } else {
-        floor = SelectFloor(factory, false, product);
+        GoldShipMgr::SelectMinFloor(factory, product);
         if (product != nullptr) product->ChangeModel(FocusNewBoatIndex);
     }
     if (product != nullptr) CoDelegator::StartCoroutine(FollowBoat(product, kFocusSeconds), "FocusNewBoat");

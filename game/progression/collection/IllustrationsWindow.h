@@ -8,7 +8,6 @@
 #include "game/frame/BroadcastCallBack.h"
 #include "game/ui/BaseWindowWrapper.h"
 
-class FloorInfo;
 class IllustrationItem;
 class ProductInfo;
 namespace engine::ui {
@@ -55,11 +54,7 @@ class IllustrationsWindow : public BaseWindowWrapper<IllustrationsWindow> {
     /// The entry view showing the collection entry of this index, or null.
     IllustrationItem* GetItem(int index) const;
 
-    /// The built floor of the factory whose newest boat is furthest along its line (the first on a tie), and
-    /// that boat; `furthest` false: the one whose newest boat is nearest the start.
-    static FloorInfo* SelectFloor(int factoryID, bool furthest, ProductInfo*& product);
-
-  private:
+private:
     void OnDiamondChange(const SendArgs&);
     void OnLangChange(const SendArgs&);
     void FocusNewBoat();
