@@ -264,6 +264,20 @@ TEST_F(TowerViewTest, SwitchingToAFishingGroundHidesTheTowerAndGivesBackEveryVis
     EXPECT_EQ(View().RoleInTowViews.size(), Tower().RoleInTowInfos.size()) << "built again from the tower";
 }
 
+TEST_F(TowerViewTest, AfterAWorldResetTheTowerIsShutAndHoldsNoVisitorModels) {
+    Open();
+    RunTowers(80.0);
+    ASSERT_GT(VisitorModelsUnderTower(), 0);
+    // The reset's own order: the towers, then the levels, then the announcement.
+    TowobsMgr::Instance().Reset();
+    LVMgr::Instance().ResetAll();
+    Send::SendMsg(SendType::ResetWorldOver);
+    Step();
+    EXPECT_EQ(VisitorModelsUnderTower(), 0);
+    EXPECT_FALSE(View().UnlockRoot->ActiveSelf());
+    EXPECT_TRUE(View().LockRoot->ActiveSelf()) << "two canals still stand: the site waits to be opened again";
+}
+
 TEST_F(TowerViewTest, EveryVisitorModelWalksTakesPhotosAndCarriesAFlash) {
     for (int i = 1; i <= 10; ++i) {
         engine::GameObject* model = ModelDistribute::Instance().GetRoleModel(i);
