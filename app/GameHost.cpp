@@ -40,11 +40,12 @@ void GameHost::CreateLaunch() {
     start->AddComponent<CrashCallBack>();
 }
 
-void GameHost::Frame(double realDt) {
+void GameHost::Frame(double realDt, bool seen) {
     engine::GetFrameTime().BeginFrame(realDt);
+    Launch::Instance().SetViewsIdle(!seen);
     Launch::Instance().Update();
     // Tweens, animators, effects and the interface move after the game's step, on the same frame time.
-    engine::ui::StepPresentation();
+    engine::ui::StepPresentation(seen ? engine::ui::PresentationStep::Full : engine::ui::PresentationStep::Timing);
     engine::Scene::Instance().CollectDestroyed();
     Launch::Instance().EndOfFrame();
     engine::GetPrefStore().EndFrame();

@@ -18,7 +18,9 @@ class GameHost {
     static void CreateLaunch();
     /// One frame of `realDt` seconds: frame time, the game's frame driver, destroyed objects collected,
     /// the frame's store changes committed.
-    static void Frame(double realDt);
+    /// One frame. A frame that is not `seen` (a headless fast-forward) runs the game but not its views,
+    /// effects or interface.
+    static void Frame(double realDt, bool seen = true);
     /// Focus changes and quit, as the platform reports them. Quit also makes the store durable.
     static void FocusChanged(bool focus);
     static void Quit();

@@ -95,12 +95,12 @@ void HeadlessDriver::Start() {
         Frame();
 }
 
-void HeadlessDriver::Frame() {
+void HeadlessDriver::Frame(bool seen) {
     // The wall clock moves with the frames, so that timers measured in real seconds agree with game time.
     m_clock->AdvanceSeconds(FrameSeconds());
     // As on the platform: this frame's events arrive, the game steps, and the next frame starts clean.
     engine::ScriptedInput::Get().Deliver();
-    GameHost::Frame(FrameSeconds());
+    GameHost::Frame(FrameSeconds(), seen);
     engine::Input::Get().BeginFrame();
 }
 
@@ -112,6 +112,12 @@ void HeadlessDriver::FramesUntilInputDelivered() {
 void HeadlessDriver::Frames(int count) {
     for (int i = 0; i < count; ++i)
         Frame();
+}
+
+void HeadlessDriver::Advance(int count) {
+    const int seenAtEnd = 2 * m_config.fps;
+    for (int i = 0; i < count; ++i)
+        Frame(i >= count - seenAtEnd);
 }
 
 void HeadlessDriver::Quit() {
@@ -168,7 +174,7 @@ void HeadlessDriver::RegisterCommands() {
                          if (seconds < 0 || seconds > kMaxAdvanceSeconds)
                              throw std::invalid_argument("advance wants 0 to 3600 seconds");
                          const int n = static_cast<int>(std::llround(seconds * m_config.fps));
-                         Frames(n);
+                         Advance(n);
                          return nlohmann::json{{"frames", n}, {"frame", engine::GetFrameTime().frameCount()}};
                      });
     console.Register("clock", "clock SECONDS: move the wall clock without running frames (time away)",

@@ -36,8 +36,11 @@ class HeadlessDriver {
     /// Installs the clock and the store, registers the commands and creates the entry component.
     void Start();
     /// One frame: frame time, the game's frame driver, destroyed objects collected, the store committed.
-    void Frame();
+    void Frame(bool seen = true);
     void Frames(int count);
+    /// `count` frames as `advance` runs them: nobody looks at a fast-forward, so the views, effects and the
+    /// interface rest until its last two seconds, which bring them up to date with the game.
+    void Advance(int count);
 
     /// Runs one command line; null for blank lines and comments.
     nlohmann::json Execute(std::string_view line);

@@ -61,6 +61,13 @@ void AnimationSystem::Update() {
     Update(t.deltaTime(), t.unscaledDeltaTime());
 }
 
+void AnimationSystem::UpdateAnimators() {
+    const FrameTime& t = GetFrameTime();
+    for (size_t i = 0; i < m_animators.size(); ++i)
+        if (Animator* a = m_animators[i]) a->Step(StepOf(a->UnscaledTime(), t.deltaTime(), t.unscaledDeltaTime()));
+    std::erase(m_animators, nullptr);
+}
+
 void AnimationSystem::Update(float scaledDt, float unscaledDt) {
     // Indexes, not iterators: a step may enable or disable components (which add to or clear from the
     // lists); cleared entries are dropped afterwards.

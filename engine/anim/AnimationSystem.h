@@ -21,6 +21,8 @@ class AnimationSystem {
     /// Steps on the process frame time.
     void Update();
     void Update(float scaledDt, float unscaledDt);
+    /// Only the animators (their clips and events), not the effects: for frames nobody sees.
+    void UpdateAnimators();
     /// Draws world-space effects; objects below a canvas are drawn by the canvas and skipped here.
     void Draw(Batch2D& batch, const ParticleSystem::ProjectFn& project, float pixelsPerUnit);
 

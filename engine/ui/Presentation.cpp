@@ -21,8 +21,12 @@ std::optional<glm::vec2> ProjectMain(const Vec3& world) {
 }
 } // namespace
 
-void StepPresentation() {
+void StepPresentation(PresentationStep step) {
     TweenManager::Get().Update();
+    if (step == PresentationStep::Timing) {
+        AnimationSystem::Get().UpdateAnimators();
+        return;
+    }
     AnimationSystem::Get().Update();
     UISystem::Get().Update(GetFrameTime().unscaledDeltaTime());
 }

@@ -73,6 +73,8 @@ void BalanceBot::StepGameFrame(float dt) {
     engine::GetFrameTime().BeginFrame(dt);
     if (auto* fake = dynamic_cast<engine::FakeClock*>(&engine::GetClock())) fake->AdvanceSeconds(dt);
     if (Launch::HasInstance() && Launch::Instance().IsStarted()) {
+        // Nobody watches the bot play: the views rest until the next frame of the game's own.
+        Launch::Instance().SetViewsIdle(true);
         Launch::Instance().Update();
         engine::Scene::Instance().CollectDestroyed();
         Launch::Instance().EndOfFrame();

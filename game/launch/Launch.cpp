@@ -103,7 +103,7 @@ void Launch::Update() {
         PlayerInputMgr::Instance().Update();
         IncomeMgr::Instance().Update(engine::GetFrameTime().deltaTime());
         // GuideChainMgr::Instance().Update();
-        UpdateView();
+        if (!m_viewsIdle) UpdateView();
     }
     CoDelegator::Step();
 }

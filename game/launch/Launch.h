@@ -25,6 +25,11 @@ class Launch : public SingletonMonoBehavior<Launch> {
     /// The platform's quit callback.
     void OnApplicationQuit();
 
+    /// Frames nobody looks at (a headless fast-forward) skip the harbour's views; the game itself runs as
+    /// ever. The views pick up from the state as it is once they step again.
+    void SetViewsIdle(bool idle) { m_viewsIdle = idle; }
+    bool ViewsIdle() const { return m_viewsIdle; }
+
     /// Whether InitClient has run to its end.
     bool IsStarted() const { return m_started; }
 
@@ -42,4 +47,5 @@ class Launch : public SingletonMonoBehavior<Launch> {
 
     bool m_firstFrameDone = false;
     bool m_started = false;
+    bool m_viewsIdle = false;
 };

@@ -1,0 +1,200 @@
+// The headless game as QA, the balance bot and the tests run it: an hour of game time with the whole harbour
+// built and every module running, and a start-up as a new process of the real program.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/HeadlessDriver.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/SqlitePrefStore.h"
+#include "game/economy/FactoryMgr.h"
+#include "game/frame/BattleMgr.h"
+#include "game/frame/RefFloor.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path Folder(const char* what) {
+    fs::path p = fs::temp_directory_path() / ("harbour-" + std::string(what) + "-" + std::to_string(::getpid()));
+    fs::remove_all(p);
+    fs::create_directories(p);
+    return p;
+}
+
+struct ChildReport {
+    double seconds = 0.0;
+    double frames = 0.0;
+    double residentKb = 0.0;
+};
+
+/// Runs `body` in a forked child (the managers are process-wide) and returns what it reports.
+template <class F> bool InChild(F body, ChildReport& report) {
+    int fds[2];
+    if (pipe(fds) != 0) return false;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        engine::SetLogToStderr(false);
+        ChildReport r = body();
+        (void)!write(fds[1], &r, sizeof r);
+        _exit(0);
+    }
+    close(fds[1]);
+    const bool got = read(fds[0], &report, sizeof report) == sizeof report;
+    close(fds[0]);
+    waitpid(pid, nullptr, 0);
+    return got;
+}
+
+/// An hour of game time at 60 frames a second through the real headless frame: all forty canals at level
+/// 20, every tow-boat pier, observation tower and fishing ground bought and levelled, play running.
+void BM_HeadlessHourEverythingBuilt(benchmark::State& state) {
+    if (std::getenv("HARBOUR_ASSETS") == nullptr) engine::SetAssetsRoot(fs::path(HARBOUR_SOURCE_DIR) / "assets");
+    const fs::path data = Folder("hour");
+    for (auto _ : state) {
+        fs::remove_all(data);
+        fs::create_directories(data);
+        ChildReport report;
+        const bool ok = InChild(
+            [&] {
+                HeadlessDriver driver({data, 60, 1'766'484'000});
+                driver.Start();
+                driver.Execute("step 1"); // the tables are read in the first frame
+                {
+                    // Every canal of every factory at level 20, as a long game leaves it.
+                    auto& store = engine::GetPrefStore();
+                    for (const auto& [id, record] : RefFloor::cacheMap)
+                        store.SetInt("FLOOR_LEVEL_" + std::to_string(record->FloorID) + "_" +
+                                         std::to_string(record->Factory),
+                                     20);
+                    store.SetInt("CURRENT_FACTORY_ID_KEY", 8);
+                }
+                driver.Quit();
+                return ChildReport{};
+            },
+            report);
+        if (!ok) {
+            state.SkipWithError("the set-up did not finish");
+            break;
+        }
+        const bool ran = InChild(
+            [&] {
+                HeadlessDriver driver({data, 60, 1'766'490'000});
+                driver.Start();
+                driver.Execute("advance 1");
+                driver.Execute("gold 1e200");
+                driver.Execute("diamond 1e9");
+                // Every facility of every world bought and levelled as far as its table goes.
+                static const char* kTypes[] = {"TowBoad_Num",        "TowBoad_Speed",    "TowBoad_Income",
+                                               "ObservationDeckAdd", "ObservationPrice", "FishMachineNum",
+                                               "FishPrice"};
+                for (int world = 1; world <= 8; ++world) {
+                    driver.Execute("do factory.go " + std::to_string(world));
+                    driver.Execute("do tower.unlock " + std::to_string(world));
+                    driver.Execute("do fish.unlock " + std::to_string(world));
+                    for (const char* type : kTypes)
+                        for (int i = 0; i < 40; ++i)
+                            driver.Execute("do lv.up " + std::to_string(world) + " " + type);
+                }
+                driver.Execute("do factory.go 1");
+                driver.Execute("advance 120"); // boats in every lock, visitors on the decks
+                const auto start = std::chrono::steady_clock::now();
+                driver.Advance(60 * 3600); // as `advance 3600` runs it
+                ChildReport r;
+                r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                r.frames = 60 * 3600;
+                rusage usage{};
+                getrusage(RUSAGE_SELF, &usage);
+                r.residentKb = static_cast<double>(usage.ru_maxrss);
+                driver.Quit();
+                return r;
+            },
+            report);
+        if (!ran) {
+            state.SkipWithError("the hour did not finish");
+            break;
+        }
+        state.SetIterationTime(report.seconds);
+        state.counters["peak_rss_MB"] = report.residentKb / 1024.0;
+        state.counters["us_per_frame"] = report.frames > 0 ? report.seconds * 1e6 / report.frames : 0.0;
+    }
+    fs::remove_all(data);
+}
+BENCHMARK(BM_HeadlessHourEverythingBuilt)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+/// The real program started as a new process on a fresh save, up to the answer of its first play frame:
+/// exec, dynamic loading, the tables, every manager's start and the half second of loading frames.
+void BM_HeadlessStartUpAsNewProcess(benchmark::State& state) {
+    char self[4096];
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n <= 0) {
+        state.SkipWithError("no path to this program");
+        return;
+    }
+    self[n] = '\0';
+    const fs::path program = fs::path(self).parent_path() / "app" / "harbour";
+    if (!fs::exists(program)) {
+        state.SkipWithError("the game program is not built beside the benchmarks");
+        return;
+    }
+    const fs::path data = Folder("newprocess");
+    for (auto _ : state) {
+        fs::remove_all(data);
+        fs::create_directories(data);
+        int in[2], out[2];
+        if (pipe(in) != 0 || pipe(out) != 0) {
+            state.SkipWithError("no pipe");
+            break;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        const pid_t pid = fork();
+        if (pid == 0) {
+            dup2(in[0], 0);
+            dup2(out[1], 1);
+            const int null = open("/dev/null", O_WRONLY);
+            dup2(null, 2);
+            close(in[1]);
+            close(out[0]);
+            const std::string dataArg = data.string();
+            execl(program.c_str(), "harbour", "--headless", "--data", dataArg.c_str(), "--now", "1766484000",
+                  static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(in[0]);
+        close(out[1]);
+        // Play begins half a second of game time after the first frame: 31 frames at 60 a second.
+        const char script[] = "step 32\nstate battle\n";
+        (void)!write(in[1], script, sizeof script - 1);
+        std::string answers;
+        char buf[4096];
+        while (answers.find("\"battle\"") == std::string::npos) {
+            const ssize_t got = read(out[0], buf, sizeof buf);
+            if (got <= 0) break;
+            answers.append(buf, static_cast<size_t>(got));
+        }
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        close(in[1]);
+        close(out[0]);
+        waitpid(pid, nullptr, 0);
+        if (answers.find("\"Game\"") == std::string::npos) {
+            state.SkipWithError("play had not begun after the loading frames");
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
+    fs::remove_all(data);
+}
+BENCHMARK(BM_HeadlessStartUpAsNewProcess)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+} // namespace
