@@ -69,3 +69,49 @@ TEST(WorldResetScriptTest, ASavePastTheLastFactoryEndsTheRunAndTheButtonStartsTh
 }
 
 } // namespace
+
+namespace {
+
+TEST(WorldResetScriptTest, AWelcomeBackOfferStillUpWhenTheRunEndsPaysIntoTheOldWorldOnly) {
+    const fs::path data = FreshDataFolder("world_offer");
+    {
+        engine::SqlitePrefStore store(data / "harbour.db");
+        // Every floor finished but the very last level of the run, and two hours away.
+        for (int id = 1; id <= 40; ++id) {
+            const std::string key = std::to_string(id) + "_" + std::to_string((id - 1) / 5 + 1);
+            store.SetInt("FLOOR_LEVEL_" + key, id == 40 ? 24 : 25);
+            store.SetInt("FLOOR_PRESTIGE_LEVEL_" + key, (id - 1) % 5 + 1);
+        }
+        store.SetInt("CURRENT_FACTORY_ID_KEY", 8);
+        store.SetString("OfflineDate", std::to_string(1'766'484'000 - 7200));
+        store.SaveAll();
+    }
+    HeadlessDriver driver({data, 30, 1'766'484'000});
+    int code = -1;
+    std::string raw;
+    const std::vector<json> a = RunScript(driver,
+                                          "advance 2\n"           // 0
+                                          "state offline\n"       // 1
+                                          "gold 1e200\n"          // 2
+                                          "do floor.upgrade 40\n" // 3: the run ends
+                                          "advance 1\n"           // 4
+                                          "state offline\n"       // 5
+                                          "state currency\n"      // 6
+                                          "do world.reset\n"      // 7
+                                          "advance 3\n"           // 8
+                                          "state offline\n"       // 9
+                                          "state currency\n",     // 10
+                                          code, &raw);
+    ASSERT_EQ(code, 0);
+    ASSERT_EQ(a.size(), 11u) << raw;
+    ASSERT_TRUE(a[1]["state"]["offline"]["window"]["open"].get<bool>()) << "the offer is up: " << a[1].dump();
+    EXPECT_TRUE(a[3]["ok"].get<bool>()) << a[3].dump();
+    EXPECT_FALSE(a[5]["state"]["offline"]["window"]["open"].get<bool>()) << "closed by the reset";
+    EXPECT_EQ(a[6]["state"]["currency"]["gold"].get<double>(), 0.0)
+        << "paid into the old world and taken with it";
+    EXPECT_FALSE(a[9]["state"]["offline"]["window"]["open"].get<bool>()) << "not offered again in world 2";
+    EXPECT_EQ(a[10]["state"]["currency"]["gold"].get<double>(), 0.0);
+    fs::remove_all(data.parent_path());
+}
+
+} // namespace

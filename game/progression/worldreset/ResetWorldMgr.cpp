@@ -12,6 +12,8 @@
 #include "game/progression/goldship/GoldShipMgr.h"
 #include "game/progression/levelgroups/LVMgr.h"
 #include "game/progression/missions/MissionMgr.h"
+#include "game/progression/offline/OfflineMgr.h"
+#include "game/progression/offline/OfflineWindow.h"
 #include "game/progression/tips/TipMgr.h"
 #include "game/progression/upgrades/UpgradeMgr.h"
 #include "game/progression/worldreset/GameClearWindow.h"
@@ -94,6 +96,10 @@ void ResetWorldMgr::RunReset(int targetLevel) {
     // their start, whatever they held.
     WindowMgr::Instance().OpenWindow<GameClearWindow>();
     SetResetWorldLevel(targetLevel);
+    // A welcome-back offer still up belongs to the finished world: it pays as it stands before the coins go,
+    // and no time away is offered again in the next world.
+    WindowMgr::Instance().CloseWindow<OfflineWindow>();
+    OfflineMgr::Instance().OfferTaken();
     CurrencyMgr::Instance().MinusCoin(CurrencyMgr::Instance().Gold());
     CEOMgr::Instance().Reset();
     UpgradeMgr::Instance().Reset();
