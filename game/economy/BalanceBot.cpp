@@ -17,6 +17,7 @@
 #include "game/harbour/BoatModulesMgr.h"
 #include "game/harbour/TowobsMgr.h"
 #include "game/launch/Launch.h"
+#include "game/progression/levelgroups/LVInfo.h"
 #include "game/progression/worldreset/ResetWorldMgr.h"
 
 namespace {
@@ -158,7 +159,7 @@ BalanceBot::Summary BalanceBot::Play(double seconds) {
     summary.worldsCompleted = m_worldsCompleted;
     summary.world = m_world;
     for (const Event& e : m_events)
-        if (e.kind != "prestige") summary.firsts.push_back(e);
+        if (e.kind != "prestige" && e.kind != "facility") summary.firsts.push_back(e);
     return summary;
 }
 
@@ -196,9 +197,39 @@ std::vector<BalanceBot::Choice> BalanceBot::Choices() const {
         if (FloorInfo* next = factory->GetLastFloor(false); next && next->State == FloorState::Lock)
             choices.push_back(Choice{next, true, next->GetUnlockCost(), IncomeAt(*next, 1, 0),
                                      next->TotalUnlockTime * 60.0});
+        if (factory->IsUnlock()) AddTowBoatChoices(*factory, choices);
         previousOpen = factory->HasUnlockFloorNum() > 1;
     }
     return choices;
+}
+
+void BalanceBot::AddTowBoatChoices(const FactoryInfo& factory, std::vector<Choice>& choices) {
+    BoatModule* pier = BoatModulesMgr::Instance().Rolemodules.count(factory.FactoryID) != 0
+                           ? BoatModulesMgr::Instance().Rolemodules.at(factory.FactoryID).get()
+                           : nullptr;
+    if (pier == nullptr) return;
+    // A tow boat catches about every other boat of its floor (it is still on its way home when the next one
+    // starts), pays IncomeRate of the floor's stage pay for it, and lifts it a little faster, which brings
+    // the floor's next boat about 15 % sooner.
+    constexpr double kShare = 0.5, kSpeedLift = 0.15;
+    double towed = 0.0; // the floor income of the floors that have their boat
+    for (const auto& boat : pier->CurActiveBoatInfos)
+        if (boat->HasUnlock && boat->floor != nullptr && boat->floor->State == FloorState::Unlock)
+            towed += boat->floor->GetPerSecondIncome();
+    auto add = [&](LVInfo* info, double gained) {
+        if (info != nullptr && !info->IsMax() && info->PreCondition() && gained > 0.0)
+            choices.push_back(Choice{nullptr, false, info->GetCost(), gained, 0.0, info});
+    };
+    const int next = pier->GetCulNumLv();
+    if (next < static_cast<int>(pier->CurActiveBoatInfos.size())) {
+        const FloorInfo* floor = pier->CurActiveBoatInfos[next]->floor;
+        if (floor != nullptr && floor->State == FloorState::Unlock)
+            add(pier->TowBoad_NumlVInfo,
+                floor->GetPerSecondIncome() * kShare * (pier->IncomeRate() + kSpeedLift));
+    }
+    // A speed level is a fifth more pull (0.04 on 0.2), an income level a tenth more pay (0.02 on 0.2).
+    add(pier->TowBoad_SpeedLVInfo, towed * kShare * kSpeedLift * 0.2);
+    add(pier->TowBoad_IncomeLVInfo, towed * kShare * 0.02);
 }
 
 double BalanceBot::SecondsToPayOff(const Choice& c, double gold, double income) const {
@@ -242,9 +273,22 @@ void BalanceBot::Decide(double now) {
         }
         // The quickest way to more income is still out of reach: save up for it.
         if (best->cost > gold) break;
-        const bool bought =
-            best->unlock ? (best->floor->TryUnlock(false, false) || best->floor->State != FloorState::Lock)
+        bool bought = false;
+        if (best->facility != nullptr) {
+            // As the level window's buy button does.
+            bought = best->facility->CanUpgrade();
+            if (bought) {
+                best->facility->Upgrade(false);
+                // The row's floor column carries the level type and the level reached, e.g. 102 for a second
+                // boat.
+                Note(now, "facility", best->facility->WorldIndex + 1,
+                     static_cast<int>(best->facility->refLv->ProfitType) * 100 + best->facility->Lv());
+            }
+        } else {
+            bought = best->unlock
+                         ? (best->floor->TryUnlock(false, false) || best->floor->State != FloorState::Lock)
                          : best->floor->TryUpgrade();
+        }
         if (!bought) break;
         m_spent += best->cost;
     }

@@ -7,7 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
+class FactoryInfo;
 class FloorInfo;
+class LVInfo;
 
 /// Plays the real game loop with no hands on the screen: it collects every bank, confirms finished building
 /// timers, prestiges floors at the top level once it can bring them straight back, and buys whichever level
@@ -83,11 +85,14 @@ class BalanceBot {
         FloorInfo* floor = nullptr;
         bool unlock = false;
         double cost = 0.0;
-        double gained = 0.0; ///< income per second it adds
-        double delay = 0.0;  ///< seconds of building timer before it earns
+        double gained = 0.0;        ///< income per second it adds
+        double delay = 0.0;         ///< seconds of building timer before it earns
+        LVInfo* facility = nullptr; ///< a harbour facility level instead of a floor
     };
 
     void Decide(double now);
+    /// The pier's levels of an open factory as choices, with the income each is expected to add.
+    static void AddTowBoatChoices(const FactoryInfo& factory, std::vector<Choice>& choices);
     void Record(double now);
     void Note(double now, const std::string& kind, int factory, int floor);
     /// The run was reset: the game-clear button is pressed and the next world's firsts are counted afresh.
