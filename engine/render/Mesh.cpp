@@ -63,10 +63,12 @@ void Mesh::Append(const Mesh& other, const glm::mat4& transform) {
         v.position = glm::vec3(transform * glm::vec4(v.position, 1.0f));
         v.normal = glm::normalize(normalMatrix * v.normal);
         vertices.push_back(v);
+        // Only the new part can widen the bounds: a merge of many pieces stays linear.
+        m_bounds.Encapsulate(v.position);
     }
     for (uint32_t i : other.indices)
         indices.push_back(base + i);
-    Changed();
+    ++m_version;
 }
 
 } // namespace engine
