@@ -18,6 +18,7 @@
 #include "game/harbour/FishInfo.h"
 #include "game/harbour/FishModule.h"
 #include "game/harbour/FishShip.h"
+#include "game/progression/levelgroups/PlusUpgradeWindow.h"
 #include "game/scene/FishMachineView.h"
 #include "game/scene/FishView.h"
 #include "game/scene/FxEarnProxy.h"
@@ -258,10 +259,9 @@ void FishModuleView::DealClick(engine::GameObject* ClickObj) {
 }
 
 void FishModuleView::OpenLevelWindow() {
-    if (ObsTowCenter == nullptr) return;
-    // The camera comes to the fishing ground as the level window holds it while it is open.
-    Send::SendMsg(SendType::CameraFocus, {std::any(ObsTowCenter->transform().Position()),
-                                          std::any(engine::Vec2(0.5f, 0.55f)), std::any(80.0f)});
+    if (fishModule == nullptr || fishModule->lVInfoGroup == nullptr) return;
+    if (PlusUpgradeWindow* window = PlusUpgradeWindow::Instance())
+        window->Open(fishModule->lVInfoGroup, ObsTowCenter, {0.5f, 0.55f}, LevelWindowFov, ObservationName);
 }
 
 void FishModuleView::OnPriceAdd() { PlayFx(PriceUpFX); }

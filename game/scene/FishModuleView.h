@@ -34,6 +34,9 @@ class FishModuleView {
     static constexpr const char* ObservationName = "Fishing Grounds";
     static constexpr int MaxFlyCoins = 20;
     static constexpr int MaxFlyDiamonds = 8;
+    /// The zoom the fishing ground is held at while its level window is open: the quay and its four machines
+    /// fill the top half of the screen above the window.
+    static constexpr float LevelWindowFov = 150.0f;
 
     FishModuleView();
     ~FishModuleView();

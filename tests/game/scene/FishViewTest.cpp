@@ -16,6 +16,11 @@
 #include "game/harbour/FishShip.h"
 #include "game/harbour/ShipCall.h"
 #include "game/progression/levelgroups/LVMgr.h"
+#include "game/progression/levelgroups/PlusUpgradeItem.h"
+#include "game/progression/levelgroups/PlusUpgreadePanal.h"
+#include "game/progression/levelgroups/PlusUpgradeWindow.h"
+#include "game/ui/GameWindows.h"
+#include "game/ui/WindowMgr.h"
 #include "game/scene/AccumulationView.h"
 #include "game/scene/FishBoxFiew.h"
 #include "game/scene/FishMachineView.h"
@@ -34,6 +39,7 @@ class FishViewTest : public HarbourWorld {
   protected:
     void SetUp() override {
         HarbourWorld::SetUp();
+        ConnectGameWindows();
         LVMgr::Instance().Init();
         FishModuleMgr::Instance().Init();
         FishViewMuduleMgr::Instance().Init();
@@ -191,6 +197,24 @@ TEST_F(FishViewTest, TappingTheStoreCollectsIt) {
     const double gold = CurrencyMgr::Instance().Gold();
     Send::SendMsg(SendType::DealClickObj, {std::any(View()->CollectCollider), std::any(2)});
     EXPECT_DOUBLE_EQ(CurrencyMgr::Instance().Gold() - gold, 777.0);
+}
+
+TEST_F(FishViewTest, ATapOnTheMachinesOpensTheFishingGroundsLevelWindowWhereASecondMachineIsBought) {
+    FishModule& fish = OpenFishing();
+    engine::GameObject* west = View()->ObsTowCollider->Find("West");
+    ASSERT_NE(west, nullptr);
+    Send::SendMsg(SendType::DealClickObj, {std::any(west), std::any(2)});
+    ASSERT_TRUE(WindowMgr::Instance().IsOpen("PlusUpgradeWindow"));
+    PlusUpgradeWindow* window = PlusUpgradeWindow::Instance();
+    EXPECT_EQ(window->lVInfoGroup, &LVMgr::Instance().GetLVInfoWorld(2)->FishInfoGroup);
+    EXPECT_EQ(window->title->Text(), "Fishing Grounds");
+    ASSERT_EQ(window->CurActive->items.size(), 3u);
+    EXPECT_FALSE(window->CurActive->items[2]->obj->ActiveSelf()) << "two properties: the third row is hidden";
+    CurrencyMgr::Instance().SetGold(1e15);
+    window->CurActive->items[0]->OnUpgradeClick();
+    EXPECT_EQ(fish.MachineNum(), 2);
+    EXPECT_TRUE(View()->FishMachineViews[1]->Root->ActiveSelf()) << "the new machine shows at once";
+    WindowMgr::Instance().CloseWindow("PlusUpgradeWindow");
 }
 
 TEST_F(FishViewTest, AnotherFactoryOnScreenLeavesNoFishShipOrCrateInTheScene) {
