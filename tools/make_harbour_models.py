@@ -1364,7 +1364,7 @@ def mark_scenery(n, inside_gate=False):
 # "Lock"; the quay itself stands whatever the state.
 FISH_COLORS = ["#ff8c42", "#3fb6f2", "#ff5d8f", "#b8e04a"]   # by machine: the fish it catches
 MACHINE_COLORS = [("#f2c14e", "#d94c3d"), ("#3e8f86", "#f2c14e"), ("#e4572e", "#f4f1ea"), ("#2f6fb0", "#f2c14e")]
-STORE = [-386.0, 0.0, 234.0]       # the coin piles and diamonds, on the open quay by the warehouse
+STORE = [-396.0, 0.0, 159.0]       # the coin piles and diamonds, on the south quay between the fish's ways
 SPOTS = [[-440.0, 115.0], [-445.0, 170.0], [-425.0, 215.0], [-390.0, 105.0]]
 
 
@@ -1482,11 +1482,12 @@ def machine(i):
 
 
 def fish_coin_pile(k):
-    h = 2 + (k % 3)
-    parts = [cyl(2.2, 0.8, "#f2c14e" if j % 2 else "#ffd54a", segments=10, position=[0, 0.4 + 0.8 * j, 0]) for j in range(h)]
-    parts.append(cyl(1.6, 0.3, "#fff2a8", segments=10, position=[0, 0.8 * h + 0.15, 0]))
+    # A stack of big gold coins: one per ship paid since the last collection, so each must read on its own.
+    h = 3 + (k % 3)
+    parts = [cyl(2.6, 1.1, "#f2c14e" if j % 2 else "#ffd54a", segments=10, position=[0, 0.55 + 1.1 * j, 0]) for j in range(h)]
+    parts.append(cyl(1.9, 0.3, "#fff2a8", segments=10, position=[0, 1.1 * h + 0.15, 0]))
     col, row = k % 5, k // 5
-    return node("Coins_%d" % k, position=[-8 + col * 4.2, 1.2, -2.5 + row * 5.0], components=[renderer(group(parts))],
+    return node("Coins_%d" % k, position=[-10.8 + col * 5.4, 1.2, -3.0 + row * 6.0], components=[renderer(group(parts))],
                 active=False)
 
 
@@ -1498,8 +1499,8 @@ def fish_diamond(k):
 
 
 def pallet():
-    return group([box([24, 1.2, 12], "#b58a5a", "#c9a06a", position=[0, 0.6, 0])] +
-                 [box([24, 0.3, 1.4], "#8a5a34", position=[0, 1.25, z]) for z in (-5, -1.7, 1.7, 5)])
+    return group([box([28, 1.2, 14], "#b58a5a", "#c9a06a", position=[0, 0.6, 0])] +
+                 [box([28, 0.3, 1.4], "#8a5a34", position=[0, 1.25, z]) for z in (-6, -2, 2, 6)])
 
 
 def store_ui():
@@ -1534,8 +1535,9 @@ def store_ui():
     # Panel first, button on top; the labels are looked up as "Canvas/money" and "Canvas/diamond".
     money = panel["children"].pop(2)
     diam = panel["children"].pop(3)
-    # Over the warehouse roof, north of the store, so that the coin piles stay in sight under it.
-    return node("Fishing groundUI", position=[-420.0, 30.0, 262.0], children=[
+    # Over the water just in front of the quay, so that it shows under the store and the coin piles stay in
+    # sight.
+    return node("Fishing groundUI", position=[STORE[0], 30.0, 128.0], children=[
         {"name": "Canvas", "components": [rect([300, 150], [0, 0]), {"type": "Canvas", "renderMode": "world", "sortOrder": -12},
                                           {"type": "GraphicRaycaster"}],
          "children": [panel, money, diam, collect]}])
@@ -1608,53 +1610,51 @@ def invisible_box(name, x0, x1, z0, z1, height):
 
 
 def quay():
-    # Always there: the quay's stone edge and planking, a warehouse with a red roof, bollards, lamps, barrels.
+    # Always there: the quay's stone edge and paving, a shed with a red roof, a fish market's stall, bollards,
+    # lamps, bunting along the berth, a net rack and a forklift. The lanes of floors 3 to 5 cross the quay's
+    # north half high above it: everything stands in the south half, clear of the fish's ways to the dock.
     dock = paths.DOCK
     parts = [box([100, 0.6, 112], "#cfc4a6", "#ddd3b6", position=[-395, 0.3, 206]),
              box([4, 2.5, 112], "#98999a", "#c3c5c0", position=[-347, -0.6, 206]),
              box([20, 1.2, 30], "#7a5a3a", "#9b744a", position=[-352, 0.6, dock[2]]),
-             box([26, 15, 16], "#f1e3c8", position=[-425, 7.5, 250]),
-             box([28, 2, 18], "#d94c3d", position=[-425, 16, 250]),
-             box([24, 3, 1], "#d94c3d", position=[-425, 18, 250]),
-             box([8, 9, 0.6], "#3b3f45", position=[-425, 4.5, 241.8]),
-             box([14, 3, 0.4], "#3f7fb5", position=[-425, 12.0, 241.6])]
+             box([16, 12, 11], "#f1e3c8", position=[-437, 6.0, 155.5]),
+             box([18, 2, 13], "#d94c3d", position=[-437, 13, 155.5]),
+             box([6, 8, 0.6], "#3b3f45", position=[-437, 4.0, 149.8]),
+             box([7, 2.0, 0.5], "#ff8c42", position=[-437, 10.0, 149.6]),
+             box([2.0, 2.2, 0.5], "#ff8c42", position=[-441.5, 10.0, 149.6])]
     # Paving in broad bands of two tones, so the quay reads as stone and not as sand.
     parts += [box([98, 0.1, 7], "#c2b391", position=[-396, 0.65, 156 + 14 * k]) for k in range(8)]
     for z in (175, 195, 215, 235):
         parts.append(cyl(1.2, 3.0, "#3b3f45", segments=6, position=[-348, 1.5, z]))
-    for (x, z) in ((-360, 160), (-360, 258), (-440, 155)):
+    for (x, z) in ((-352, 158), (-352, 200), (-418, 151)):
         parts += [cyl(0.5, 14, "#3b3f45", position=[x, 7, z]), box([3, 1.5, 3], "#fff2a8", position=[x, 14.5, z])]
-    # The fish market's stall by the dock: a red and white striped awning over a counter of the day's catch.
+    # The fish market's stall by the berth: a red and white striped awning over a counter of the day's catch.
     for k in range(6):
-        parts.append(box([3.0, 0.8, 12], "#e4572e" if k % 2 == 0 else "#f4f1ea", position=[-384 + k * 3.0, 10.5, 170]))
-    parts += [box([18, 4, 6], "#8a5a34", "#b58a5a", position=[-376.5, 2.0, 170]),
-              box([16, 0.5, 5], "#d4e9f7", position=[-376.5, 4.2, 170])]
-    parts += [cyl(0.4, 10, "#f4f1ea", position=[x, 5, z]) for x in (-385, -368) for z in (165, 175)]
-    parts += [box([1.6, 0.6, 3.2], FISH_COLORS[k % 4], position=[-383 + k * 2.6, 4.8, 170 + (k % 2) - 0.5],
+        parts.append(box([3.0, 0.8, 12], "#e4572e" if k % 2 == 0 else "#f4f1ea", position=[-367 + k * 3.0, 10.5, 170]))
+    parts += [box([18, 4, 6], "#8a5a34", "#b58a5a", position=[-359.5, 2.0, 170]),
+              box([16, 0.5, 5], "#d4e9f7", position=[-359.5, 4.2, 170])]
+    parts += [cyl(0.4, 10, "#f4f1ea", position=[x, 5, z]) for x in (-368, -351) for z in (165, 175)]
+    parts += [box([1.6, 0.6, 3.2], FISH_COLORS[k % 4], position=[-366 + k * 2.6, 4.8, 170 + (k % 2) - 0.5],
                   rotation=[0, 15 * (k - 3), 0]) for k in range(7)]
-    # Bunting along the berth, yellow edge markings and bollards painted in the quay's colours.
-    for k in range(7):
-        z = 160 + k * 16
-        parts.append(cyl(0.35, 9, "#f4f1ea", position=[-343, 4.5, z]))
-    for k in range(24):
-        z = 160 + k * 4.0
+    # Bunting along the berth and yellow edge markings.
+    for k in range(4):
+        parts.append(cyl(0.35, 9, "#f4f1ea", position=[-343, 4.5, 155 + k * 16]))
+    for k in range(12):
         parts.append(box([0.3, 2.2, 2.6], ["#e4572e", "#f2c14e", "#3fb6f2", "#2f7a4f", "#ff5d8f"][k % 5],
-                         position=[-343, 7.2 - 0.6 * math.sin(math.pi * (k % 4) / 4), z]))
-    parts += [box([1.2, 0.1, 5], "#f2c14e", position=[-350, 0.65, z]) for z in range(176, 240, 8)]
-    # A drying rack of green nets and a yellow forklift by the warehouse.
-    parts += [cyl(0.4, 9, "#7a5a3a", position=[x, 4.5, 256]) for x in (-392, -376, -360)]
-    parts += [box([34, 0.4, 0.4], "#7a5a3a", position=[-376, 9, 256]),
-              box([30, 6, 0.3], "#2f9e6e", position=[-376, 5.8, 256]),
-              box([30, 0.6, 0.4], "#f2c14e", position=[-376, 3.0, 256.2])]
-    parts += [box([5, 3, 7], "#f2c14e", position=[-404, 2.1, 252]), box([4, 3, 3], "#3b3f45", position=[-404, 4.8, 250]),
-              box([4, 0.4, 5], "#9aa0a6", position=[-404, 1.0, 257.5]),
-              cyl(1.0, 1.0, "#2b2b2b", position=[-406.6, 1.0, 250], rotation=[0, 0, 90]),
-              cyl(1.0, 1.0, "#2b2b2b", position=[-401.4, 1.0, 250], rotation=[0, 0, 90])]
-    # The warehouse's sign: a big fish over its door.
-    parts += [box([8, 2.4, 0.5], "#ff8c42", position=[-425, 13.0, 241.2]), box([2.6, 2.8, 0.5], "#ff8c42", position=[-430.5, 13.0, 241.2])]
+                         position=[-343, 7.2 - 0.6 * math.sin(math.pi * (k % 4) / 4), 157 + k * 4.0]))
+    parts += [box([1.2, 0.1, 5], "#f2c14e", position=[-350, 0.65, z]) for z in range(178, 206, 8)]
+    # A rack of green nets drying by the shed, and a yellow forklift.
+    parts += [cyl(0.4, 9, "#7a5a3a", position=[-441, 4.5, z]) for z in (184, 192, 200)]
+    parts += [box([0.4, 0.4, 18], "#7a5a3a", position=[-441, 9, 192]),
+              box([0.3, 6, 15], "#2f9e6e", position=[-441, 5.8, 192]),
+              box([0.4, 0.6, 15], "#f2c14e", position=[-441.2, 3.0, 192])]
+    parts += [box([5, 3, 7], "#f2c14e", position=[-424, 2.1, 156]), box([4, 3, 3], "#3b3f45", position=[-424, 4.8, 158]),
+              box([4, 0.4, 5], "#9aa0a6", position=[-424, 1.0, 151.5]),
+              cyl(1.0, 1.0, "#2b2b2b", position=[-426.6, 1.0, 158], rotation=[0, 0, 90]),
+              cyl(1.0, 1.0, "#2b2b2b", position=[-421.4, 1.0, 158], rotation=[0, 0, 90])]
     crates = [box([5, 3, 4], c, position=[x, 1.5 + y, z]) for (x, y, z, c) in
-              ((-410, 0, 160, "#2f80c1"), (-404, 0, 160, "#2f80c1"), (-407, 3, 160, "#ff8c42"), (-380, 0, 258, "#2f80c1"),
-               (-440, 0, 236, "#e4572e"), (-440, 3, 236, "#2f80c1"), (-434, 0, 236, "#f2c14e"))]
+              ((-356, 0, 186, "#2f80c1"), (-356, 3, 186, "#ff8c42"), (-356, 0, 191, "#2f80c1"),
+               (-436, 0, 176, "#e4572e"), (-431, 0, 176, "#2f80c1"))]
     return node("Quay", components=[still(group(parts + crates))])
 
 
@@ -1699,11 +1699,11 @@ def fish_factory():
     diamonds = node("Diamonds", position=[s[0], 0.6, s[2] - 3], children=[fish_diamond(k) for k in range(8)])
     unlock = node("Unlock", children=[
         machines, dock_pile(), reward, diamonds, store_ui(), fish_hint(),
-        node("Colider", children=[invisible_box("West", -458, -404, 92, 224, 36),
-                                  invisible_box("South", -404, -376, 92, 124, 36)]),
-        invisible_box("CollectColider", -402, -368, 222, 248, 24)])
+        node("Colider", children=[invisible_box("West", -458, -410, 92, 224, 36),
+                                  invisible_box("South", -410, -376, 92, 124, 36)]),
+        invisible_box("CollectColider", -411, -381, 149, 168, 20)])
     tree = node("FishFactory", children=[
-        node("Center", position=[-395.0, 0.0, 190.0]), quay(), unlock, lock_screen(),
+        node("Center", position=[-395.0, 0.0, 175.0]), quay(), unlock, lock_screen(),
         burst("UnlockFX", [0.5, 1, 0.6, 1], count=50, radius=8),
         burst("LevelUp", [1, 0.95, 0.4, 1], count=60, radius=20, position=[-410, 10, 170])])
     # Taps reach only the two colliders; everything else is scenery.

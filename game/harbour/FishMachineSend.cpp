@@ -32,6 +32,9 @@ void FishMachineSend::OnEnable() {
     ActiveIndex.clear();
     for (size_t i = 0; i < Fishes.size(); ++i) ShowFish(static_cast<int>(i), false);
     if (animator == nullptr) return;
+    // The listener stays for the component's life: the animator lives and dies with the same object, and a
+    // hidden machine's animator does not run. (Taking it off on disable would touch an animator that the
+    // object's destruction may already have freed.)
     if (m_listener == 0)
         m_listener = animator->AddEventListener([this](const std::string& event) {
             if (event == "SetAllFishActive") SetAllFishActive();
@@ -40,11 +43,6 @@ void FishMachineSend::OnEnable() {
     animator->Rebind();
     // Machines side by side must not swing in step.
     animator->Play(animator->CurrentState(), engine::GetRandom().RangeFloat(0.0f, 0.3f));
-}
-
-void FishMachineSend::OnDisable() {
-    if (animator != nullptr && m_listener != 0) animator->RemoveEventListener(m_listener);
-    m_listener = 0;
 }
 
 void FishMachineSend::ShowFish(int model, bool shown) {

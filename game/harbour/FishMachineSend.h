@@ -37,7 +37,6 @@ class FishMachineSend : public engine::Component {
 
   protected:
     void OnEnable() override;
-    void OnDisable() override;
 
   private:
     void FindParts();
