@@ -23,6 +23,7 @@ void RoleInTowView::SetData(std::shared_ptr<RoleInTowInfo> info, engine::GameObj
     animator = RoleModel->GetComponent<engine::Animator>();
     FirstTakePhoto = false;
     FirstRun = false;
+    flashCount = 0;
     TakephotoTimer.SetData(PhotoGap, true);
     Update(0.0f);
 }

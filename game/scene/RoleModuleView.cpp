@@ -227,8 +227,10 @@ void RoleModuleView::CallUnlock() {
 
 void RoleModuleView::Focus() {
     if (btnUnlock == nullptr) return;
+    // The unlock button a little below the middle of the screen, clear of the bottom bar, close enough to
+    // read.
     Send::SendMsg(SendType::CameraFocus, {std::any(btnUnlock->gameObject().transform().Position()),
-                                          std::any(engine::Vec2(0.5f, 0.0f)), std::any(70.0f)});
+                                          std::any(FocusAt), std::any(FocusZoom)});
 }
 
 void RoleModuleView::ClearView() {

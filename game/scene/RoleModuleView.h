@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Math.h"
 #include "game/frame/ValueListenner.h"
 #include "game/scene/AccumulationView.h"
 #include "game/scene/RoleInTowView.h"
@@ -32,6 +33,8 @@ class RoleModuleView {
   public:
     static constexpr float CoinTowardCamera =
         20.0f; ///< a visitor's coin label stands this far in front of it
+    static constexpr engine::Vec2 FocusAt{0.5f, 0.4f}; ///< where the unlock button is brought on screen
+    static constexpr float FocusZoom = 130.0f;         ///< and the camera's zoom there
 
     void SetDataAndViews(engine::GameObject* TOw, RoleModule* roleModule, engine::GameObject* ObsTowReward);
     void Update(float deltaTime);
