@@ -178,6 +178,30 @@ TEST_F(PierViewTest, ATripOutOnTheFishingGroundsRaisedFloorsLeavesBackwardAndBen
     EXPECT_LT(glm::length(view.PointAt(1.0f) - view.EndPos), 1e-3f);
 }
 
+TEST_F(PierViewTest, AFreeLevelForAVideoIsOfferedASecondAfterARowComesWithinAMinuteOfIncome) {
+    Build(1);
+    Raise(LVProfitType::TowBoad_Num, 1);
+    CloseNewLook();
+    CurrencyMgr::Instance().SetGold(0);
+    const double speedCost = Level(LVProfitType::TowBoad_Speed).GetCost();
+    const double incomeCost = Level(LVProfitType::TowBoad_Income).GetCost();
+    ASSERT_LT(speedCost, incomeCost);
+    // A minute of income pays the speed level but not the income level.
+    FactoryMgr::Instance().GetFacotryInfoFromID(1)->FloorsPerSecondIncome = (speedCost + incomeCost) / 2.0 / 60.0;
+    Send::SendMsg(SendType::DealClickObj, {std::any(pier.Pier->Find("Deck")), std::any(1)});
+    const auto& rows = PlusUpgradeWindow::Instance()->CurActive->items;
+    EXPECT_FALSE(rows[1]->VideoShown());
+    Step(0.9);
+    EXPECT_FALSE(rows[1]->VideoShown()) << "not before a second";
+    Step(0.3);
+    EXPECT_TRUE(rows[1]->VideoShown());
+    EXPECT_FALSE(rows[2]->VideoShown()) << "a minute of income does not reach it";
+    EXPECT_FALSE(rows[0]->VideoShown()) << "the next boat is far dearer";
+    // Coins enough to buy it: the offer goes.
+    CurrencyMgr::Instance().SetGold(speedCost);
+    EXPECT_FALSE(rows[1]->VideoShown());
+}
+
 TEST_F(PierViewTest, ATapOnThePierOpensItsLevelWindowAndClosingGivesTheCameraBack) {
     Build(1);
     Step(0.5);
