@@ -280,10 +280,27 @@ def reset_floor():
     return window("ResetFloorWindow", MODAL, [panel("BG", (640, 820), title="PRESTIGE", children=body)])
 
 
+def stage_camera(size):
+    """The camera of a model stage: it draws the "UI" layer (5) over the window; the window frames it on the
+    stage's rectangle every frame, so `size` only matters until then."""
+    return {"name": "StageCamera", "position": [0, 0, -1000],
+            "components": [{"type": "Camera", "projection": "orthographic", "orthographicSize": size / 2,
+                            "near": 1, "far": 2000, "depth": 10, "clear": "depth", "cullingMask": [5],
+                            "overlay": True}]}
+
+
 def tow_models(kind):
-    return node(kind, [rect((300, 200))], [node("TowBoat", [rect((300, 200))], [
-        node("TowBoatLV%d" % i, [rect((260, 160)), image(SEA_LIGHT if kind == "TowBoat_New" else SAND_DARK, "boat",
-                                                          raycast=False)], active=False) for i in range(1, 6)])])
+    """The five tow-boat looks as the piers sail them, on the "UI" layer: the new look larger, turned towards
+    the old one beside it."""
+    from make_harbour_models import tug_model
+    new = kind == "TowBoat_New"
+    models = []
+    for i in range(1, 6):
+        m = tug_model(i)
+        m.update({"name": "TowBoatLV%d" % i, "active": False, "layer": 5, "position": [0, -30, 0],
+                  "rotation": [20, 215 if new else 145, 0], "scale": [10.5, 10.5, 10.5] if new else [8.5, 8.5, 8.5]})
+        models.append(m)
+    return node(kind, [rect((300, 200))], [node("TowBoat", [rect((300, 200))], models)])
 
 
 def new_floor():
@@ -296,17 +313,13 @@ def new_floor():
         scale = round(10.0 * 26.0 / lengths[b], 2)
         poses.append({"Name": "Boat%d" % b, "LocalPos": [0, -30, 0], "LocalRotate": [20, 120 + lengths[b], 0],
                       "LocalScale": [scale, scale, scale]})
-    # The stage's own camera draws the "UI" layer over the window, framed on the stage by the window.
-    stage_camera = {"name": "StageCamera", "position": [0, 0, -1000],
-                    "components": [{"type": "Camera", "projection": "orthographic", "orthographicSize": 150,
-                                    "near": 1, "far": 2000, "depth": 10, "clear": "depth", "cullingMask": [5],
-                                    "overlay": True}]}
     model = node("Model", [rect((600, 420), (0, 20))], [
         node("TowBoatLV2", [rect((600, 300), (0, 20))], [
             dict(tow_models("TowBoat_old"), components=[rect((300, 200), (-150, 0))]),
             dict(tow_models("TowBoat_New"), components=[rect((300, 200), (150, 0))]),
+            stage_camera(300),
         ]),
-        node("BoatRoot", [rect((520, 320), (0, 20)), {"type": "PileOfStones", "TranDatas": poses}], [stage_camera],
+        node("BoatRoot", [rect((520, 320), (0, 20)), {"type": "PileOfStones", "TranDatas": poses}], [stage_camera(320)],
              active=False),
         text_node("BoatText", "", (500, 60), (0, -170), font=36, color=ORANGE, key=False, rich=True),
     ])

@@ -36,6 +36,7 @@ void NewFloorWindow::InitCtrl() {
     NewBoatRoot = Util::GetChild(root, "Root/Model/BoatRoot");
     pileOfStones = Util::GetChildControl<PileOfStones>(root, "Root/Model/BoatRoot");
     stageCamera = Util::GetChildControl<engine::Camera>(root, "Root/Model/BoatRoot/StageCamera");
+    towStageCamera = Util::GetChildControl<engine::Camera>(root, "Root/Model/TowBoatLV2/StageCamera");
     for (int i = 1; i <= 5; ++i) {
         ModelList.push_back(
             Util::GetChild(animalModelParent, "TowBoat_New/TowBoat/TowBoatLV" + std::to_string(i)));
@@ -104,16 +105,21 @@ void NewFloorWindow::ShowNewBoat(const RefIllustration& info, bool isFirstUnlock
 }
 
 void NewFloorWindow::OnUpdate(float, float) {
-    if (stageCamera == nullptr || NewBoatRoot == nullptr) return;
-    auto* stage = NewBoatRoot->GetComponent<engine::ui::RectTransform>();
+    FrameStage(stageCamera, NewBoatRoot);
+    FrameStage(towStageCamera, animalModelParent);
+}
+
+void NewFloorWindow::FrameStage(engine::Camera* camera, engine::GameObject* stageObject) {
+    if (camera == nullptr || stageObject == nullptr || !stageObject->ActiveInHierarchy()) return;
+    auto* stage = stageObject->GetComponent<engine::ui::RectTransform>();
     const glm::ivec2 screen = engine::Camera::ScreenSize();
     const std::optional<engine::RectF> box = stage ? stage->ScreenRect() : std::nullopt;
     if (!box || box->w <= 0.0f || box->h <= 0.0f || screen.x <= 0 || screen.y <= 0) return;
     // The camera looks at the stage from in front of it and sees exactly the stage's rectangle, so a model
     // placed in the stage's own units stands where the layout puts it, at the interface's scale.
-    stageCamera->viewport = {box->x / static_cast<float>(screen.x), box->y / static_cast<float>(screen.y),
-                             box->w / static_cast<float>(screen.x), box->h / static_cast<float>(screen.y)};
-    stageCamera->orthographicSize = 0.5f * stage->Size().y * NewBoatRoot->transform().LossyScale().y;
+    camera->viewport = {box->x / static_cast<float>(screen.x), box->y / static_cast<float>(screen.y),
+                        box->w / static_cast<float>(screen.x), box->h / static_cast<float>(screen.y)};
+    camera->orthographicSize = 0.5f * stage->Size().y * stageObject->transform().LossyScale().y;
 }
 
 void NewFloorWindow::OnClose() {

@@ -37,8 +37,10 @@ class NewFloorWindow : public BaseWindowWrapper<NewFloorWindow> {
     std::vector<engine::GameObject*> OldModelList;
     engine::GameObject* BoatModle = nullptr;
     int BoatModleIndex = 0; ///< the ship model BoatModle shows
-    /// Draws the "UI" layer over the interface, framed on the boat stage ("Root/Model/BoatRoot/StageCamera").
+    /// Draw the "UI" layer over the interface, each framed on its stage: the collection boat's
+    /// ("Root/Model/BoatRoot/StageCamera") and the tow boats' ("Root/Model/TowBoatLV2/StageCamera").
     engine::Camera* stageCamera = nullptr;
+    engine::Camera* towStageCamera = nullptr;
 
     void InitCtrl() override;
     void InitMsg() override;
@@ -61,6 +63,8 @@ class NewFloorWindow : public BaseWindowWrapper<NewFloorWindow> {
     static void SetLayerRecursively(engine::GameObject* obj, int layer);
 
   private:
+    /// Keeps a stage camera on its stage's place on screen.
+    static void FrameStage(engine::Camera* camera, engine::GameObject* stage);
     /// Gives the collection boat on the stage back to the pool, upright and at scale one.
     void RecycleBoat();
 };
