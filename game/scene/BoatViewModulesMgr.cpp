@@ -44,6 +44,7 @@ void BoatViewModulesMgr::RegisterFactoryMsgs(bool on) {
     apply(SendType::ShowBoatPriceUp, BroadcastCallBack(this, &BoatViewModulesMgr::OnShowBoatPriceUp));
     apply(SendType::FloorUnlock, BroadcastCallBack(this, &BoatViewModulesMgr::OnFloorUnlock));
     apply(SendType::GoldChange, BroadcastCallBack(this, &BoatViewModulesMgr::OnGoldChange));
+    apply(SendType::ResetWorldOver, BroadcastCallBack(this, &BoatViewModulesMgr::OnResetWorldOver));
 }
 
 void BoatViewModulesMgr::Create(int factoryID) {
@@ -111,6 +112,13 @@ void BoatViewModulesMgr::OnFloorUnlock() {
 }
 void BoatViewModulesMgr::OnGoldChange() {
     boatViewModule->AllRefreshAtMoneyChange();
+}
+
+void BoatViewModulesMgr::OnResetWorldOver() {
+    // A new run sold every boat and took the levels back: the pier on screen starts over with them.
+    boatViewModule->CurSteop = boatViewModule->NearSHowModleIndex();
+    boatViewModule->CheckNeedChangeBoatModle(true);
+    boatViewModule->AllRefresh();
 }
 
 } // namespace SampleView

@@ -43,6 +43,7 @@ class BoatViewModulesMgr : public Singleton<BoatViewModulesMgr> {
     void OnShowBoatPriceUp();
     void OnFloorUnlock();
     void OnGoldChange();
+    void OnResetWorldOver();
     void Create(int factoryID);
     void ClearCurrent();
 };

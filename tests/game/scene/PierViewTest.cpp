@@ -145,6 +145,15 @@ TEST_F(PierViewTest, TheBoatsLookFollowsSpeedAndIncomeAndANewLookIsPresentedOnce
     views.SwitchFactoryNow(1);
     EXPECT_FALSE(NewLookOpen());
     EXPECT_EQ(ShownModel(1), 3);
+    // A new run: no boat at the berths, the first look again, and the first boat bought anew is presented.
+    BoatModulesMgr::Instance().Reset();
+    lv.ResetAll();
+    Send::SendMsg(SendType::ResetWorldOver);
+    EXPECT_FALSE(On(Berth(1).Boat));
+    EXPECT_TRUE(On(Berth(1).Lock));
+    EXPECT_EQ(ShownModel(1), 0);
+    Raise(LVProfitType::TowBoad_Num, 1);
+    EXPECT_TRUE(NewLookOpen());
 }
 
 TEST_F(PierViewTest, EarnLabelsShowOnlyForTheBoatsOfTheFactoryOnScreen) {
@@ -187,7 +196,8 @@ TEST_F(PierViewTest, AFreeLevelForAVideoIsOfferedASecondAfterARowComesWithinAMin
     const double incomeCost = Level(LVProfitType::TowBoad_Income).GetCost();
     ASSERT_LT(speedCost, incomeCost);
     // A minute of income pays the speed level but not the income level.
-    FactoryMgr::Instance().GetFacotryInfoFromID(1)->FloorsPerSecondIncome = (speedCost + incomeCost) / 2.0 / 60.0;
+    FactoryMgr::Instance().GetFacotryInfoFromID(1)->FloorsPerSecondIncome =
+        (speedCost + incomeCost) / 2.0 / 60.0;
     Send::SendMsg(SendType::DealClickObj, {std::any(pier.Pier->Find("Deck")), std::any(1)});
     const auto& rows = PlusUpgradeWindow::Instance()->CurActive->items;
     EXPECT_FALSE(rows[1]->VideoShown());
