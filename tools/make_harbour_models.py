@@ -223,9 +223,12 @@ def canal_structure(floor, theme, land_y):
         while d < floor.length - 10.0:
             p, _ = floor.at(d)
             h = (y0 + BED) - land_y
-            pillars.append(cyl(5.0, h, theme.stone, segments=6, position=[p[0], land_y + h / 2, p[2]]))
+            # Where the ground rises to the channel's bed there is nothing to hold up.
+            if h > 0.5:
+                pillars.append(cyl(5.0, h, theme.stone, segments=6, position=[p[0], land_y + h / 2, p[2]]))
             d += 40.0
-        kids.append(node("Pillars", components=[renderer(group(pillars))]))
+        if pillars:
+            kids.append(node("Pillars", components=[renderer(group(pillars))]))
     return node("Canal", children=kids)
 
 

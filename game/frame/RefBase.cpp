@@ -1,5 +1,8 @@
 #include "game/frame/RefBase.h"
 
+#include <cmath>
+#include <limits>
+
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 
@@ -27,21 +30,30 @@ void RefBase::LogCellError(std::string_view key, std::string_view text) const {
                      std::string(key) + "列数据填写错误: " + std::string(text));
 }
 
-void RefBase::LogEnumError(std::string_view key, std::string_view enumName, std::string_view text) {
-    engine::LogError("字段名" + std::string(key) + ":填写错误 " + std::string(enumName) + "枚举不存在" +
-                     std::string(text) + "这个值, 将返回一个默认值");
+void RefBase::LogEnumError(std::string_view key, std::string_view enumName, std::string_view text) const {
+    // One line names the table, the row and the column, and what the cell should have held.
+    engine::LogError("表\"" + std::string(RefName()) + "\"：第" + std::to_string(line) + "行第" + std::string(key) +
+                     "列数据填写错误: " + std::string(text) + " (字段名" + std::string(key) + ":填写错误 " +
+                     std::string(enumName) + "枚举不存在" + std::string(text) + "这个值, 将返回一个默认值)");
 }
 
 int RefBase::GetInt(std::string_view key) const {
     const std::string& text = Cell(key);
     if (text.empty()) return 0;
-    return engine::ParseInt32(text).value_or(0);
+    if (const auto v = engine::ParseInt32(text)) return *v;
+    // Not a whole number, or beyond what one holds: named, and read as zero.
+    LogCellError(key, text);
+    return 0;
 }
 
 float RefBase::GetFloat(std::string_view key) const {
     const std::string& text = Cell(key);
     if (text.empty()) return 0.0f;
-    return static_cast<float>(engine::ParseDouble(text).value_or(0.0));
+    const auto v = engine::ParseFinite(text);
+    if (v && std::fabs(*v) <= std::numeric_limits<float>::max()) return static_cast<float>(*v);
+    // "fast" in a speed column would otherwise stop a line without a word.
+    LogCellError(key, text);
+    return 0.0f;
 }
 
 bool RefBase::GetBool(std::string_view key) const {

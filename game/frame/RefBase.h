@@ -10,7 +10,8 @@
 /// One row of a balance table turned into a typed record. While a record reads its row, `lineValue` points
 /// at the row and the cell readers take their columns from it: a missing column, a bool that is not
 /// True/False or an enumeration cell that names no member logs an error line naming the table, the row and
-/// the column, and reads as zero, false or the member with value 0.
+/// the column, and reads as zero, false or the member with value 0; so does a number cell that does not
+/// parse, overflows its type or is not finite.
 class RefBase {
   public:
     int line = 0; ///< the row counter of the row this record came from (3 for the first row)
@@ -49,5 +50,5 @@ class RefBase {
     /// The cell of column `key`; logs and gives the empty text when the column is missing.
     const std::string& Cell(std::string_view key, bool* missing = nullptr) const;
     void LogCellError(std::string_view key, std::string_view text) const;
-    static void LogEnumError(std::string_view key, std::string_view enumName, std::string_view text);
+    void LogEnumError(std::string_view key, std::string_view enumName, std::string_view text) const;
 };

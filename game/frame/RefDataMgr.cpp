@@ -29,7 +29,10 @@ namespace {
 using Loader = engine::Routine (*)();
 
 template <class V> engine::Routine LoadOne() {
-    return BaseRefDataMgr::Co_LoadGeneric<V>(V::cacheMap);
+    co_await BaseRefDataMgr::Co_LoadGeneric<V>(V::cacheMap);
+    // Every table here is one the game reads from its first frame: an empty one is a broken install.
+    if (V::cacheMap.size() == 0)
+        engine::LogError("Table " + std::string(V::ClassName) + " has no rows: the game needs it");
 }
 
 // The load order: floors first, the language table last.

@@ -136,6 +136,7 @@ TEST(D2TableMgrTest, MalformedCellsLogTheirLineAndReadAsZero) {
     };
     const Case cases[] = {
         {"1\t0\t0\tyes\tn\t0", "表\"RefProbe\"：第3行第Flag列数据填写错误: yes"},
+        {"1\t0\t0\tTRUE\tn\tBoost_x3", "表\"RefProbe\"：第3行第Boost列数据填写错误: Boost_x3"},
         {"1\t0\t0\tTRUE\tn\tBoost_x3",
          "字段名Boost:填写错误 BoostType枚举不存在Boost_x3这个值, 将返回一个默认值"},
         {"1\t0\t0\tfalse\tn\t9", "字段名Boost:填写错误 BoostType枚举不存在9这个值, 将返回一个默认值"},
@@ -155,7 +156,15 @@ TEST(D2TableMgrTest, MalformedCellsLogTheirLineAndReadAsZero) {
         engine::MemoryLogSink log;
         auto map = Build(std::string(kHeader) + "1\t" + cell + "\n");
         EXPECT_EQ(map.Find(1)->Count, 0) << cell;
-        EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << cell;
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u) << cell;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, std::string("表\"RefProbe\"：第3行第Count列数据填写错误: ") + cell));
+    }
+    for (const char* cell : {"fast", "NaN", "inf", "1e39"}) {
+        engine::MemoryLogSink log;
+        auto map = Build(std::string(kHeader) + "1\t0\t" + cell + "\n");
+        EXPECT_EQ(map.Find(1)->Rate, 0.0f) << cell;
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u) << cell;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, std::string("表\"RefProbe\"：第3行第Rate列数据填写错误: ") + cell));
     }
 }
 
@@ -261,6 +270,8 @@ TEST(D2TableMgrTest, StartUpLoaderReadsEveryTableInOrderAndGoesOnPastMissingOnes
     EXPECT_NE(RefLanguage::GetRef("Collect"), nullptr);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Failed Load_RefData from refdata/ceoskill"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "LoadTable:<ceoskill> end !!! cnt:0"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Table RefCEOSkill has no rows: the game needs it"));
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Table RefFloor has no rows"));
 
     // The end lines come in the load order, framed by the start and end lines.
     std::vector<std::string> order;

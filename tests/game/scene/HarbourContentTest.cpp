@@ -7,6 +7,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Template.h"
 #include "game/harbour/LockLayout.h"
 #include "game/scene/CameraDragCTR.h"
@@ -37,8 +38,11 @@ protected:
 
 TEST_F(HarbourContentTest, EveryFactoryModelHasTheStagesLinesGatesAndChambersOfItsFloors) {
     for (int world = 1; world <= 3; ++world) {
+        engine::MemoryLogSink log;
         auto t = Load("Factory/World_" + std::to_string(world));
         if (!t) continue;
+        // Every part's shape is one the mesh builder takes (no pillar of negative height).
+        EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "Mesh of")) << "World_" << world;
         const engine::GameObject& root = t->Root();
         const std::string w = "World_" + std::to_string(world) + " ";
         for (const char* stages : {"Environment/Grounds_Stage", "Environment/Tree_Stage", "Environment/Ladder/Ladder_Level"})

@@ -27,6 +27,7 @@
 #include "game/services/NoAdsMgr.h"
 #include "game/services/SDKBundle.h"
 #include "game/services/SDKBundleSettings.h"
+#include "engine/core/Log.h"
 #include "game/ui/UIComponents.h"
 #include "game/ui/WindowMgr.h"
 #include "tests/game/economy/EconomyWorld.h"
@@ -91,6 +92,17 @@ TEST_F(SpinTest, RollsFallOnTheFirstRowWhoseRunningWeightReachesThem) {
 
     UsePrizes({});
     EXPECT_EQ(spin.GetSpinIndex(), 0) << "an empty wheel draws nothing";
+}
+
+TEST_F(SpinTest, AHugeWeightIsCappedSoTheTotalNeverOverflows) {
+    engine::MemoryLogSink log;
+    UsePrizes({{RewardType::Coin, 60, 2147483647}, {RewardType::Diamond, 5, 2147483647}, {RewardType::Coin, 9, 1}});
+    EXPECT_EQ(spin.totalProbability, 2'000'001);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "RefSpin 1 weight 2147483647 is above 1000000"));
+    EXPECT_EQ(spin.IndexForRoll(1'000'000), 1);
+    EXPECT_EQ(spin.IndexForRoll(1'000'001), 2);
+    EXPECT_EQ(spin.IndexForRoll(2'000'001), 3) << "the last row is still reachable";
+    for (int i = 0; i < 50; ++i) EXPECT_NE(spin.GetSpinIndex(), 0);
 }
 
 TEST_F(SpinTest, TheShippedWheelHasEightPrizesEachWithAWeight) {
