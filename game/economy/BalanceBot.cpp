@@ -290,7 +290,11 @@ void BalanceBot::Decide(double now) {
                          : best->floor->TryUpgrade();
         }
         if (!bought) break;
-        m_spent += best->cost;
+        // The purchase that finished the run was paid in the old world, whose books the reset has closed.
+        if (m_worldEnded)
+            m_earnedBefore += best->cost;
+        else
+            m_spent += best->cost;
     }
 
     // The run just ended: the next look is at the game-clear window.
@@ -365,7 +369,7 @@ bool BalanceBot::WriteCsv(const std::string& path) const {
         out << '\n';
     }
     for (const Event& e : m_events)
-        out << e.time << ',' << e.kind << ",,,,,," << e.factory << ',' << e.floor << ',' << e.world << noProbes
-            << '\n';
+        out << e.time << ',' << e.kind << ",,,,,," << e.factory << ',' << e.floor << ',' << e.world
+            << noProbes << '\n';
     return static_cast<bool>(out);
 }

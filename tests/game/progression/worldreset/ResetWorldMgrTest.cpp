@@ -178,6 +178,11 @@ TEST_F(ResetWorldTest, TheBalanceBotPlaysThroughTheResetIntoTheNextWorld) {
     EXPECT_TRUE(complete && begun) << "the end of world 1 and the start of world 2 are on the timeline";
     EXPECT_TRUE(built) << "the first canal of the new world is built";
     EXPECT_GT(Floor(1, 1).Level(), 0);
+    ASSERT_GE(bot.Samples().size(), 2u);
+    const BalanceBot::Sample& last = bot.Samples().back();
+    EXPECT_EQ(last.world, 2);
+    EXPECT_GT(last.earnedPerSecond, 0.0) << "the new world's earnings are measured on their own";
+    EXPECT_LT(last.earnedPerSecond, 1e6) << "and not against the old world's fortune";
 }
 
 // The game is killed at a point of the reset, with or without the crash catcher committing the store first.
