@@ -202,8 +202,16 @@ void Animator::Write(GameObject& o, AnimProperty property, const Vec4& v) const 
 void Animator::ApplyPose(const State& state, float time, float blend) {
     if (!state.clip) return;
     const auto& tracks = state.clip->tracks;
+    if (m_targetsState != &state || m_targetsVersion != GameObject::HierarchyVersion() ||
+        m_targets.size() != tracks.size()) {
+        m_targets.resize(tracks.size());
+        for (size_t i = 0; i < tracks.size(); ++i)
+            m_targets[i] = Target(tracks[i].path);
+        m_targetsState = &state;
+        m_targetsVersion = GameObject::HierarchyVersion();
+    }
     for (size_t i = 0; i < tracks.size(); ++i) {
-        GameObject* o = Target(tracks[i].path);
+        GameObject* o = m_targets[i];
         if (o == nullptr) continue;
         Vec4 v = tracks[i].Sample(time);
         if (blend < 1.0f && i < m_fadeFrom.size() && tracks[i].property != AnimProperty::Active)

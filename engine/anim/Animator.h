@@ -1,6 +1,7 @@
 // The animator: named animation states played from keyframe clips, switched by triggers, bools and time.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -119,6 +120,11 @@ class Animator : public Component {
     bool m_fresh = true; ///< the state has not been stepped yet: events at its start still fire
     float m_fade = 0.0f, m_fadeTime = 0.0f;
     std::vector<Vec4> m_fadeFrom; ///< per track of the current state, the pose when the fade began
+    /// The objects the tracks of `m_targetsState` move, found by path once and kept while the hierarchy
+    /// stays as it was (paths are looked up again after any object came, went or moved).
+    std::vector<GameObject*> m_targets;
+    const State* m_targetsState = nullptr;
+    uint64_t m_targetsVersion = 0;
     std::vector<std::string> m_triggers;
     std::map<std::string, bool, std::less<>> m_bools;
     std::vector<std::pair<int, EventListener>> m_listeners;

@@ -42,7 +42,10 @@ class GameObject {
     static GameObject* Instantiate(const Template& original, GameObject* parent = nullptr);
 
     const std::string& Name() const { return m_name; }
-    void SetName(std::string name) { m_name = std::move(name); }
+    void SetName(std::string name) {
+        m_name = std::move(name);
+        ++s_hierarchyVersion; // paths through this object now lead elsewhere
+    }
 
     /// The object's own flag.
     bool ActiveSelf() const { return m_activeSelf; }
