@@ -289,6 +289,28 @@ void HeadlessDriver::RegisterInputCommands() {
                          const auto frame = engine::GetFrameTime().frameCount();
                          return nlohmann::json{{"ui", ui}, {"frames", frame - before}, {"frame", frame}};
                      });
+    console.Register("pinch", "pinch X Y FROM TO [SECONDS]: two fingers either side of the point spread from FROM to TO "
+                              "pixels apart (default 0.5 s) and lift",
+                     [this](const engine::ConsoleArgs& args) {
+                         constexpr const char* usage = "usage: pinch X Y FROM TO [SECONDS]";
+                         if (args.size() != 4 && args.size() != 5) throw std::invalid_argument(usage);
+                         const engine::ScreenPoint center = ParsePoint(args, 0, usage);
+                         const engine::ScreenPoint spread = ParsePoint(args, 2, usage);
+                         if (spread.x < 0.0f || spread.y < 0.0f) throw std::invalid_argument("pinch wants spreads of 0 or more");
+                         double seconds = 0.5;
+                         if (args.size() == 5) {
+                             auto v = engine::ParseDouble(args[4]);
+                             if (!v || !std::isfinite(*v) || *v <= 0.0 || *v > 60.0)
+                                 throw std::invalid_argument("pinch wants 0 to 60 seconds");
+                             seconds = *v;
+                         }
+                         const auto before = engine::GetFrameTime().frameCount();
+                         engine::ScriptedInput::Get().Pinch(center, spread.x, spread.y,
+                                                            static_cast<int>(std::lround(seconds * m_config.fps)));
+                         FramesUntilInputDelivered();
+                         const auto frame = engine::GetFrameTime().frameCount();
+                         return nlohmann::json{{"frames", frame - before}, {"frame", frame}};
+                     });
     console.Register("key", "key NAME: a key goes down and up (back: the phone's back button; Escape, F1, ...)",
                      [this](const engine::ConsoleArgs& args) {
                          if (args.size() != 1) throw std::invalid_argument("usage: key NAME");

@@ -738,9 +738,13 @@ def boat(index, hull, deck, kind, golden=False):
             parts.append(box([beam * 1.1, h * 0.45, 0.4], "#fffdf5", position=[0, top + h * 0.62, z + 0.6]))
     if golden:
         parts.append(cyl(1.2, 1.2, "#fff2a8", position=[0, top + 12, 0]))
+    # The wake of a boat that is hurried along (the tutorial's hold-to-speed step): off until it is asked for.
+    wake = {"type": "TrailRenderer", "time": 0.6, "minVertexDistance": 1.0, "startWidth": round(beam * 0.8, 2),
+            "endWidth": 0.5, "startColor": [0.91, 0.97, 1.0, 0.9], "endColor": [0.62, 0.85, 0.94, 0.0], "maxPoints": 48}
     return node("Boat%s" % index, components=[renderer(group(parts))], children=[
         node("LinkPos", position=[0, top + 1.0, length / 2 - 1.0]),
-        node("StarPowerupIcon", position=[0, top + 14.0, 0])])
+        node("StarPowerupIcon", position=[0, top + 14.0, 0]),
+        node("Trails", active=False, children=[node("Trail (2)", position=[0, 0.5, -length / 2], components=[wake])])])
 
 
 def write_boats():

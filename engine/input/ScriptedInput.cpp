@@ -28,12 +28,12 @@ std::vector<SDL_Event>& ScriptedInput::FrameAt(size_t index) {
     return m_frames[index];
 }
 
-SDL_Event ScriptedInput::Finger(uint32_t type, ScreenPoint point, ScreenPoint step) const {
+SDL_Event ScriptedInput::Finger(uint32_t type, ScreenPoint point, ScreenPoint step, SDL_FingerID finger) const {
     const glm::vec2 screen = glm::vec2(Input::Get().ScreenSize());
     SDL_Event e{};
     e.type = type;
     e.tfinger.touchId = kScriptTouchId;
-    e.tfinger.fingerId = kScriptFingerId;
+    e.tfinger.fingerId = finger;
     e.tfinger.x = point.x / screen.x;
     e.tfinger.y = point.y / screen.y;
     e.tfinger.dx = step.x / screen.x;
@@ -60,6 +60,25 @@ void ScriptedInput::Drag(ScreenPoint from, ScreenPoint to, int frames) {
         last = p;
     }
     FrameAt(first + frames + 1).push_back(Finger(SDL_FINGERUP, to, {0.0f, 0.0f}));
+}
+
+void ScriptedInput::Pinch(ScreenPoint center, float fromSpread, float toSpread, int frames) {
+    frames = std::max(1, frames);
+    const size_t first = m_frames.size();
+    auto at = [&](float spread, float side) { return center + ScreenPoint(side * spread / 2.0f, 0.0f); };
+    for (int f = 0; f < 2; ++f) {
+        const float side = f == 0 ? -1.0f : 1.0f;
+        const SDL_FingerID id = kScriptFingerId + f;
+        FrameAt(first).push_back(Finger(SDL_FINGERDOWN, at(fromSpread, side), {0.0f, 0.0f}, id));
+        ScreenPoint last = at(fromSpread, side);
+        for (int i = 1; i <= frames; ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(frames);
+            const ScreenPoint p = at(fromSpread + (toSpread - fromSpread) * t, side);
+            FrameAt(first + i).push_back(Finger(SDL_FINGERMOTION, p, p - last, id));
+            last = p;
+        }
+        FrameAt(first + frames + 1).push_back(Finger(SDL_FINGERUP, last, {0.0f, 0.0f}, id));
+    }
 }
 
 bool ScriptedInput::Key(std::string_view name) {

@@ -25,6 +25,9 @@ class ScriptedInput {
     /// A finger goes down at `from`, moves in a straight line to `to` over `frames` frames (at least one) and
     /// lifts there in the frame after.
     void Drag(ScreenPoint from, ScreenPoint to, int frames);
+    /// Two fingers go down either side of `center` (`fromSpread` pixels apart, side by side), move apart or
+    /// together to `toSpread` over `frames` frames (at least one) and lift in the frame after: a pinch.
+    void Pinch(ScreenPoint center, float fromSpread, float toSpread, int frames);
     /// A key goes down and up in the next frame. Names: "back" (the phone's back key), or a key name as SDL
     /// spells it ("Escape", "F1", "A"). False, and nothing queued, for a name no key has.
     bool Key(std::string_view name);
@@ -37,7 +40,7 @@ class ScriptedInput {
 
   private:
     std::vector<SDL_Event>& FrameAt(size_t index);
-    SDL_Event Finger(uint32_t type, ScreenPoint point, ScreenPoint step) const;
+    SDL_Event Finger(uint32_t type, ScreenPoint point, ScreenPoint step, SDL_FingerID finger = 1) const;
 
     std::deque<std::vector<SDL_Event>> m_frames;
 };

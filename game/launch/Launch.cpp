@@ -60,6 +60,7 @@
 #include "game/ui/GameWindows.h"
 #include "game/ui/MsgTipWindow.h"
 #include "game/ui/WindowMgr.h"
+#include "game/ui/guide/GuideChainMgr.h"
 
 void Launch::Awake() {
     engine::LogInfo(" Launch Awake Begin......");
@@ -102,7 +103,7 @@ void Launch::Update() {
         TipMgr::Instance().Update();
         PlayerInputMgr::Instance().Update();
         IncomeMgr::Instance().Update(engine::GetFrameTime().deltaTime());
-        // GuideChainMgr::Instance().Update();
+        GuideChainMgr::Instance().Update();
         if (!m_viewsIdle) UpdateView();
     }
     CoDelegator::Step();
@@ -187,7 +188,7 @@ void Launch::InitLogic() {
     IncomeMgr::Instance().Init();
     InitView();
     GameStateMgr::Instance().StartGame();
-    // GuideChainMgr::Instance().init();
+    GuideChainMgr::Instance().init();
 }
 
 void Launch::DataInit() {

@@ -4,6 +4,7 @@
 #include "game/frame/Send.h"
 #include "game/services/AdManager.h"
 #include "game/services/NoAdsMgr.h"
+#include "game/ui/guide/GuideChainMgr.h"
 
 namespace {
 std::function<void(const std::string&)>& TipHandler() {
@@ -40,6 +41,10 @@ void MyAdManager::ShowRewardAD(AdType adType, Action doneCallBack, Action failed
 }
 
 void MyAdManager::ShowInterstitialAD(Action doneCallBack) {
+    if (GuideChainMgr::Instance().IsGuiding()) {
+        engine::LogInfo("Skip Inter, the tutorial is guiding");
+        return;
+    }
     interADDoneCallback = std::move(doneCallBack);
     AdManager::Instance().ShowInterstitialAD();
 }

@@ -1,5 +1,6 @@
 #include "game/ui/FloorUI.h"
 
+#include "game/ui/guide/GuideChainMgr.h"
 #include <algorithm>
 #include <any>
 #include <cmath>
@@ -32,6 +33,7 @@
 #include "game/ui/OverlayCanvas.h"
 #include "game/ui/ResetFloorWindow.h"
 #include "game/ui/WindowMgr.h"
+#include "game/ui/guide/GuideChainMgr.h"
 
 using engine::GameObject;
 
@@ -233,7 +235,20 @@ void FloorUI::SetShow(bool ShowMainUI) {
         UIANimTime, EaseType::OutSine, [this](float v) { ApplyScales(v); }, std::move(shown), backward);
 }
 
+float FloorUI::PanelOpenRate() const {
+    if (ItemGO == nullptr) return 0.0f;
+    return ItemGO->transform().LocalScale().x / (BaseSacle * kUnitPerScale);
+}
+
+engine::Vec3 FloorUI::PanelWorldPoint() const {
+    if (m_mainHolder == nullptr) return engine::Vec3(0.0f);
+    auto* canvas = m_mainHolder->GetComponent<engine::ui::Canvas>();
+    return canvas != nullptr ? canvas->WorldPoint() : m_mainHolder->transform().Position();
+}
+
 void FloorUI::KeepPanelInView() {
+    // While the tutorial holds the camera on its own goal, the panel does not pull it elsewhere.
+    if (GuideChainMgr::Instance().SteersCamera()) return;
     if (!CurState || FloorInfo == nullptr || ItemGO == nullptr || m_mainHolder == nullptr) return;
     const engine::Camera* cam = engine::Camera::Main();
     auto* rect = ItemGO->GetComponent<engine::ui::RectTransform>();

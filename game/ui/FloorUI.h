@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Routine.h"
+#include "engine/scene/Math.h"
 
 namespace engine {
 class Animator;
@@ -85,6 +86,11 @@ class FloorUI {
     void ClearData();
     void OnUpgradeClick();
     void OnResetClick();
+
+    /// How far the panel has grown in: 0 shows the badge, 1 the whole panel.
+    float PanelOpenRate() const;
+    /// The world point the panel hangs at (its canvas's point), or the origin before it is placed.
+    engine::Vec3 PanelWorldPoint() const;
 
     /// Every overlay with a floor, in the order they got it (taps on one badge reach them all).
     static const std::vector<FloorUI*>& Live();

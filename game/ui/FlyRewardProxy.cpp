@@ -19,6 +19,7 @@
 #include "game/scene/Util.h"
 #include "game/ui/FlyRewardWindow.h"
 #include "game/ui/WindowMgr.h"
+#include "game/ui/guide/GuideChainMgr.h"
 
 namespace {
 
@@ -130,7 +131,7 @@ void FlyRewardProxy::Update() {
     if (BoostMgr::Instance().IsShowFly && !ItemGO->ActiveSelf()) {
         if (IsFlying())
             ItemGO->SetActive(true);
-        else if (!WindowMgr::Instance().ScreenHeld())
+        else if (!WindowMgr::Instance().ScreenHeld() && !GuideChainMgr::Instance().IsGuiding())
             Show();
     }
     if (ItemGO->ActiveSelf() && !isRecycle && Now() - startTime >= REWARD_DISAPPEAR_TIME) {
@@ -142,8 +143,9 @@ void FlyRewardProxy::Update() {
 
 void FlyRewardProxy::OnShowFlyReward(const SendArgs&) {
     isRecycle = false;
-    // Over a dialog the flight waits; the per-frame step starts it once the screen is free.
-    if (WindowMgr::Instance().ScreenHeld()) return;
+    // Over a dialog or the tutorial's hand the flight waits; the per-frame step starts it once the screen
+    // is free.
+    if (WindowMgr::Instance().ScreenHeld() || GuideChainMgr::Instance().IsGuiding()) return;
     Show();
 }
 

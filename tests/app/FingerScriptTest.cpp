@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/HeadlessDriver.h"
+#include "tests/app/ScriptRun.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -25,13 +26,10 @@ std::vector<json> Play(const std::string& script, const char* name) {
     fs::create_directories(data);
     // CTest runs each case in a process of its own, so one launch may run here.
     HeadlessDriver driver({data, 30, 1'766'484'000});
-    std::istringstream in(script);
-    std::ostringstream out;
-    EXPECT_EQ(driver.Run(in, out), 0);
-    std::vector<json> answers;
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);)
-        answers.push_back(json::parse(line));
+    int exitCode = -1;
+    std::vector<json> answers = RunScript(driver, AfterTutorial(script), exitCode);
+    EXPECT_EQ(exitCode, 0);
+    DropTutorialAnswers(answers);
     return answers;
 }
 
@@ -122,7 +120,12 @@ TEST(FingerScriptTest, ADragMovesTheCameraAsTheGroundFollowsTheFinger) {
 // A driver fed line by line, so that a finger can be put where a control is found to be.
 class FingerGame {
   public:
-    explicit FingerGame(const char* name) : m_driver(Config(name)) { m_driver.Start(); }
+    explicit FingerGame(const char* name) : m_driver(Config(name)) {
+        m_driver.Start();
+        // A player past the tutorial: its chains end in the start-up frame, before play begins.
+        m_driver.Execute("step 1");
+        m_driver.Execute("do guide.skip");
+    }
     json operator()(const std::string& line) { return m_driver.Execute(line); }
     /// A finger on the centre of the control at `path`; the answer of `finger`.
     json FingerOn(const std::string& path) {

@@ -42,6 +42,8 @@ class ManagersScriptTest : public ::testing::Test {
 TEST_F(ManagersScriptTest, HiresLevelsAndClaimsSurviveAQuitCountsSinceTheLastSaveDoNot) {
     const std::string ceoRow = "CEOWindow/Root/BG/CEOBG/CEOS/CEO_0/BG/btnCollect";
     const std::vector<std::string> first = {
+        "step 1",
+        "do guide.skip", // a player past the tutorial
         "advance 1",
         "tap WorldUI/Factory/FactoryUI(Clone)/Lock/btnUpgrade",
         "tap MainWindow/Root/Top/LeftPanel/CEO/CEO/BtnCEO",
@@ -60,8 +62,9 @@ TEST_F(ManagersScriptTest, HiresLevelsAndClaimsSurviveAQuitCountsSinceTheLastSav
         "tap AchievementWindow/Root/BG/achievementBg/Scroll/achievements/achievement_1/BG/btnGet", // 15
         "state achievements",                                                                      // 16
     };
-    const std::vector<json> a = Launch(kStart, first, false);
-    ASSERT_EQ(a.size(), first.size());
+    std::vector<json> a = Launch(kStart, first, false);
+    a.erase(a.begin(), a.begin() + 2);
+    ASSERT_EQ(a.size(), first.size() - 2);
     for (int i : {4, 5, 8, 9, 15})
         EXPECT_TRUE(a[i]["ok"].get<bool>()) << i << ": " << a[i].dump();
     const json& afterFree = a[6]["state"]["ceo"];

@@ -19,7 +19,8 @@ std::vector<json> Play(const std::string& script) {
     const std::filesystem::path data = FreshDataFolder("offers");
     HeadlessDriver driver({data, 30, 1'766'484'000});
     int exitCode = -1;
-    std::vector<json> answers = RunScript(driver, script, exitCode);
+    std::vector<json> answers = RunScript(driver, AfterTutorial(script), exitCode);
+    DropTutorialAnswers(answers);
     EXPECT_EQ(exitCode, 0);
     std::filesystem::remove_all(data.parent_path());
     return answers;

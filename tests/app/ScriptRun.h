@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +24,14 @@ inline std::filesystem::path FreshDataFolder(const std::string& tag) {
         std::filesystem::temp_directory_path() / ("harbour_" + tag + "_" + std::to_string(rd())) / "data";
     std::filesystem::create_directories(data);
     return data;
+}
+
+/// The players of these scripts have played the tutorial through: the start-up frame runs, "do guide.skip"
+/// ends every chain before play begins, and both answers are taken out again so that the script's answers
+/// keep their places. Tests of the tutorial itself play without it.
+inline std::string AfterTutorial(const std::string& script) { return "step 1\ndo guide.skip\n" + script; }
+inline void DropTutorialAnswers(std::vector<nlohmann::json>& answers) {
+    answers.erase(answers.begin(), answers.begin() + std::min<std::ptrdiff_t>(2, std::ssize(answers)));
 }
 
 /// Feeds `script` to the driver; the exit code goes to `exitCode`, every answer line comes back parsed.

@@ -3,6 +3,7 @@
 #include "engine/core/FrameTime.h"
 #include "game/progression/tips/TipConsole.h"
 #include "game/ui/WindowMgr.h"
+#include "game/ui/guide/GuideChainMgr.h"
 
 void TipMgr::Init() {
     tipGift.Clear();
@@ -24,8 +25,8 @@ void TipMgr::Update() {
 }
 
 void TipMgr::Update(float dt) {
-    // Offers that fall due while a dialog holds the screen wait for it to go.
-    const bool free = !WindowMgr::Instance().ScreenHeld();
+    // Offers that fall due while a dialog holds the screen, or while the tutorial's hand guides, wait.
+    const bool free = !WindowMgr::Instance().ScreenHeld() && !GuideChainMgr::Instance().IsGuiding();
     tipGift.screenFree = free;
     tipGuide.screenFree = free;
     tipGift.m_Update(dt);

@@ -26,6 +26,11 @@
 #include "game/ui/FloorUI.h"
 #include "game/ui/MainWindow.h"
 #include "game/ui/WindowMgr.h"
+#include "game/ui/guide/GuideClickCollect.h"
+#include "game/ui/guide/GuideClickFreeUnlock.h"
+#include "game/ui/guide/GuideUnlockBoat.h"
+#include "game/ui/guide/GuideUnlockFloorBoat.h"
+#include "game/ui/guide/GuideUpFloor.h"
 
 class HudGameRig : public ::testing::Test {
   protected:
@@ -35,6 +40,11 @@ class HudGameRig : public ::testing::Test {
         clock = std::make_shared<engine::FakeClock>(1'700'000'000'000, 0);
         engine::SetClock(clock);
         engine::SetPrefStore(store);
+        // The HUD's players have played the tutorial through; its own tests start without its flags.
+        if (PlayedTheTutorial())
+            for (const char* chain : {GuideClickFreeUnlock::ClassName, GuideClickCollect::ClassName, GuideUpFloor::ClassName,
+                                      GuideUnlockBoat::ClassName, GuideUnlockFloorBoat::ClassName})
+                store->SetInt(chain, 1);
         engine::Input::Get().SetScreen(375, 667, 750, 1334);
         engine::GetFrameTime().Reset();
         engine::GameObject::Create("Launch")->AddComponent<Launch>();
@@ -42,6 +52,8 @@ class HudGameRig : public ::testing::Test {
         Run(1.0);
         ASSERT_EQ(GameStateMgr::Instance().curState, GameState::Main);
     }
+
+    virtual bool PlayedTheTutorial() const { return true; }
 
     void Frame() {
         clock->AdvanceSeconds(kDt);
