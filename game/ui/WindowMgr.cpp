@@ -8,7 +8,6 @@
 #include "engine/scene/GameObject.h"
 #include "game/frame/GameStateMgr.h"
 #include "game/frame/LocalAssetMgr.h"
-#include "game/frame/Send.h"
 #include "game/ui/BaseWindow.h"
 #include "game/ui/UIComponents.h"
 #include "game/ui/UIRootTwoD.h"
@@ -78,8 +77,6 @@ void WindowMgr::CloseWindow(std::string_view winName) {
     if (!w->hasOpen) return;
     if (auto it = std::find(openList.begin(), openList.end(), winName); it != openList.end()) openList.erase(it);
     w->DoClose(true);
-    // The tutorial waits on some windows closing; the class name says which one it was.
-    Send::SendMsg(SendType::CloseWindow, {std::any(std::string(winName))});
 }
 
 void WindowMgr::CloseGroupWindow(int group) {

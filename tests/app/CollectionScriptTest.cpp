@@ -25,8 +25,8 @@ TEST(CollectionScriptTest, AShipCollectedFromTheHudIsPresentedAndSailsNext) {
     HeadlessDriver driver({data, 30, 1'766'484'000});
     int code = -1;
     std::string raw;
-    const std::vector<json> a =
-        RunScript(driver,
+    std::vector<json> a =
+        RunScript(driver, AfterTutorial(
                   "advance 1\n"                                                     // 0
                   "gold 1000000000\n"                                               // 1
                   "diamond 100\n"                                                   // 2
@@ -52,9 +52,10 @@ TEST(CollectionScriptTest, AShipCollectedFromTheHudIsPresentedAndSailsNext) {
                   "ad complete\n"                                                   // 22
                   "do collection.unlock 5 ad\n"                                     // 23
                   "advance 7\n"                                                     // 24
-                  "state collection\n",                                             // 25
+                  "state collection\n"),                                            // 25
                   code, &raw);
     ASSERT_EQ(code, 0);
+    DropTutorialAnswers(a);
     ASSERT_EQ(a.size(), 26u) << raw;
 
     const json& before = a[8]["state"]["collection"];

@@ -244,16 +244,6 @@ TEST_F(GuideChainTest, ThePierStepEndsOnItsWindowClosingOrABuyButNotOnAnotherWin
     towBoats->Upgrade(false);
     EXPECT_TRUE(bought.IsOver());
     bought.Over();
-    // Closing a real window announces it by its class name.
-    bool heard = false;
-    Send::RegisterMsg(SendType::CloseWindow, BroadcastCallBack(this, 1, [&](const SendArgs& args) {
-                          heard = MsgArg<std::string>(args, 0) == "SettingWindow";
-                      }));
-    WindowMgr::Instance().OpenWindow("SettingWindow");
-    Run(0.5);
-    WindowMgr::Instance().CloseWindow("SettingWindow");
-    EXPECT_TRUE(heard);
-    Send::UnregisterMsg(SendType::CloseWindow, BroadcastCallBack(this, 1, nullptr));
 }
 
 } // namespace
