@@ -1,9 +1,7 @@
 #include "game/ui/guide/GuideUnlockBoat.h"
 
-#include <functional>
 #include <string>
 
-#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -11,10 +9,12 @@
 #include "game/economy/FactoryMgr.h"
 #include "game/harbour/BoatModule.h"
 #include "game/harbour/BoatModulesMgr.h"
-#include "game/scene/FactoryView.h"
-#include "game/scene/FactoryViewMgr.h"
+#include "game/progression/levelgroups/PlusUpgradeItem.h"
+#include "game/progression/levelgroups/PlusUpgradeWindow.h"
+#include "game/progression/levelgroups/PlusUpgreadePanal.h"
+#include "game/scene/BoatViewModule.h"
+#include "game/scene/BoatViewModulesMgr.h"
 #include "game/scene/coordinateTool.h"
-#include "game/ui/BaseWindow.h"
 #include "game/ui/WindowMgr.h"
 #include "game/ui/guide/GuideChainMgr.h"
 #include "game/ui/guide/GuideScene.h"
@@ -40,19 +40,12 @@ void GuideUnlockBoatNode::Start() {
 }
 
 void GuideUnlockBoatNode::Update() {
-    // The pier stands in the factory model on show; after a factory switch it is looked up again.
-    SampleView::FactoryView* factory = SampleView::FactoryViewMgr::Instance().CurrentFactoryView();
-    Goal = factory != nullptr && factory->ItemGO != nullptr ? factory->ItemGO->Find("Environment/Pier") : nullptr;
+    // The pier view moves to the factory on show; its focus point is looked up every frame.
+    const SampleView::BoatViewModule* pier = SampleView::BoatViewModulesMgr::Instance().CurView();
+    Goal = pier != nullptr ? pier->PierFocusCenter : nullptr;
     if (Seecamera == nullptr) Seecamera = GuideScene::GameCamera();
-    bool show = FactoryMgr::Instance().CurFactoryID() == 1 && boatModules != nullptr && boatModules->HasAnyCanlvUp() &&
-                GuideChainMgr::isGuideOver<GuideUpFloor>() && Goal != nullptr;
-    if (show && !m_windowChecked) {
-        // A pier that opens no window cannot be taught; the hand would hold the camera for nothing.
-        m_windowChecked = true;
-        m_windowExists = WindowMgr::Instance().GetWindow(GuideUnlockBoat::kLevelWindow) != nullptr;
-        if (!m_windowExists) engine::LogInfo("GuideUnlockBoatNode: no level window, the pier hand waits");
-    }
-    show = show && m_windowExists;
+    const bool show = FactoryMgr::Instance().CurFactoryID() == 1 && boatModules != nullptr &&
+                      boatModules->HasAnyCanlvUp() && GuideChainMgr::isGuideOver<GuideUpFloor>() && Goal != nullptr;
     if (GuideHand != nullptr && Goal != nullptr && Belong != nullptr && Seecamera != nullptr) {
         const glm::vec2 at = coordinateTool::World2GUI(Goal->transform().Position(), Belong, Seecamera, Atcamera);
         GuideScene::PlaceOnCanvas(GuideHand, at);
@@ -71,16 +64,12 @@ void GuideUnlockBoatNode::Over() { GiveBack(GuideHand); }
 
 void GuideUnlockBoatNode2::Start() {
     engine::GameObject* last = nullptr;
-    if (BaseWindow* window = WindowMgr::Instance().GetWindow(GuideUnlockBoat::kLevelWindow)) {
-        // Every row of the open panel that can be bought; the hand ends on the last of them.
-        std::function<void(engine::GameObject*)> walk = [&](engine::GameObject* o) {
-            if (o == nullptr || !o->ActiveInHierarchy()) return;
-            if (o->Name() == "btnUp")
-                if (auto* button = o->GetComponent<engine::ui::Button>(); button != nullptr && button->Interactable())
-                    last = o;
-            for (int i = 0; i < o->ChildCount(); ++i) walk(o->GetChild(i));
-        };
-        walk(&window->gameObject());
+    PlusUpgradeWindow* window =
+        WindowMgr::Instance().IsOpen(GuideUnlockBoat::kLevelWindow) ? PlusUpgradeWindow::Instance() : nullptr;
+    if (window != nullptr && window->CurActive != nullptr) {
+        // Every row that can be bought takes the hand in turn: it ends on the last of them.
+        for (const auto& row : window->CurActive->items)
+            if (row != nullptr && row->CanUpgrede() && row->btnUp != nullptr) last = &row->btnUp->gameObject();
     }
     GuideHand = TakeHand("Guide", last, "Buy a tow boat");
     if (last == nullptr && GuideHand != nullptr) GuideHand->SetActive(false);

@@ -12,7 +12,7 @@ class RectTransform;
 }
 
 /// Linked at start-up in the first factory. Its hand shows over the pier once the canal chain is done and
-/// a tow-boat level can be bought.
+/// a tow-boat level can be bought; a tap on the pier opens the level window.
 class GuideUnlockBoat final : public GuideChain {
   public:
     static constexpr const char* ClassName = "GuideUnlockBoat";
@@ -39,8 +39,6 @@ class GuideUnlockBoatNode final : public GuideNode {
 
   private:
     bool m_show = false;
-    bool m_windowChecked = false;
-    bool m_windowExists = false;
 };
 
 /// The hand on the last row of the level window that can be bought; ends on a level bought or on the
