@@ -17,8 +17,9 @@
 
 namespace {
 
-/// The longest a balance run may play, in game hours.
-constexpr double kBotHoursMax = 30.0;
+/// The longest a balance run may play, in game hours: a world takes the bot about 28 h, so this is two whole
+/// worlds and the start of a third, to see a run through its world reset.
+constexpr double kBotHoursMax = 72.0;
 
 using nlohmann::json;
 
@@ -189,7 +190,7 @@ json GoFactory(const engine::ConsoleArgs& args) {
 }
 
 json Bot(const engine::ConsoleArgs& args) {
-    constexpr const char* usage = "usage: bot HOURS [CSV] (HOURS above 0, at most 30)";
+    constexpr const char* usage = "usage: bot HOURS [CSV] (HOURS above 0, at most 72)";
     if (args.empty() || args.size() > 2) return engine::ConsoleError(usage);
     // A played hour takes a few seconds: the cap keeps one command from holding the game for minutes.
     const std::optional<double> hours = engine::ParseFinite(args[0]);
