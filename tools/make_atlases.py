@@ -680,7 +680,23 @@ def draw(pictures):
     return images, borders
 
 
+def soft_dot(size=64):
+    """A white dot fading to nothing at its rim: foam, spray and splashes drawn with it look soft, not square."""
+    rows = []
+    c = (size - 1) / 2.0
+    for j in range(size):
+        row = []
+        for i in range(size):
+            d = math.hypot(i - c, j - c) / (size / 2.0)
+            a = max(0.0, 1.0 - d * d)
+            row.append((255, 255, 255, int(round(255 * a * a))))
+        rows.append(row)
+    return rows
+
+
 def main():
+    # The effects' page: soft sprites for the particles over the harbour.
+    write_page("Fx", {"soft_dot": soft_dot()}, {}, width=64)
     pictures = kit.pictures()
     pictures.update(hud_pictures())
     pictures.update(table_pictures())

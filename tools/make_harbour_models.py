@@ -22,6 +22,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import make_path_data as paths  # noqa: E402
 import make_ui_layouts as ui  # noqa: E402
+import harbour_scenery as scenery  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "Prefab")
 STEP = paths.STEP
@@ -265,15 +266,18 @@ def leaf(side, colors, width):
 def foam():
     """White foam bubbling at a gate while it lets water through."""
     return {"type": "ParticleSystem", "loop": True, "duration": 1.0, "rate": 14, "burstCount": 0, "maxParticles": 24,
-            "lifetime": [0.6, 1.1], "speed": [2, 6], "size": [2.2, 3.6], "endSize": 0.3,
-            "startColor": [1, 1, 1, 0.9], "endColor": [0.85, 0.95, 1, 0], "gravity": 4, "coneAngle": 70, "radius": 5}
+            "lifetime": [0.6, 1.1], "speed": [2, 6], "size": [3.4, 5.6], "endSize": 0.3,
+            "startColor": [1, 1, 1, 0.9], "endColor": [0.85, 0.95, 1, 0], "gravity": 4, "coneAngle": 70, "radius": 5,
+            "texture": "Fx/soft_dot"}
 
 
 def spray(rate=22, size=(2.5, 4.5)):
     """Spray at the foot of a fall or a jet."""
     return {"type": "ParticleSystem", "loop": True, "duration": 1.0, "rate": rate, "burstCount": 0, "maxParticles": 32,
-            "lifetime": [0.4, 0.8], "speed": [6, 14], "size": list(size), "endSize": 0.2,
-            "startColor": [1, 1, 1, 0.95], "endColor": [0.8, 0.93, 1, 0], "gravity": 25, "coneAngle": 45, "radius": 4}
+            # Soft dots look smaller than squares of the same size: half as large again.
+            "lifetime": [0.4, 0.8], "speed": [6, 14], "size": [size[0] * 1.5, size[1] * 1.5], "endSize": 0.2,
+            "startColor": [1, 1, 1, 0.95], "endColor": [0.8, 0.93, 1, 0], "gravity": 25, "coneAngle": 45, "radius": 4,
+            "texture": "Fx/soft_dot"}
 
 
 def door_node(index, p, d, theme):
@@ -361,7 +365,8 @@ def dry_canal(floor, theme):
         p, _ = floor.at(g)
         stakes.append(cyl(0.8, 8.0, "#f2c14e", position=[p[0], floor.y0 + 4.0, p[2] + 18.0]))
         stakes.append(box([3.0, 2.0, 0.4], "#e4572e", position=[p[0], floor.y0 + 8.0, p[2] + 18.0]))
-    return node("DryCanal", components=[renderer(group(parts + stakes))])
+    lot = scenery.construction_lot(sys.modules[__name__], floor, theme, lambda _: gates[-1] + 40.0)
+    return node("DryCanal", components=[renderer(group(parts + stakes + lot))])
 
 
 def scaffolds(floor, theme):
@@ -477,8 +482,8 @@ def ground_stages(floors, theme, rng, land_y_of, keep, on_land):
                                       position=[p[0] + rng.uniform(-8, 8), yb + 1.0, p[2] + rng.uniform(-10, 10)]))
                 if i % 3 != 1:
                     forest += tree(p[0] + rng.uniform(-6, 6), p[2] + rng.uniform(-8, 8), yb, theme, rng, rng.uniform(0.8, 1.2))
-        grounds.append(node("Ground_%d" % n, active=(n == 0), components=[renderer(group(fields or [box([1, 0.1, 1], theme.grass, position=[0, -50, 0])]))]))
-        trees.append(node("Tree_%d" % n, active=(n == 0), components=[renderer(group(forest or [box([1, 0.1, 1], theme.grass, position=[0, -50, 0])]))]))
+        grounds.append(node("Ground_%d" % n, active=(n == 0), components=[still(group(fields or [box([1, 0.1, 1], theme.grass, position=[0, -50, 0])]))]))
+        trees.append(node("Tree_%d" % n, active=(n == 0), components=[still(group(forest or [box([1, 0.1, 1], theme.grass, position=[0, -50, 0])]))]))
     return node("Grounds_Stage", children=grounds), node("Tree_Stage", children=trees)
 
 
@@ -524,14 +529,7 @@ def building_sites(floors, theme, land_y_of):
     for f in floors[1:]:
         p, d = f.at((f.waits[0] + f.waits[-1]) / 2)
         y = land_y_of(f)
-        parts = [box([6, 60, 6], "#f2c14e", position=[0, 30, 0]), box([50, 4, 4], "#f2c14e", position=[18, 60, 0]),
-                 box([8, 10, 8], "#3b3f45", position=[-8, 58, 0]), cyl(0.3, 25, "#333333", position=[38, 46, 0]),
-                 box([10, 8, 10], "#c8a060", position=[38, 30, 0]),
-                 cyl(14, 10, "#e2c990", top_radius=2.0, position=[-40, 5, 10]),
-                 cyl(10, 7, "#d8b978", top_radius=1.0, position=[-70, 3.5, -6])]
-        for i in range(6):
-            parts.append(box([8, 0.6, 0.6], "#e4572e", position=[-90 + i * 30, 3, -20]))
-            parts.append(box([0.6, 4, 0.6], "#f4f1ea", position=[-90 + i * 30, 2, -20]))
+        parts = scenery.construction_site(sys.modules[__name__])
         kids.append(node("Building_%d" % f.position, active=False, position=[p[0], y, p[2]],
                          rotation=[0, yaw_of(d) - 90.0, 0], components=[renderer(group(parts))]))
     return node("UnlockingView", children=kids)
@@ -572,10 +570,11 @@ def world_one(index, theme, seed):
     grounds, trees = ground_stages(floors, theme, rng, lambda f: GROUND, keep={1}, on_land=lambda x, z: x > -490)
     decos = [node("Decorate_%d" % f.position, children=decorations(f, theme, rng)) for f in floors]
     env = node("Environment", children=[
-        sea_node(theme), node("Land", components=[renderer(group(land))]),
-        node("Hill", components=[renderer(group(hill))]), tower_roads(theme), node("Trees", components=[renderer(group(env_trees))]),
-        node("Town", components=[renderer(group(houses))]), grounds, trees,
-        ladders(floors, theme), building_sites(floors, theme, lambda f: GROUND), node("Decorates", children=decos)])
+        sea_node(theme), node("Land", components=[still(group(land))]),
+        node("Hill", components=[still(group(hill))]), tower_roads(theme), node("Trees", components=[still(group(env_trees))]),
+        node("Town", components=[still(group(houses))]), grounds, trees,
+        ladders(floors, theme), building_sites(floors, theme, lambda f: GROUND), node("Decorates", children=decos),
+        scenery.summer_harbour(sys.modules[__name__], theme, seed + 500, GROUND, SEA)])
     lines = node("Lines", children=[line_node(1, f, theme, GROUND) for f in floors])
     return node("World_%d" % index, components=[{"type": "ConveyorBeltMgr", "factoryCycleNum": 3}],
                 children=[env, lines, light_node()])
@@ -604,10 +603,11 @@ def world_two(theme, seed):
     grounds, trees = ground_stages(floors, theme, rng, lambda f: (terrace if f.position >= 3 else GROUND), keep, on_land)
     decos = [node("Decorate_%d" % f.position, children=decorations(f, theme, rng)) for f in floors]
     env = node("Environment", children=[
-        sea_node(theme), node("Land", components=[renderer(group(land))]),
-        node("Trees", components=[renderer(group(env_trees))]),
+        sea_node(theme), node("Land", components=[still(group(land))]),
+        node("Trees", components=[still(group(env_trees))]),
         grounds, trees, ladders(floors, theme),
-        building_sites(floors, theme, lambda f: (terrace if f.position >= 3 else GROUND)), node("Decorates", children=decos)])
+        building_sites(floors, theme, lambda f: (terrace if f.position >= 3 else GROUND)), node("Decorates", children=decos),
+        scenery.fishing_harbour(sys.modules[__name__], theme, seed + 500, GROUND, SEA, terrace, land)])
     lines = node("Lines", children=[line_node(2, f, theme, (terrace if f.position >= 3 else GROUND)) for f in floors])
     return node("World_2", components=[{"type": "ConveyorBeltMgr", "factoryCycleNum": 3}], children=[env, lines, light_node()])
 

@@ -244,6 +244,14 @@ void FloorView::ShowEarn(double gain, int Stage) {
 }
 
 void FloorView::PlayLevelUp(const engine::Vec3& at) {
+    // One crown a floor: a level bought while the last one still shows starts that one again, so quick
+    // level-ups never pile crowns into a blob.
+    for (CycleSelfProxy* working : CycleSelfProxy::Working()) {
+        if (working->gameObject().Name().rfind("LevelUp", 0) == 0 && working->transform().Position() == at) {
+            working->Work(3.0f);
+            return;
+        }
+    }
     engine::GameObject* fx = ObjectPool::Instance().Get("Particle", "LevelUp", false);
     if (fx == nullptr) return;
     fx->transform().SetLocalScale(engine::Vec3(4.0f));
@@ -252,10 +260,13 @@ void FloorView::PlayLevelUp(const engine::Vec3& at) {
 }
 
 void FloorView::OnFloorUpgrade() {
-    for (engine::GameObject* w : Watersobjs) PlayLevelUp(w->transform().Position());
-    if (FloorInfo)
-        if (engine::Transform* anchor = LinePlusLvUpFXPosData::Instance().GetPos(FloorInfo->GetFloorID(), FloorInfo->FactoryID))
-            PlayLevelUp(anchor->Position());
+    // The crown stands over the middle of the floor's locks (over its one chamber when it has no anchor).
+    engine::Transform* anchor =
+        FloorInfo ? LinePlusLvUpFXPosData::Instance().GetPos(FloorInfo->GetFloorID(), FloorInfo->FactoryID) : nullptr;
+    if (anchor != nullptr)
+        PlayLevelUp(anchor->Position());
+    else if (!Watersobjs.empty())
+        PlayLevelUp(Watersobjs[Watersobjs.size() / 2]->transform().Position());
     RefreshTrackViewNum();
     RefreshTrackViewINfo();
 }

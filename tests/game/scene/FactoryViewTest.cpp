@@ -10,6 +10,7 @@
 #include "game/frame/ViewDistribute.h"
 #include "game/harbour/MoveHelp.h"
 #include "game/scene/ClickMesWithUI.h"
+#include "game/scene/CycleSelfProxy.h"
 #include "game/scene/DoorView.h"
 #include "game/scene/FxEarnProxy.h"
 #include "game/scene/ProductView.h"
@@ -306,6 +307,27 @@ TEST_F(FactoryViewTest, AFloorThatOpensShowsItsCanalAndTheNextStageOfTheFactory)
     second.TryUnlock(false, false);
     ASSERT_EQ(second.State, FloorState::WaitCutDown);
     EXPECT_TRUE(view->Unlocking_Stage[0]->ActiveSelf());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FactoryViewTest, QuickLevelUpsOfSeveralFloorsShowOneCrownEachOverTheirLocks) {
+    FloorInfo& first = Build(1);
+    FloorInfo& fifth = Build(5);
+    Run(3.5); // the crowns of the building run out
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(first.TryUpgrade());
+        ASSERT_TRUE(fifth.TryUpgrade());
+        Run(0.2);
+    }
+    int crowns = 0;
+    for (CycleSelfProxy* p : CycleSelfProxy::Working())
+        if (p->gameObject().Name().rfind("LevelUp", 0) == 0) ++crowns;
+    EXPECT_EQ(crowns, 2) << "one crown for each floor, started again by every level";
+    Run(3.5);
+    EXPECT_TRUE(CycleSelfProxy::Working().empty());
 }
 
 } // namespace
