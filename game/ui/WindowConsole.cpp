@@ -118,6 +118,18 @@ json SettingsOp(const ConsoleArgs& args) {
     return SettingsState();
 }
 
+// Opens or closes a window by its class name as the game's own calls do, for reviews that look at every
+// window (tools/gallery); a window opened this way shows whatever it holds.
+json WindowOp(const ConsoleArgs& args, bool open) {
+    if (args.size() != 1) return engine::ConsoleError(open ? "usage: window.open NAME" : "usage: window.close NAME");
+    if (WindowMgr::Instance().GetWindow(args[0]) == nullptr) return engine::ConsoleError("no window " + args[0]);
+    if (open)
+        WindowMgr::Instance().OpenWindow(args[0]);
+    else
+        WindowMgr::Instance().CloseWindow(args[0]);
+    return json{{"windows", OpenWindows()}};
+}
+
 json AdsState() {
     AdManager& a = AdManager::Instance();
     NoAdsMgr& caps = NoAdsMgr::Instance();
@@ -150,6 +162,10 @@ void RegisterWindowConsole() {
     console.Register("events", "events [N]: the last N analytics events (default 10)", Events);
     console.RegisterState("windows", OpenWindows);
     console.RegisterState("settings", SettingsState);
+    console.RegisterOp("window.open", "NAME: open a window by its class name",
+                       [](const ConsoleArgs& args) { return WindowOp(args, true); });
+    console.RegisterOp("window.close", "NAME: close a window by its class name",
+                       [](const ConsoleArgs& args) { return WindowOp(args, false); });
     for (const char* what : {"numbers", "battery", "fps"})
         console.RegisterOp(std::string("settings.") + what, "the settings window's " + std::string(what) + " button",
                            [what](const ConsoleArgs& args) {
