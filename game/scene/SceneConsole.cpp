@@ -18,6 +18,7 @@
 #include "game/harbour/LinePlusLvUpFXPosData.h"
 #include "game/scene/BoatViewModulesMgr.h"
 #include "game/scene/CameraDragCTR.h"
+#include "game/scene/CameraMgr.h"
 #include "game/scene/CameraTool.h"
 #include "game/scene/DoorView.h"
 #include "game/scene/FactoryView.h"
@@ -275,5 +276,14 @@ void RegisterSceneConsole() {
                            if (!CameraDragCTR::HasInstance()) return engine::ConsoleError("no camera");
                            CameraDragCTR::Instance().SetOrSize(size);
                            return {{"targetSize", CameraDragCTR::Instance().orSize}};
+                       });
+    console.RegisterOp("camera.frame", "FLOOR: glide to the framing of a canal of the factory on screen",
+                       [](const engine::ConsoleArgs& args) -> json {
+                           const auto floor = args.size() == 1 ? engine::ParseInt32(args[0]) : std::nullopt;
+                           if (!floor || *floor < 1 || *floor > 5) return engine::ConsoleError("usage: camera.frame FLOOR (1 to 5)");
+                           if (!CameraMgr::Instance().FrameFloor(*floor, FactoryMgr::Instance().CurFactoryID(), true))
+                               return engine::ConsoleError("no camera or no anchors for canal " + args[0]);
+                           return {{"target", Vec(CameraDragCTR::Instance().targetPos)},
+                                   {"targetSize", CameraDragCTR::Instance().orSize}};
                        });
 }
