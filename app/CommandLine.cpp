@@ -12,6 +12,16 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     CommandLine cl;
+    std::string modeGiven; // the running mode named so far: only one may be
+    auto setMode = [&](Mode mode, const std::string& flag) {
+        if (!modeGiven.empty() && modeGiven != flag) {
+            cl.error = modeGiven + " and " + flag + " cannot be combined";
+            return false;
+        }
+        modeGiven = flag;
+        cl.mode = mode;
+        return true;
+    };
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {
@@ -24,11 +34,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         };
         std::string v;
         if (a == "--headless") {
-            cl.mode = Mode::Headless;
+            if (!setMode(Mode::Headless, a)) return cl;
         } else if (a == "--offscreen") {
-            cl.mode = Mode::Offscreen;
+            if (!setMode(Mode::Offscreen, a)) return cl;
         } else if (a == "--demo") {
-            cl.mode = Mode::Demo;
+            if (!setMode(Mode::Demo, a)) return cl;
         } else if (a == "--help" || a == "-h") {
             cl.mode = Mode::Help;
         } else if (a == "--data") {
@@ -77,7 +87,7 @@ const char* CommandLine::Usage() {
            "  --headless   the game loop without a window; console commands from --script FILE or stdin,\n"
            "               one JSON answer per line (see docs/console.md)\n"
            "  --offscreen  drawn into an offscreen surface\n"
-           "  --demo       the engine demo scene\n"
+           "  --demo       the engine demo scene in a window (--script FILE: its console lines, one a frame)\n"
            "  --data DIR   keep the saved game in DIR instead of the user's data folder\n"
            "  --out DIR    files that console commands write (screenshot, bot) go under DIR, not the data folder\n"
            "  --fps N      headless frames per second of game time (default 60)\n"

@@ -7,8 +7,10 @@
 #include "app/GameHost.h"
 #include "app/HeadlessDriver.h"
 #include "app/demo/DemoScene.h"
+#include "engine/core/OutputFolder.h"
 #include "engine/devtools/DevTools.h"
 #include "engine/platform/Platform.h"
+#include "engine/prefs/DataFolder.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/services/AdService.h"
 #include "engine/ui/Presentation.h"
@@ -106,7 +108,15 @@ int main(int argc, char** argv) {
     case CommandLine::Mode::Demo: {
         engine::PlatformConfig config = engine::PlatformConfig::FromArgs(cl.platformArgs);
         config.frameCap = cl.fps;
-        return demo::RunDemo(config);
+        // The demo keeps no save; its screenshots go under --out, else the data folder.
+        engine::SetOutputFolder(cl.out ? *cl.out : engine::GetDataFolder());
+        if (!cl.script) return demo::RunDemo(config);
+        std::ifstream script(*cl.script);
+        if (!script) {
+            std::fprintf(stderr, "harbour: cannot read the script %s\n", cl.script->string().c_str());
+            return 2;
+        }
+        return demo::RunDemo(config, &script, &std::cout);
     }
     }
     return 1;

@@ -4,6 +4,7 @@
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/DevConsole.h"
 #include "engine/core/FrameTime.h"
 #include "engine/core/Log.h"
 #include "engine/devtools/DevTools.h"
@@ -113,7 +114,7 @@ void DemoScene::Draw(Renderer& renderer, Batch2D& batch) {
     ui::DrawPresentation(renderer, batch);
 }
 
-int RunDemo(const PlatformConfig& config) {
+int RunDemo(const PlatformConfig& config, std::istream* script, std::ostream* answers) {
     Platform platform;
     if (!platform.Init(config)) return 1;
     int code = 1;
@@ -125,6 +126,18 @@ int RunDemo(const PlatformConfig& config) {
             platform.Callbacks().frame = [&](double dt) {
                 tools.Frame(platform);
                 scene.Frame(dt);
+                if (script == nullptr) return;
+                // One line a frame, so that a screenshot shows the frame drawn after the lines before it.
+                std::string line;
+                while (std::getline(*script, line)) {
+                    const nlohmann::json answer = DevConsole::Get().Execute(line);
+                    if (answer.is_null()) continue;
+                    if (answers != nullptr)
+                        *answers << answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n'
+                                 << std::flush;
+                    return;
+                }
+                platform.RequestQuit();
             };
             platform.Callbacks().draw = [&](Renderer& r, Batch2D& b) {
                 scene.Draw(r, b);

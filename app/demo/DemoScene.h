@@ -3,6 +3,9 @@
 // burst).
 #pragma once
 
+#include <istream>
+#include <ostream>
+
 #include <vector>
 
 namespace engine {
@@ -43,7 +46,9 @@ class DemoScene {
     int m_bursts = 0;
 };
 
-/// `harbour --demo`: the demo in a window (or offscreen with --offscreen) until it is closed.
-int RunDemo(const engine::PlatformConfig& config);
+/// `harbour --demo`: the demo in a window until it is closed. With a script (`--script FILE`) it runs one
+/// console line a frame (a `screenshot FILE` among them), writes each answer as a JSON line to `answers`, and
+/// ends after the last line.
+int RunDemo(const engine::PlatformConfig& config, std::istream* script = nullptr, std::ostream* answers = nullptr);
 
 } // namespace demo

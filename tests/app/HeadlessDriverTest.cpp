@@ -38,6 +38,12 @@ TEST(CommandLineTest, ModesAndOptions) {
         {{"--headless", "--now", "-5"}, CommandLine::Mode::Headless, "--now"},
         {{"--headless", "--data"}, CommandLine::Mode::Headless, "--data needs a value"},
         {{"--turbo"}, CommandLine::Mode::Window, "unknown option --turbo"},
+        // One running mode at a time: the demo draws in its window, the offscreen game in its surface.
+        {{"--demo", "--offscreen"}, CommandLine::Mode::Demo, "--demo and --offscreen cannot be combined"},
+        {{"--offscreen", "--demo"}, CommandLine::Mode::Offscreen, "--offscreen and --demo cannot be combined"},
+        {{"--headless", "--demo"}, CommandLine::Mode::Headless, "--headless and --demo cannot be combined"},
+        {{"--headless", "--offscreen"}, CommandLine::Mode::Headless, "cannot be combined"},
+        {{"--demo", "--script", "s.txt", "--out", "shots"}, CommandLine::Mode::Demo, ""},
     };
     for (const Case& c : cases) {
         const CommandLine cl = CommandLine::Parse(c.args);

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "app/demo/DemoScene.h"
+#include <filesystem>
+#include <sstream>
+
 #include "engine/core/Log.h"
+#include "engine/core/OutputFolder.h"
 #include "engine/devtools/DevTools.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
@@ -28,6 +32,27 @@ int CountNear(const Image& image, const RectF& box, Color c, float tolerance) {
                 ++n;
         }
     return n;
+}
+
+TEST(DemoSceneTest, AScriptRunsOneLineAFrameTakesItsScreenshotAndEnds) {
+    PlatformConfig config;
+    config.offscreen = true; // what a window would show, without a display
+    config.width = 270;
+    config.height = 480;
+    config.vsync = false;
+    config.frameCap = 0;
+    config.msaa = 0;
+    const std::filesystem::path out = std::filesystem::temp_directory_path() / "harbour_demo_script";
+    std::filesystem::remove_all(out);
+    engine::SetOutputFolder(out);
+    std::istringstream script("# the harbour as it opens\nscreenshot shots/demo.png\nscreenshot /etc/demo.png\n");
+    std::ostringstream answers;
+    EXPECT_EQ(demo::RunDemo(config, &script, &answers), 0) << "the demo ends after its last line";
+    const std::string text = answers.str();
+    EXPECT_NE(text.find("\"file\":\"shots/demo.png\""), std::string::npos) << text;
+    EXPECT_NE(text.find("absolute name is refused"), std::string::npos) << text;
+    EXPECT_GT(std::filesystem::file_size(out / "shots/demo.png"), 1000u);
+    std::filesystem::remove_all(out);
 }
 
 TEST(DemoSceneTest, DrawsTheHarbourAndItsInterfaceOffscreen) {
