@@ -1,10 +1,12 @@
 // The demo scene drawn offscreen: the picture shows the sky, the water, the panels, the text and the burst.
 #include <SDL.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include "app/demo/DemoScene.h"
 #include <filesystem>
 #include <sstream>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/OutputFolder.h"
@@ -42,7 +44,7 @@ TEST(DemoSceneTest, AScriptRunsOneLineAFrameTakesItsScreenshotAndEnds) {
     config.vsync = false;
     config.frameCap = 0;
     config.msaa = 0;
-    const std::filesystem::path out = std::filesystem::temp_directory_path() / "harbour_demo_script";
+    const std::filesystem::path out = std::filesystem::temp_directory_path() / ("harbour_demo_script_" + std::to_string(::getpid()));
     std::filesystem::remove_all(out);
     engine::SetOutputFolder(out);
     std::istringstream script("# the harbour as it opens\nscreenshot shots/demo.png\nscreenshot /etc/demo.png\n");
