@@ -66,6 +66,15 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
                 return cl;
             }
             cl.now = *now;
+        } else if (a == "--msaa") {
+            if (!value(v)) return cl;
+            auto samples = engine::ParseInt32(v);
+            if (!samples || (*samples != 0 && *samples != 2 && *samples != 4)) {
+                cl.error = "--msaa wants 0, 2 or 4 samples, not " + v;
+                return cl;
+            }
+            cl.platformArgs.push_back(a);
+            cl.platformArgs.push_back(v);
         } else if (a == "--battery-saver" || a == "--no-vsync") {
             cl.platformArgs.push_back(a);
         } else if (a == "--size") {
@@ -92,5 +101,7 @@ const char* CommandLine::Usage() {
            "  --out DIR    files that console commands write (screenshot, bot) go under DIR, not the data folder\n"
            "  --fps N      headless frames per second of game time (default 60)\n"
            "  --now S      headless: the clock starts at Unix second S (default: now)\n"
+           "  --msaa N     multisampling of the picture: 0 (off), 2 or 4 samples (default 2; the battery saver\n"
+           "               turns it off)\n"
            "  --size WxH, --battery-saver, --no-vsync   window options\n";
 }

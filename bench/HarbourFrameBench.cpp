@@ -1,12 +1,21 @@
-// A full frame of the harbour on the phone's 540 x 960, drawn offscreen: the simulation of every factory,
-// the views of factory 1 with all five floors built (then of factory 2 with its busy fishing ground), the
-// interface and the drawing (target: 8 ms), and the allocations of such a frame in steady state.
+// A full frame of the harbour on the phone's 540 x 960, drawn offscreen and waited for: the simulation of
+// every factory, the views of factory 1 with all five floors built (then of factory 2 with its busy fishing
+// ground), the interface, the drawing and the GPU's own work until the picture is done (target: 6 ms on
+// every core, 16.7 ms on two), at the game's default multisampling (HARBOUR_BENCH_MSAA=N compares another);
+// its draw calls, and the allocations of such a frame in steady state, the game's and the renderer's apart
+// from the GL driver's own; and the longest frame of a first visit to a factory.
 #include <benchmark/benchmark.h>
+#include <dlfcn.h>
+#include <execinfo.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -15,7 +24,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Renderer.h"
-#include "engine/ui/UISystem.h"
+#include "engine/ui/Presentation.h"
 #include "game/frame/BattleMgr.h"
 #include "game/scene/FactoryView.h"
 #include "game/scene/FactoryViewMgr.h"
@@ -28,15 +37,40 @@
 
 namespace {
 
-// Every malloc of the process is counted while `g_counting` is set, whoever asks (operator new ends here too).
+// Every malloc of the process is counted while `g_counting` is set, whoever asks (operator new ends here too),
+// and told apart by who asked: the GL driver (Mesa's libraries), or anyone else.
 std::atomic<bool> g_counting{false};
 std::atomic<long long> g_mallocs{0};
+std::atomic<long long> g_driverMallocs{0};
+thread_local bool t_inHook = false;
+
+/// Whether the first caller above the C and C++ runtimes lies in the GL driver.
+bool CalledByDriver() {
+    void* frames[12];
+    const int n = backtrace(frames, 12);
+    for (int i = 2; i < n; ++i) {
+        Dl_info info{};
+        if (dladdr(frames[i], &info) == 0 || info.dli_fname == nullptr) continue;
+        const char* name = info.dli_fname;
+        if ((info.dli_sname && std::strncmp(info.dli_sname, "_Zn", 3) == 0) || std::strstr(name, "libc.so") || std::strstr(name, "libstdc++") || std::strstr(name, "ld-linux"))
+            continue;
+        for (const char* driver : {"gallium", "libGL", "libEGL", "LLVM", "_dri", "glapi", "libdrm", "libgbm"})
+            if (std::strstr(name, driver)) return true;
+        return false;
+    }
+    return false;
+}
 
 } // namespace
 
 extern "C" void* __libc_malloc(size_t size);
 extern "C" void* malloc(size_t size) noexcept {
-    if (g_counting.load(std::memory_order_relaxed)) g_mallocs.fetch_add(1, std::memory_order_relaxed);
+    if (g_counting.load(std::memory_order_relaxed) && !t_inHook) {
+        t_inHook = true;
+        g_mallocs.fetch_add(1, std::memory_order_relaxed);
+        if (CalledByDriver()) g_driverMallocs.fetch_add(1, std::memory_order_relaxed);
+        t_inHook = false;
+    }
     return __libc_malloc(size);
 }
 
@@ -51,6 +85,19 @@ struct Harbour {
     long long gameMallocs = 0; ///< counted inside the game's step alone
 };
 
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return double(resident) * double(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+/// The multisample count of the surface: the game's default, or HARBOUR_BENCH_MSAA (0, 2, 4) to compare.
+int BenchMsaa() {
+    const char* v = std::getenv("HARBOUR_BENCH_MSAA");
+    return v != nullptr ? std::atoi(v) : engine::PlatformConfig{}.msaa;
+}
+
 /// The game brought up once per process (its managers are process-wide), factory 1 with five floors built
 /// and a minute of play behind it, so that every line has boats in its locks.
 Harbour& Game() {
@@ -63,6 +110,7 @@ Harbour& Game() {
         config.offscreen = true;
         config.vsync = false;
         config.frameCap = 0;
+        config.msaa = BenchMsaa();
         if (!g.platform.Init(config)) return built;
         const fs::path data = fs::temp_directory_path() / ("harbour-frame-" + std::to_string(::getpid()));
         fs::remove_all(data);
@@ -83,12 +131,8 @@ Harbour& Game() {
     return *h;
 }
 
-void DrawGame(engine::Renderer& renderer, engine::Batch2D& ui) {
-    renderer.RenderScene();
-    engine::ui::UISystem::Get().Draw(ui);
-}
-
-/// Runs the game's frames under the benchmark and reports the allocations and what was drawn.
+/// Runs the game's frames under the benchmark, each waited for until the GPU has drawn it, and reports the
+/// allocations and what was drawn.
 void MeasureFrames(benchmark::State& state, Harbour& h) {
     HeadlessDriver* driver = h.driver.get();
     long long* game = &h.gameMallocs;
@@ -97,16 +141,27 @@ void MeasureFrames(benchmark::State& state, Harbour& h) {
         driver->Frame();
         *game += g_mallocs.load() - before;
     };
-    h.platform.Callbacks().draw = DrawGame;
+    // What the game draws: the world, its effects, the interface.
+    h.platform.Callbacks().draw = engine::ui::DrawPresentation;
+    engine::Renderer& renderer = h.platform.GetRenderer();
     for (int i = 0; i < 120; ++i) h.platform.RunFrame(); // caches warm, every template loaded
+    renderer.WaitForGpu();
+    void* warm[1];
+    backtrace(warm, 1); // the unwinder loads before counting starts
     h.gameMallocs = 0;
     g_mallocs = 0;
+    g_driverMallocs = 0;
     g_counting = true;
-    for (auto _ : state) h.platform.RunFrame();
+    for (auto _ : state) {
+        h.platform.RunFrame();
+        renderer.WaitForGpu(); // the frame is done when its picture is
+    }
     g_counting = false;
     const double frames = static_cast<double>(state.iterations());
     state.counters["game_mallocs_per_frame"] = static_cast<double>(h.gameMallocs) / frames;
-    state.counters["all_mallocs_per_frame"] = static_cast<double>(g_mallocs.load()) / frames;
+    state.counters["driver_mallocs_per_frame"] = static_cast<double>(g_driverMallocs.load()) / frames;
+    state.counters["other_mallocs_per_frame"] = static_cast<double>(g_mallocs.load() - g_driverMallocs.load()) / frames;
+    state.counters["rss_mb"] = ResidentMegabytes();
     // The views' own step, alone: their share of the game's allocations.
     g_mallocs = 0;
     g_counting = true;
@@ -120,10 +175,13 @@ void MeasureFrames(benchmark::State& state, Harbour& h) {
     if (auto* view = SampleView::FactoryViewMgr::Instance().CurrentFactoryView())
         for (const auto& [id, floor] : view->floorViewDic) boats += floor->productUseList.size();
     state.counters["boats"] = static_cast<double>(boats);
-    state.counters["draw_calls"] = h.platform.GetRenderer().Stats().drawCalls;
-    state.counters["meshes"] = h.platform.GetRenderer().Stats().meshesDrawn;
+    state.counters["msaa"] = h.platform.Config().msaa;
+    const engine::RenderStats& stats = renderer.Stats();
+    state.counters["draw_calls"] = stats.drawCalls;
+    state.counters["ui_draw_calls"] = stats.uiDrawCalls;
+    state.counters["mesh_draw_calls"] = stats.meshDrawCalls;
+    state.counters["meshes"] = stats.meshesDrawn;
 }
-
 void BM_HarbourFrameFiveFloorsOffscreen(benchmark::State& state) {
     Harbour& h = Game();
     if (!h.ok) {
@@ -132,7 +190,53 @@ void BM_HarbourFrameFiveFloorsOffscreen(benchmark::State& state) {
     }
     MeasureFrames(state, h);
 }
-BENCHMARK(BM_HarbourFrameFiveFloorsOffscreen)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_HarbourFrameFiveFloorsOffscreen)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+
+/// Going to a factory not visited yet, as the player's arrow does (behind the curtain), in the real game
+/// drawn offscreen: the longest frame from the tap until the new factory is on screen, GPU work included.
+/// Factories 2 and 3 are the first to show the second and the third harbour model; each can be visited for
+/// the first time only once a process, so this runs once and reports both.
+void BM_FactorySwitchFirstVisitLongestFrame(benchmark::State& state) {
+    Harbour& h = Game();
+    if (!h.ok) {
+        state.SkipWithError("the game did not start");
+        return;
+    }
+    HeadlessDriver* driver = h.driver.get();
+    h.platform.Callbacks().frame = [driver](double) { driver->Frame(); };
+    h.platform.Callbacks().draw = engine::ui::DrawPresentation;
+    engine::Renderer& renderer = h.platform.GetRenderer();
+    for (int i = 0; i < 60; ++i) h.platform.RunFrame();
+    renderer.WaitForGpu();
+    double longest[2] = {0, 0};
+    for (auto _ : state) {
+        for (int factory : {2, 3}) {
+            const nlohmann::json answer = driver->Execute("do view.go " + std::to_string(factory));
+            if (!answer.value("ok", false)) {
+                state.SkipWithError(("the game refused to go to factory " + std::to_string(factory)).c_str());
+                return;
+            }
+            double& worst = longest[factory - 2];
+            // The curtain closes (about a second), the factory is built, the curtain opens: three seconds.
+            for (int frame = 0; frame < 180; ++frame) {
+                const auto start = std::chrono::steady_clock::now();
+                h.platform.RunFrame();
+                renderer.WaitForGpu();
+                const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+                worst = std::max(worst, took.count());
+            }
+            if (driver->Execute("view").value("factory", 0) != factory) {
+                state.SkipWithError(("factory " + std::to_string(factory) + " did not come on screen").c_str());
+                return;
+            }
+        }
+        state.SetIterationTime(std::max(longest[0], longest[1]));
+    }
+    state.counters["factory2_ms"] = longest[0] * 1000.0;
+    state.counters["factory3_ms"] = longest[1] * 1000.0;
+}
+BENCHMARK(BM_FactorySwitchFirstVisitLongestFrame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
 
 /// The same game switched to factory 2: five floors built, its fishing ground bought with all four machines,
 /// two minutes of play behind it (fish swimming, ships loading and leaving), the camera over the quay.
@@ -169,6 +273,6 @@ void BM_HarbourFrameFishingGroundOffscreen(benchmark::State& state) {
         state.counters["ships"] = static_cast<double>(view->ShipViews.size());
     }
 }
-BENCHMARK(BM_HarbourFrameFishingGroundOffscreen)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_HarbourFrameFishingGroundOffscreen)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 
 } // namespace

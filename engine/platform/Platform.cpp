@@ -85,6 +85,7 @@ bool Platform::Init(const PlatformConfig& config) {
     m_frames = 0;
     if (config.headless) {
         m_renderer = CreateNullRenderer();
+        ApplyMultisample();
         m_drawable = m_window = {config.width, config.height};
         Camera::SetScreenSize(m_drawable);
         Input::Get().SetScreen(m_window.x, m_window.y, m_drawable.x, m_drawable.y);
@@ -122,17 +123,15 @@ bool Platform::Init(const PlatformConfig& config) {
         if (config.resizable) flags |= SDL_WINDOW_RESIZABLE;
         if (config.highDpi) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
     }
-    // Multisampling smooths the low-poly edges; a device without it gets a plain surface instead.
-    for (int samples : {config.msaa, 0}) {
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 0 ? samples : 0);
-        m_sdlWindow = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       config.width, config.height, flags);
-        if (m_sdlWindow && CreateContext()) break;
-        if (m_sdlWindow) SDL_DestroyWindow(m_sdlWindow);
+    // The surface itself is plain: the renderer multisamples into its own target and resolves onto it, so
+    // the battery saver can turn multisampling off and on while the game runs.
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+    m_sdlWindow = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   config.width, config.height, flags);
+    if (m_sdlWindow && !CreateContext()) {
+        SDL_DestroyWindow(m_sdlWindow);
         m_sdlWindow = nullptr;
-        if (samples == 0) break;
-        LogWarning("Platform: no " + std::to_string(samples) + "x multisampled surface; trying without");
     }
     if (!m_sdlWindow) {
         LogError(std::string("Platform: no window with an OpenGL ES 3.0 context: ") + SDL_GetError() +
@@ -146,6 +145,7 @@ bool Platform::Init(const PlatformConfig& config) {
         Shutdown();
         return false;
     }
+    ApplyMultisample();
     SDL_SetEventFilter(&Platform::EventFilter, this);
     UpdateSizes();
     m_open = true;
@@ -206,6 +206,7 @@ void Platform::RegisterConsole() {
                 {"size", {g_current->DrawableSize().x, g_current->DrawableSize().y}},
                 {"frames", g_current->FrameCount()},
                 {"fps", g_current->FramesPerSecond()},
+                {"msaa", g_current->GetRenderer().Multisample()},
                 {"drawCalls", s.drawCalls},
                 {"meshDrawCalls", s.meshDrawCalls},
                 {"uiDrawCalls", s.uiDrawCalls},
@@ -392,6 +393,16 @@ void Platform::SetFrameCap(int fps) {
 
 void Platform::SetBatterySaver(bool on) {
     m_config.batterySaver = on;
+    ApplyMultisample();
+}
+
+void Platform::SetMultisample(int samples) {
+    m_config.msaa = std::max(samples, 0);
+    ApplyMultisample();
+}
+
+void Platform::ApplyMultisample() {
+    if (m_renderer) m_renderer->SetMultisample(m_config.batterySaver ? 0 : m_config.msaa);
 }
 
 int Platform::EffectiveFrameCap() const {

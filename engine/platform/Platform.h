@@ -32,7 +32,9 @@ struct PlatformConfig {
     /// No window and no context at all: the null renderer counts the draw calls.
     bool headless = false;
     bool vsync = true;
-    int msaa = 4;              ///< multisample count of the surface; 0 for none
+    /// Samples per pixel of the picture, 0 for none. Two smooth the low-poly edges at a fraction of four's
+    /// cost where the GPU is the processor (see README: the frame on llvmpipe); the battery saver turns it off.
+    int msaa = 2;
     int frameCap = 60;         ///< frames a second at most; 0 for no cap
     bool batterySaver = false; ///< caps at batterySaverCap instead
     int batterySaverCap = 30;
@@ -105,7 +107,10 @@ class Platform {
     void SetVsync(bool on);
     /// 0 for no cap.
     void SetFrameCap(int fps);
+    /// Also turns multisampling off while it is on.
     void SetBatterySaver(bool on);
+    /// Samples per pixel when the battery saver is off (0 for none).
+    void SetMultisample(int samples);
     /// The frame cap in force (the battery saver's when it is on).
     int EffectiveFrameCap() const;
 
@@ -125,6 +130,7 @@ class Platform {
     void UpdateSizes();
     void Draw();
     void WaitForFrameCap();
+    void ApplyMultisample();
     void RegisterConsole();
 
     PlatformConfig m_config;

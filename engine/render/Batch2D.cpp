@@ -108,9 +108,10 @@ void Batch2D::AddQuad(const Texture* texture, const std::array<glm::vec2, 4>& co
         {uv.x, uv.y}, {uv.Right(), uv.y}, {uv.Right(), uv.Bottom()}, {uv.x, uv.Bottom()}};
     Quad q{m_layer, uint32_t(m_quads.size()), texture, m_clipStack.empty() ? -1 : m_clipStack.back(), {}};
     const glm::vec4 c = color.ToVec4();
+    const float glyph = texture->GetFormat() == Texture::Format::Alpha8 ? 1.0f : 0.0f;
     for (int i = 0; i < 4; ++i) {
         glm::vec3 p = m * glm::vec3(corners[i], 1.0f);
-        q.v[i] = Vertex2D{{p.x, p.y}, uvs[i], c};
+        q.v[i] = Vertex2D{{p.x, p.y}, uvs[i], c, glyph};
     }
     // A quad wholly outside its clip rectangle costs nothing to drop here and would split a draw call.
     if (q.clip >= 0) {
@@ -130,32 +131,54 @@ void Batch2D::AddQuad(const Texture* texture, const std::array<glm::vec2, 4>& co
 void Batch2D::Finish() {
     if (m_finished) return;
     m_finished = true;
-    std::stable_sort(m_quads.begin(), m_quads.end(),
-                     [](const Quad& a, const Quad& b) { return a.layer < b.layer; });
+    // The order a quad was added in breaks ties, so an in-place sort keeps a layer's order (a stable sort
+    // would take a buffer from the heap every frame).
+    const auto before = [](const Quad& a, const Quad& b) {
+        return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
+    };
+    if (!std::is_sorted(m_quads.begin(), m_quads.end(), before)) std::sort(m_quads.begin(), m_quads.end(), before);
     m_vertices.clear();
     m_indices.clear();
     m_commands.clear();
     m_vertices.reserve(m_quads.size() * 4);
     m_indices.reserve(m_quads.size() * 6);
     int lastClip = -2;
+    bool colourUsed = false; ///< whether a quad of the open command samples its colour texture
     for (const Quad& q : m_quads) {
         const uint32_t base = uint32_t(m_vertices.size());
         m_vertices.insert(m_vertices.end(), q.v.begin(), q.v.end());
         // Two clip entries with the same rectangle draw the same; compare rectangles, not indices.
         bool sameClip =
             q.clip == lastClip || (q.clip >= 0 && lastClip >= 0 && m_clips[q.clip] == m_clips[lastClip]);
-        if (m_commands.empty() || m_commands.back().texture != q.texture || !sameClip) {
+        const bool isGlyph = q.texture->GetFormat() == Texture::Format::Alpha8;
+        bool fits = !m_commands.empty() && sameClip;
+        if (fits) {
+            const Batch2DCommand& open = m_commands.back();
+            fits = isGlyph ? (open.glyphs == nullptr || open.glyphs == q.texture)
+                           : (!colourUsed || open.texture == q.texture);
+        }
+        if (!fits) {
             Batch2DCommand cmd;
-            cmd.texture = q.texture;
             if (q.clip >= 0) cmd.clip = m_clips[q.clip];
             cmd.firstIndex = uint32_t(m_indices.size());
             m_commands.push_back(cmd);
+            colourUsed = false;
+        }
+        Batch2DCommand& cmd = m_commands.back();
+        if (isGlyph) {
+            cmd.glyphs = q.texture;
+        } else {
+            cmd.texture = q.texture;
+            colourUsed = true;
         }
         lastClip = q.clip;
         for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u})
             m_indices.push_back(base + i);
-        m_commands.back().indexCount += 6;
+        cmd.indexCount += 6;
     }
+    const Texture* white = Texture::White().get();
+    for (Batch2DCommand& cmd : m_commands)
+        if (cmd.texture == nullptr) cmd.texture = white;
 }
 
 const std::vector<Vertex2D>& Batch2D::Vertices() {

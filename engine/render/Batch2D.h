@@ -17,16 +17,21 @@
 
 namespace engine {
 
-/// One corner of a quad as the GPU receives it: screen pixels, texture coordinates, straight-alpha colour.
+/// One corner of a quad as the GPU receives it: screen pixels, texture coordinates, straight-alpha colour,
+/// and which of the command's two textures it samples (0 the colour texture, 1 the glyph page).
 struct Vertex2D {
     glm::vec2 pos;
     glm::vec2 uv;
     glm::vec4 color;
+    float glyph = 0.0f;
 };
 
-/// One draw call: a run of quads that share a texture and a clip rectangle.
+/// One draw call: a run of quads that share a colour texture, a glyph page and a clip rectangle. Text and
+/// the sprites around it alternate all through a window; with the page bound beside the atlas they draw in
+/// one call, in their order.
 struct Batch2DCommand {
-    const Texture* texture = nullptr; ///< never null: solid quads use Texture::White()
+    const Texture* texture = nullptr; ///< the colour texture, never null (Texture::White() when unused)
+    const Texture* glyphs = nullptr;  ///< the one-channel glyph page of its text; null without text
     std::optional<RectF> clip;        ///< scissor in screen pixels; none draws everywhere
     uint32_t firstIndex = 0;          ///< into Indices()
     uint32_t indexCount = 0;          ///< six per quad
@@ -36,8 +41,8 @@ struct Batch2DCommand {
 /// the top-left corner and y growing downwards (the drawable size, so high-DPI screens get sharp text).
 ///
 /// Order: quads draw by layer (lower first); within a layer, in the order they were added. Consecutive
-/// quads of one texture and one clip rectangle merge into one command, so keep a window's sprites on one
-/// atlas and draw text runs together.
+/// quads merge into one command while they keep to one colour texture, one glyph page (one-channel textures
+/// are the text's) and one clip rectangle, so keep a window's sprites on one atlas page.
 ///
 /// State that applies to the quads added after it is set: the layer, the clip rectangle stack (each push is
 /// intersected with the one below) and the transform stack (an affine 2D transform, local -> screen, each

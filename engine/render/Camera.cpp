@@ -36,15 +36,22 @@ void Camera::OnDisable() {
     std::erase(ActiveCameras(), this);
 }
 
-std::vector<Camera*> Camera::AllActive() {
-    std::vector<Camera*> out = ActiveCameras();
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    return out;
+const std::vector<Camera*>& Camera::AllActive() {
+    // Sorted again on every call (a depth may change any time) into one list kept between calls: a frame
+    // asks for it several times and must not go to the heap for it. A handful of cameras: an insertion
+    // sort, which keeps equal depths in the order they came.
+    // Kept for the process: cameras torn down at exit may still ask for it.
+    static auto& sorted = *new std::vector<Camera*>();
+    const std::vector<Camera*>& active = ActiveCameras();
+    sorted.assign(active.begin(), active.end());
+    for (size_t i = 1; i < sorted.size(); ++i)
+        for (size_t j = i; j > 0 && sorted[j]->depth < sorted[j - 1]->depth; --j)
+            std::swap(sorted[j], sorted[j - 1]);
+    return sorted;
 }
 
 Camera* Camera::Main() {
-    auto all = AllActive();
+    const auto& all = AllActive();
     for (Camera* c : all)
         if (c->isMain) return c;
     // An overlay camera shows models inside windows; it never stands for the view of the world.

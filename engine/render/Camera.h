@@ -52,8 +52,9 @@ class Camera : public Component {
     static glm::ivec2 ScreenSize();
     /// The camera marked main, else the active camera of lowest depth; null when none is active.
     static Camera* Main();
-    /// Active cameras, lowest depth first.
-    static std::vector<Camera*> AllActive();
+    /// Active cameras, lowest depth first. The list is the engine's own, good until the next call or until a
+    /// camera is enabled or disabled: copy it before doing either while going through it.
+    static const std::vector<Camera*>& AllActive();
 
     /// The camera's part of the screen in pixels.
     RectF PixelRect() const;

@@ -91,7 +91,8 @@ void DrawList::AddStaticGroups(uint32_t cullingMask, const glm::mat4& viewProj, 
         } else {
             m_items.push_back(Item{g.merged.get(), it->first.first,
                                    DrawInstance{glm::mat4(1.0f), glm::vec4(1.0f)}, 0,
-                                   glm::dot(bounds.Center() - eye, forward), false, int(g.parts.size())});
+                                   glm::dot(bounds.Center() - eye, forward), false, int(g.parts.size()),
+                                   uint32_t(m_items.size())});
         }
         g.parts.clear();
         ++it;
@@ -125,17 +126,22 @@ void DrawList::Build(const Camera& camera) {
             continue;
         }
         m_items.push_back(Item{r->mesh.get(), material, DrawInstance{model, r->color.ToVec4()},
-                               r->sortingOrder, glm::dot(world.Center() - eye, forward), transparent, 1});
+                               r->sortingOrder, glm::dot(world.Center() - eye, forward), transparent, 1,
+                               uint32_t(m_items.size())});
     }
     AddStaticGroups(camera.cullingMask, viewProj, eye, forward);
-    std::stable_sort(m_items.begin(), m_items.end(), [](const Item& a, const Item& b) {
+    // Equal items keep the order they came in by their sequence number, so an in-place sort will do (a
+    // stable sort takes a buffer from the heap every frame).
+    std::sort(m_items.begin(), m_items.end(), [](const Item& a, const Item& b) {
         if (a.transparent != b.transparent) return !a.transparent;
         if (a.order != b.order) return a.order < b.order;
-        if (a.transparent) return a.distance > b.distance; // back to front
+        if (a.transparent) // back to front
+            return a.distance != b.distance ? a.distance > b.distance : a.seq < b.seq;
         if (a.material != b.material) return a.material->Id() < b.material->Id();
         if (a.mesh != b.mesh) return a.mesh->Id() < b.mesh->Id();
-        return a.distance <
-               b.distance; // front to back inside a batch: hidden pixels fail the depth test early
+        // Front to back inside a batch: hidden pixels fail the depth test early.
+        if (a.distance != b.distance) return a.distance < b.distance;
+        return a.seq < b.seq;
     });
     for (const Item& item : m_items) {
         if (m_batches.empty() || m_batches.back().mesh != item.mesh ||

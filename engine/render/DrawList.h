@@ -63,6 +63,7 @@ class DrawList {
         float distance;
         bool transparent;
         int renderers;
+        uint32_t seq; ///< the order it was added in
     };
     struct StaticPart {
         const Mesh* mesh;

@@ -79,13 +79,16 @@ constexpr const char* kUiVs = R"(#version 300 es
 layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aGlyph;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
+out float vGlyph;
 void main() {
     gl_Position = vec4(aPos.x / uScreen.x * 2.0 - 1.0, 1.0 - aPos.y / uScreen.y * 2.0, 0.0, 1.0);
     vUv = aUv;
     vColor = aColor;
+    vGlyph = aGlyph;
 }
 )";
 
@@ -93,13 +96,15 @@ constexpr const char* kUiFs = R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
+in float vGlyph;
 uniform sampler2D uTexture;
-uniform float uAlphaTexture;
+uniform sampler2D uGlyphs;
 out vec4 fragColor;
 void main() {
-    vec4 t = texture(uTexture, vUv);
-    if (uAlphaTexture > 0.5) t = vec4(1.0, 1.0, 1.0, t.r);
-    fragColor = t * vColor;
+    // Both are sampled outside any branch, so the two kinds of quad may share a call.
+    vec4 colour = texture(uTexture, vUv);
+    float coverage = texture(uGlyphs, vUv).r;
+    fragColor = mix(colour, vec4(1.0, 1.0, 1.0, coverage), step(0.5, vGlyph)) * vColor;
 }
 )";
 
@@ -125,6 +130,10 @@ bool GLRenderer::Init() {
 }
 
 void GLRenderer::ForgetAll() {
+    m_lastFrameFence = nullptr;
+    m_msFbo = m_msColor = m_msDepth = m_resolveFbo = m_resolveColor = 0;
+    m_targetSize = {0, 0};
+    m_targetSamples = 0;
     m_meshProgram.Forget();
     m_uiProgram.Forget();
     m_textures.clear();
@@ -133,6 +142,8 @@ void GLRenderer::ForgetAll() {
 }
 
 void GLRenderer::DestroyAll() {
+    DestroyTarget();
+    if (m_lastFrameFence) glDeleteSync(static_cast<GLsync>(m_lastFrameFence));
     for (auto& [id, t] : m_textures)
         glDeleteTextures(1, &t.handle);
     for (auto& [id, m] : m_meshes) {
@@ -258,12 +269,91 @@ void GLRenderer::FreeUnused() {
     }
 }
 
+void GLRenderer::SetMultisample(int samples) {
+    m_samples = samples > 0 ? samples : 0;
+}
+
+void GLRenderer::DestroyTarget() {
+    if (m_msFbo) glDeleteFramebuffers(1, &m_msFbo);
+    if (m_resolveFbo) glDeleteFramebuffers(1, &m_resolveFbo);
+    if (m_msColor) glDeleteRenderbuffers(1, &m_msColor);
+    if (m_msDepth) glDeleteRenderbuffers(1, &m_msDepth);
+    if (m_resolveColor) glDeleteRenderbuffers(1, &m_resolveColor);
+    m_msFbo = m_msColor = m_msDepth = m_resolveFbo = m_resolveColor = 0;
+    m_targetSize = {0, 0};
+    m_targetSamples = 0;
+}
+
+void GLRenderer::BindTarget() {
+    if (m_maxSamples < 0) {
+        GLint max = 0;
+        glGetIntegerv(GL_MAX_SAMPLES, &max);
+        m_maxSamples = std::max(max, 0);
+    }
+    const int samples = std::min(m_samples, m_maxSamples);
+    if (samples <= 1) {
+        if (m_msFbo) DestroyTarget();
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return;
+    }
+    if (!m_msFbo || m_targetSize != m_size || m_targetSamples != samples) {
+        DestroyTarget();
+        // The samples resolve into a plain picture of the same format first (a multisampled copy must not
+        // change the format, and the surface's may be another), which is then copied onto the surface.
+        glGenFramebuffers(1, &m_resolveFbo);
+        glGenRenderbuffers(1, &m_resolveColor);
+        glBindRenderbuffer(GL_RENDERBUFFER, m_resolveColor);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, m_size.x, m_size.y);
+        glBindFramebuffer(GL_FRAMEBUFFER, m_resolveFbo);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_resolveColor);
+        const bool resolveOk = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        glGenFramebuffers(1, &m_msFbo);
+        glGenRenderbuffers(1, &m_msColor);
+        glGenRenderbuffers(1, &m_msDepth);
+        glBindRenderbuffer(GL_RENDERBUFFER, m_msColor);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, m_size.x, m_size.y);
+        glBindRenderbuffer(GL_RENDERBUFFER, m_msDepth);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, m_size.x, m_size.y);
+        glBindFramebuffer(GL_FRAMEBUFFER, m_msFbo);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_msColor);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_msDepth);
+        if (!resolveOk || glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            LogWarning("Renderer: no " + std::to_string(samples) + "x multisampled target; drawing without");
+            DestroyTarget();
+            m_samples = 0;
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            return;
+        }
+        m_targetSize = m_size;
+        m_targetSamples = samples;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, m_msFbo);
+}
+
+void GLRenderer::Resolve() {
+    if (!m_msFbo) return;
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_msFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_resolveFbo);
+    glBlitFramebuffer(0, 0, m_size.x, m_size.y, 0, 0, m_size.x, m_size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_resolveFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, m_size.x, m_size.y, 0, 0, m_size.x, m_size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // What is left in the target is not needed again: a tiled GPU need not write it back.
+    const GLenum attachments[] = {GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT};
+    glBindFramebuffer(GL_FRAMEBUFFER, m_msFbo);
+    glInvalidateFramebuffer(GL_FRAMEBUFFER, 2, attachments);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 void GLRenderer::BeginFrame(glm::ivec2 drawableSize, Color clear) {
     ++m_frameIndex;
     m_frame = {};
     m_size = glm::max(drawableSize, glm::ivec2(1));
     Camera::SetScreenSize(m_size);
     if (!m_meshProgram.Ensure() || !m_uiProgram.Ensure()) return;
+    BindTarget();
     glViewport(0, 0, m_size.x, m_size.y);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -394,6 +484,9 @@ void GLRenderer::RenderBatch(Batch2D& batch) {
         glEnableVertexAttribArray(2);
         glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex2D),
                               reinterpret_cast<void*>(offsetof(Vertex2D, color)));
+        glEnableVertexAttribArray(3);
+        glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex2D),
+                              reinterpret_cast<void*>(offsetof(Vertex2D, glyph)));
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_uiIbo);
     }
     glBindVertexArray(m_uiVao);
@@ -408,14 +501,19 @@ void GLRenderer::RenderBatch(Batch2D& batch) {
     m_uiProgram.Use();
     glUniform2f(m_uiProgram.Uniform("uScreen"), float(m_size.x), float(m_size.y));
     glUniform1i(m_uiProgram.Uniform("uTexture"), 0);
+    glUniform1i(m_uiProgram.Uniform("uGlyphs"), 1);
     const Texture* bound = nullptr;
+    const Texture* boundGlyphs = nullptr;
     for (const Batch2DCommand& cmd : commands) {
+        // A call without text keeps the page bound before; none of its quads samples it.
+        const Texture* glyphs = cmd.glyphs ? cmd.glyphs : (boundGlyphs ? boundGlyphs : Texture::White().get());
+        if (glyphs != boundGlyphs) {
+            boundGlyphs = glyphs;
+            Bind(*glyphs, 1);
+        }
         if (cmd.texture != bound) {
-            if (!bound || bound->GetFormat() != cmd.texture->GetFormat())
-                glUniform1f(m_uiProgram.Uniform("uAlphaTexture"),
-                            cmd.texture->GetFormat() == Texture::Format::Alpha8 ? 1.0f : 0.0f);
             bound = cmd.texture;
-            Bind(*cmd.texture);
+            Bind(*cmd.texture, 0);
         }
         if (cmd.clip) {
             glEnable(GL_SCISSOR_TEST);
@@ -435,8 +533,25 @@ void GLRenderer::RenderBatch(Batch2D& batch) {
 }
 
 void GLRenderer::EndFrame() {
+    Resolve();
     if (m_frameIndex % 120 == 0) FreeUnused();
     m_last = m_frame;
+    // One frame in flight: while the GPU draws this frame the game prepares the next, then waits for it.
+    if (m_lastFrameFence) {
+        auto fence = static_cast<GLsync>(m_lastFrameFence);
+        // In steps of 0.1 s, two seconds at most: a hung driver must not hang the game as well.
+        for (int i = 0; i < 20 && glClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, 100'000'000) ==
+                                      GL_TIMEOUT_EXPIRED;
+             ++i) {
+        }
+        glDeleteSync(fence);
+    }
+    m_lastFrameFence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+}
+
+void GLRenderer::WaitForGpu() {
+    glFinish();
 }
 
 bool GLRenderer::ReadPixels(Image& out) {

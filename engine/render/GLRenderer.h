@@ -32,6 +32,8 @@ class GLRenderer : public Renderer {
     void RenderCamera(const Camera& camera) override;
     void RenderBatch(Batch2D& batch) override;
     void EndFrame() override;
+    void WaitForGpu() override;
+    void SetMultisample(int samples) override;
     bool ReadPixels(Image& out) override;
     void ContextLost() override;
     void ContextRestored() override;
@@ -59,6 +61,12 @@ class GLRenderer : public Renderer {
     unsigned Bind(const Texture& texture, int unit = 0);
     GpuMesh* Upload(const Mesh& mesh);
     void FreeUnused();
+    /// Draws go to the multisampled target when multisampling is on (made or resized as needed), else
+    /// straight to the surface.
+    void BindTarget();
+    /// The multisampled picture resolved onto the surface.
+    void Resolve();
+    void DestroyTarget();
     void ForgetAll();
     void DestroyAll();
 
@@ -69,6 +77,14 @@ class GLRenderer : public Renderer {
     unsigned m_instanceVbo = 0;
     unsigned m_uiVao = 0, m_uiVbo = 0, m_uiIbo = 0;
     DrawList m_list;
+    /// The multisampled target: a framebuffer with colour and depth renderbuffers of m_targetSize and
+    /// m_targetSamples.
+    unsigned m_msFbo = 0, m_msColor = 0, m_msDepth = 0;
+    unsigned m_resolveFbo = 0, m_resolveColor = 0; ///< the samples resolved, before the copy to the surface
+    glm::ivec2 m_targetSize{0, 0};
+    int m_targetSamples = 0;
+    int m_maxSamples = -1; ///< what the GPU has; asked once
+    void* m_lastFrameFence = nullptr; ///< GLsync of the frame before, until it has been drawn
     glm::ivec2 m_size{0, 0};
     int64_t m_frameIndex = 0;
     uint64_t m_fullUploads = 0;

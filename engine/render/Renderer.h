@@ -46,7 +46,17 @@ class Renderer {
     virtual void RenderCamera(const Camera& camera) = 0;
     /// The 2D batch over everything drawn so far (its depth is ignored).
     virtual void RenderBatch(Batch2D& batch) = 0;
+    /// Ends the frame. The GPU renderer lets the driver queue at most one frame: it first waits until the
+    /// frame before this one has been drawn, so the game cannot run ahead of a slow rasteriser and pile up
+    /// frames in its memory.
     virtual void EndFrame() = 0;
+    /// Blocks until everything asked of the GPU so far is drawn (benchmarks time whole frames with it).
+    virtual void WaitForGpu() {}
+
+    /// Multisampling of the picture: 0 for none, else the samples per pixel (2, 4), from the next frame on.
+    /// Higher than the GPU has is lowered to what it has.
+    virtual void SetMultisample(int samples) { m_samples = samples > 0 ? samples : 0; }
+    int Multisample() const { return m_samples; }
 
     /// The statistics of the last finished frame.
     const RenderStats& Stats() const { return m_last; }
@@ -61,6 +71,7 @@ class Renderer {
     virtual void ContextRestored() {}
 
   protected:
+    int m_samples = 0;
     RenderStats m_frame; ///< being counted
     RenderStats m_last;
 };

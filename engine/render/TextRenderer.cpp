@@ -143,6 +143,7 @@ struct TextRenderer::Impl {
     std::string language = "en";
     TextStats stats;
     std::unordered_map<std::string, TextLayout> layouts;
+    std::string key; ///< the key being looked up (its buffer is reused)
     uint64_t generation = 0;
     hb_buffer_t* buffer = hb_buffer_create();
     bool warnedNoFonts = false;
@@ -437,8 +438,10 @@ TextLayout LayoutAt(LayoutContext& ctx, std::string_view text, const TextStyle& 
     return out;
 }
 
-std::string CacheKey(std::string_view text, const TextStyle& s, glm::vec2 box) {
-    std::string key(text);
+/// Writes the cache key into `key`, whose buffer is kept from call to call: a label drawn every frame finds
+/// its layout without going to the heap.
+void CacheKey(std::string& key, std::string_view text, const TextStyle& s, glm::vec2 box) {
+    key.assign(text);
     key.push_back('\x1f');
     const float fields[] = {s.size,    s.color.r,     s.color.g, s.color.b, s.color.a,
                             s.minSize, s.lineSpacing, box.x,     box.y};
@@ -446,7 +449,6 @@ std::string CacheKey(std::string_view text, const TextStyle& s, glm::vec2 box) {
     const char flags[] = {char(s.weight), char(s.align), char(s.valign),
                           char(s.wrap),   char(s.rich),  char(s.autoSize)};
     key.append(flags, sizeof(flags));
-    return key;
 }
 
 } // namespace
@@ -473,7 +475,8 @@ const TextLayout& TextRenderer::Layout(std::string_view text, const TextStyle& r
         im.layouts.clear(); // the glyph pages were wiped; every cached layout points at old pictures
         im.generation = m_glyphs->Generation();
     }
-    std::string key = CacheKey(text, style, boxSize);
+    std::string& key = im.key;
+    CacheKey(key, text, style, boxSize);
     if (auto it = im.layouts.find(key); it != im.layouts.end()) {
         ++im.stats.layoutHits;
         return it->second;
@@ -484,6 +487,7 @@ const TextLayout& TextRenderer::Layout(std::string_view text, const TextStyle& r
     }
     ++im.stats.layouts;
     if (im.layouts.size() >= kMaxCachedLayouts) im.layouts.clear();
+    std::string missed = key; // a new layout is rare; the scratch key may be reused while it is made
 
     LayoutContext ctx{*m_fonts, *m_glyphs, im.buffer, im.language};
     TextLayout layout = LayoutAt(ctx, text, style, boxSize, style.size);
@@ -509,7 +513,7 @@ const TextLayout& TextRenderer::Layout(std::string_view text, const TextStyle& r
         im.generation = m_glyphs->Generation();
         layout = LayoutAt(ctx, text, style, boxSize, layout.fontSize);
     }
-    return im.layouts.emplace(std::move(key), std::move(layout)).first->second;
+    return im.layouts.emplace(std::move(missed), std::move(layout)).first->second;
 }
 
 void TextRenderer::Draw(Batch2D& batch, std::string_view text, const TextStyle& style, const RectF& box,

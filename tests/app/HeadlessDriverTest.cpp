@@ -31,7 +31,7 @@ TEST(CommandLineTest, ModesAndOptions) {
         {{"--headless", "--data", "save", "--script", "s.txt", "--fps", "30", "--now", "1766484000"},
          CommandLine::Mode::Headless,
          ""},
-        {{"--offscreen", "--size", "540x960", "--no-vsync"}, CommandLine::Mode::Offscreen, ""},
+        {{"--offscreen", "--size", "540x960", "--no-vsync", "--msaa", "0"}, CommandLine::Mode::Offscreen, ""},
         {{"--demo"}, CommandLine::Mode::Demo, ""},
         {{"--headless", "--fps", "0"}, CommandLine::Mode::Headless, "--fps"},
         {{"--headless", "--fps", "fast"}, CommandLine::Mode::Headless, "--fps"},
@@ -44,6 +44,8 @@ TEST(CommandLineTest, ModesAndOptions) {
         {{"--headless", "--demo"}, CommandLine::Mode::Headless, "--headless and --demo cannot be combined"},
         {{"--headless", "--offscreen"}, CommandLine::Mode::Headless, "cannot be combined"},
         {{"--demo", "--script", "s.txt", "--out", "shots"}, CommandLine::Mode::Demo, ""},
+        {{"--offscreen", "--msaa", "3"}, CommandLine::Mode::Offscreen, "--msaa wants 0, 2 or 4"},
+        {{"--offscreen", "--msaa"}, CommandLine::Mode::Offscreen, "--msaa needs a value"},
     };
     for (const Case& c : cases) {
         const CommandLine cl = CommandLine::Parse(c.args);
@@ -60,7 +62,7 @@ TEST(CommandLineTest, ModesAndOptions) {
     EXPECT_EQ(full.fps, 30);
     EXPECT_EQ(full.now, 1766484000);
     EXPECT_EQ(CommandLine::Parse(cases[2].args).platformArgs,
-              (std::vector<std::string>{"--size", "540x960", "--no-vsync"}));
+              (std::vector<std::string>{"--size", "540x960", "--no-vsync", "--msaa", "0"}));
 }
 
 /// Runs the driver in a child process (the game's managers are process-wide, so every run needs a fresh

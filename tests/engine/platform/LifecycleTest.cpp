@@ -134,7 +134,8 @@ TEST(Platform, HeadlessRunsTheLoopWithTheNullRenderer) {
 
 TEST(Platform, CommandLineOptions) {
     auto c = PlatformConfig::FromArgs({"--offscreen", "--size", "720x1280", "--fps", "0", "--battery-saver",
-                                       "--no-vsync", "--script", "x.txt"});
+                                       "--no-vsync", "--msaa", "4", "--script", "x.txt"});
+    EXPECT_EQ(c.msaa, 4);
     EXPECT_TRUE(c.offscreen);
     EXPECT_EQ(c.width, 720);
     EXPECT_EQ(c.height, 1280);
@@ -159,4 +160,22 @@ TEST(Platform, BatterySaverLowersTheFrameCap) {
     EXPECT_EQ(p.EffectiveFrameCap(), 30);
     p.SetBatterySaver(false);
     EXPECT_EQ(p.EffectiveFrameCap(), 0);
+}
+
+TEST(Platform, TheBatterySaverTurnsMultisamplingOffUntilItEnds) {
+    Platform p;
+    PlatformConfig config;
+    config.headless = true;
+    config.msaa = 4;
+    config.batterySaver = true;
+    ASSERT_TRUE(p.Init(config));
+    EXPECT_EQ(p.GetRenderer().Multisample(), 0);
+    p.SetBatterySaver(false);
+    EXPECT_EQ(p.GetRenderer().Multisample(), 4);
+    p.SetMultisample(2);
+    EXPECT_EQ(p.GetRenderer().Multisample(), 2);
+    p.SetBatterySaver(true);
+    EXPECT_EQ(p.GetRenderer().Multisample(), 0);
+    p.SetBatterySaver(false);
+    EXPECT_EQ(p.GetRenderer().Multisample(), 2);
 }

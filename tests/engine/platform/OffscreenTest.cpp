@@ -177,6 +177,48 @@ TEST_F(Offscreen, ALabelLeavesInkInsideItsRectOnly) {
     EXPECT_EQ(image.CountDifferent({0, 145, float(kWidth), float(kHeight - 145)}, kSky), 0);
 }
 
+TEST_F(Offscreen, TextAndPanelsInTurnDrawInOneCallAndInTheirOrder) {
+    // A red panel, white text on it, then a green panel over the text's right half: the atlas and the
+    // glyph page are bound side by side, so the three draw in one call and the green still covers the ink.
+    const RectF text{20, 100, 200, 40};
+    const RectF cover{120, 90, 110, 60};
+    platform.Callbacks().draw = [&](Renderer& r, Batch2D& ui) {
+        r.RenderScene();
+        ui.DrawRect({10, 80, 220, 80}, Color{1, 0, 0, 1});
+        TextStyle style;
+        style.size = 28;
+        style.color = Color::White();
+        TextRenderer::Get().Draw(ui, "HHHHHHHHHHHH", style, text);
+        ui.DrawRect(cover, Color{0, 1, 0, 1});
+    };
+    const Image image = Capture();
+    EXPECT_EQ(platform.GetRenderer().Stats().uiDrawCalls, 1);
+    EXPECT_GT(image.CountDifferent({20, 100, 95, 40}, Color{1, 0, 0, 1}), 100); // ink on the red
+    EXPECT_EQ(image.CountDifferent(cover, Color{0, 1, 0, 1}), 0);              // none through the green
+    EXPECT_TRUE(Near(image.At(15, 85), Color{1, 0, 0, 1}));
+}
+
+TEST_F(Offscreen, MultisamplingSmoothsEdgesAndTurnsOffWhileTheGameRuns) {
+    // A slanted white quad on black: with four samples its edge has pixels between the two, without none.
+    platform.Callbacks().draw = [](Renderer&, Batch2D& ui) {
+        ui.DrawRect({0, 0, float(kWidth), float(kHeight)}, Color::Black());
+        ui.DrawQuad(nullptr, {glm::vec2{40, 40}, {200, 60}, {190, 280}, {30, 260}}, RectF::Unit(), Color::White());
+    };
+    auto inBetween = [](const Image& image) {
+        int n = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                if (const Color c = image.At(x, y); c.r > 0.1f && c.r < 0.9f) ++n;
+        return n;
+    };
+    platform.SetMultisample(4);
+    EXPECT_GT(inBetween(Capture()), 100);
+    platform.SetBatterySaver(true);
+    EXPECT_EQ(inBetween(Capture()), 0);
+    platform.SetBatterySaver(false);
+    EXPECT_GT(inBetween(Capture()), 100);
+}
+
 TEST_F(Offscreen, NewGlyphsUploadOnlyTheirRows) {
     TextRenderer text; // a fresh glyph cache
     std::vector<std::string> labels{"Coins"};

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/Batch2D.h"
@@ -55,6 +58,46 @@ TEST(Batch2D, DrawsByLayerThenInOrderAndMergesWhatItCan) {
     b.DrawRect({0, 0, 1, 1}, Color::White());
     EXPECT_EQ(b.Commands().size(), 4u);
     EXPECT_EQ(b.Commands().back().texture, Texture::White().get());
+}
+
+TEST(Batch2D, TextBetweenSpritesSharesTheirCallUntilATextureChanges) {
+    Texture atlas(64, 64), other(8, 8);
+    Texture page(Texture::Format::Alpha8, 32, 32), page2(Texture::Format::Alpha8, 32, 32);
+    struct Case {
+        const char* name;
+        std::vector<const Texture*> quads; ///< in the order drawn; null for a solid rectangle
+        std::vector<std::pair<const Texture*, const Texture*>> calls; ///< colour texture, glyph page
+    };
+    const Texture* white = Texture::White().get();
+    const Case cases[] = {
+        {"sprites and text in turn", {&atlas, &page, &atlas, &page}, {{&atlas, &page}}},
+        {"text first, then its panel", {&page, &atlas}, {{&atlas, &page}}},
+        {"text alone", {&page, &page}, {{white, &page}}},
+        {"a solid rectangle is the white texture", {&atlas, &page, nullptr}, {{&atlas, &page}, {white, nullptr}}},
+        {"a second atlas", {&atlas, &page, &other, &page}, {{&atlas, &page}, {&other, &page}}},
+        {"a second glyph page", {&atlas, &page, &atlas, &page2}, {{&atlas, &page}, {white, &page2}}},
+    };
+    for (const Case& c : cases) {
+        Batch2D b;
+        b.Begin({540, 960});
+        for (const Texture* t : c.quads)
+            b.DrawQuad(t, {0, 0, 10, 10}, RectF::Unit(), Color::White());
+        const auto& cmds = b.Commands();
+        ASSERT_EQ(cmds.size(), c.calls.size()) << c.name;
+        uint32_t indices = 0;
+        for (size_t i = 0; i < cmds.size(); ++i) {
+            EXPECT_EQ(cmds[i].texture, c.calls[i].first) << c.name << " call " << i;
+            EXPECT_EQ(cmds[i].glyphs, c.calls[i].second) << c.name << " call " << i;
+            EXPECT_EQ(cmds[i].firstIndex, indices) << c.name;
+            indices += cmds[i].indexCount;
+        }
+        EXPECT_EQ(indices, c.quads.size() * 6) << c.name;
+        // Each corner says which of its call's textures it samples.
+        for (size_t q = 0; q < c.quads.size(); ++q) {
+            const bool glyph = c.quads[q] != nullptr && c.quads[q]->GetFormat() == Texture::Format::Alpha8;
+            EXPECT_EQ(b.Vertices()[q * 4].glyph, glyph ? 1.0f : 0.0f) << c.name << " quad " << q;
+        }
+    }
 }
 
 TEST(Batch2D, ClipRectanglesNestSplitCallsAndDropHiddenQuads) {

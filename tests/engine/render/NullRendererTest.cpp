@@ -163,9 +163,9 @@ TEST_F(Scenery, TheNullRendererCountsTheInterfaceToo) {
     renderer->BeginFrame({540, 960}, Color::Black());
     renderer->RenderBatch(ui);
     renderer->EndFrame();
-    EXPECT_EQ(renderer->Stats().uiDrawCalls, 2); // the quads, then the glyph page
+    EXPECT_EQ(renderer->Stats().uiDrawCalls, 1); // the quads and the text, the glyph page bound beside
     EXPECT_EQ(renderer->Stats().uiQuads, 300 + 7);
-    EXPECT_EQ(renderer->Stats().drawCalls, 2);
+    EXPECT_EQ(renderer->Stats().drawCalls, 1);
     Image image;
     EXPECT_FALSE(renderer->ReadPixels(image));
 }
