@@ -1415,7 +1415,8 @@ def wave(rate=14):
 
 
 def fishing_boat():
-    # A red trawler, bow toward +Z: wheelhouse aft, twenty crate places on the foredeck, a bow wave.
+    # A red trawler, bow toward +Z: wheelhouse forward, twenty crate places on the open work deck aft (in sight
+    # from the camera while it loads at the berth), a bow wave.
     length, beam, depth = 52.0, 17.0, 6.0
     top = depth - 2.2
     parts = [{"shape": "hull", "length": length, "beam": beam, "depth": depth, "bow": 0.3, "sheer": 0.15,
@@ -1424,21 +1425,21 @@ def fishing_boat():
     parts += [box([1.2, 1.2, run], "#f4f1ea", position=[sx * (beam / 2 - 0.6), top + 0.6, -length / 2 + run / 2])
               for sx in (1, -1)]
     parts.append(box([beam, 1.2, 1.2], "#f4f1ea", position=[0, top + 0.6, -length / 2 + 0.6]))
-    parts += [box([11, 7, 9], "#f4f1ea", "#3f7fb5", position=[0, top + 3.5, -17]),
-              box([9, 1.6, 0.4], "#6ccff6", position=[0, top + 5.2, -12.4]),
-              box([12, 0.8, 10], "#3f7fb5", position=[0, top + 7.4, -17]),
-              cyl(1.0, 6.0, "#f2c14e", position=[0, top + 10.5, -19]),
-              cyl(0.5, 20.0, "#f4f1ea", position=[0, top + 10.0, -8]),
-              box([0.4, 0.4, 22.0], "#f4f1ea", position=[0, top + 16.0, 2.0], rotation=[25, 0, 0]),
+    parts += [box([11, 7, 9], "#f4f1ea", "#3f7fb5", position=[0, top + 3.5, 13]),
+              box([9, 1.6, 0.4], "#6ccff6", position=[0, top + 5.2, 17.6]),
+              box([12, 0.8, 10], "#3f7fb5", position=[0, top + 7.4, 13]),
+              cyl(1.0, 6.0, "#f2c14e", position=[0, top + 10.5, 10]),
+              cyl(0.5, 20.0, "#f4f1ea", position=[0, top + 10.0, 4]),
+              box([0.4, 0.4, 22.0], "#f4f1ea", position=[0, top + 16.0, -6.0], rotation=[-25, 0, 0]),
               cyl(1.2, 1.0, "#f2c14e", position=[sx * (beam / 2 - 1.2), top + 1.0, -6]) if False else
-              box([beam - 3, 0.3, 27], "#c9a477", position=[0, top + 0.15, 6.0])]
+              box([beam - 3, 0.3, 24], "#c9a477", position=[0, top + 0.15, -12.0])]
     parts += [cyl(1.1, 0.8, "#f2c14e", position=[sx * (beam / 2 + 0.2), top - 0.8, z], rotation=[0, 0, 90])
               for sx in (1, -1) for z in (-8, 4, 14)]
     poses = []
     for k in range(20):
         row, col = divmod(k, 4)
         x = -5.4 + col * 3.6
-        z = -5.0 + row * 4.0 + 4.0
+        z = -22.0 + row * 4.0
         poses.append(node("Crate_%d" % k, position=[x, top + 0.3, z], components=[renderer(fish_box_mesh())]))
     return node("Fishing_boat_E", components=[renderer(group(parts))], children=[
         node("BoxPoses", children=poses),
