@@ -65,7 +65,8 @@ def shop_row(icon):
             text_node("txtMul", "x2", (250, 60), (205, 26), font=26, color=SEA, bold=True, key=False,
                       wrap=True),
         ]),
-        text_node("txtCount", "0", (250, 56), (-20, -30), font=34, color=INK, bold=True, key=False),
+        # The amount, or a boost's strength and time: long in some languages, so it may take two lines.
+        text_node("txtCount", "0", (250, 72), (-20, -28), font=32, color=INK, bold=True, key=False, wrap=True),
         node("btnBuy", [rect((170, 96), (200, 0)), image(GREEN, "round", sliced=True), button()], [
             node("Icon", [rect((48, 48), (-44, 0)), image(WHITE, "diamond_11", raycast=False)]),
             text_node("txtCount", "0", (100, 60), (26, 0), font=34, bold=True, key=False),

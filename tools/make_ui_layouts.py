@@ -240,6 +240,7 @@ def settings():
 def language():
     template = round_button("Button", (180, 84), (0, 0), SEA_LIGHT, caption="English", caption_size=28)
     template["children"][0]["components"].pop()  # the languages' own names are not text keys
+    template["children"][0]["components"][1]["wrap"] = True  # "Bahasa Indonesia" takes two lines
     grid = node("Bg", [rect((600, 560), (0, -50)), image(SAND_DARK, "round", sliced=True, raycast=False)],
                 [node("Layout", [rect((600, 560))], [template])])
     return window("LanguageWindow", MODAL, [panel("BG", (660, 760), title="LANGUAGE",

@@ -23,6 +23,9 @@ namespace {
 /// Canvas units (of the 750-wide reference screen) below which a text is too small to read on a phone; a
 /// label authored smaller than this is held to its own size.
 constexpr float kReadable = 16.0f;
+/// How far a label may shrink from its authored size to fit a longer language: further, and it stands out
+/// tiny beside its neighbours ("Bahasa Indonesia" among the other languages' names).
+constexpr float kLeastShare = 0.65f;
 
 class LanguageFitTest : public HudGameRig {
   protected:
@@ -45,7 +48,7 @@ class LanguageFitTest : public HudGameRig {
             ++s_checked;
             const engine::TextLayout layout =
                 engine::TextRenderer::Get().Layout(label->Text(), label->Style(), {r.width, r.height});
-            const float readable = std::min(kReadable, label->Style().size);
+            const float readable = std::max(std::min(kReadable, label->Style().size), kLeastShare * label->Style().size);
             std::ostringstream why;
             if (!layout.fits)
                 why << "runs out of its " << r.width << "x" << r.height << " box";
