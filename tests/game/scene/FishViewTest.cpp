@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/anim/AnimationSystem.h"
+#include "engine/anim/Animator.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
 #include "game/harbour/FishInfo.h"
@@ -189,6 +190,19 @@ TEST_F(FishViewTest, TheStoreShowsItsPilesDiamondsAndCoinsAndCollectingFliesThem
         EXPECT_EQ(fish.StartCoinViewNum(), 0);
     }
     EXPECT_EQ(log.Of(SendType::CollectFishReward).size(), 3u) << "an empty store is collected too";
+}
+
+TEST_F(FishViewTest, TheHintShowsWhileALevelOfTheFishingGroundCanBeBoughtAndFollowsTheCoins) {
+    OpenFishing();
+    CurrencyMgr::Instance().SetGold(0.0);
+    FishFrame();
+    EXPECT_FALSE(View()->TipTr->ActiveSelf()) << "nothing affordable";
+    CurrencyMgr::Instance().SetGold(1e15);
+    FishFrame();
+    EXPECT_TRUE(View()->TipTr->ActiveSelf());
+    EXPECT_EQ(View()->TipAnim->CurrentState(), "faceAnim");
+    CurrencyMgr::Instance().SetGold(0.0);
+    EXPECT_FALSE(View()->TipTr->ActiveSelf());
 }
 
 TEST_F(FishViewTest, TappingTheStoreCollectsIt) {
