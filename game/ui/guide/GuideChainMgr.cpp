@@ -42,7 +42,7 @@ void GuideChainMgr::HoldBackLaterHands() {
             continue;
         const bool first = !shown && node->WantsHand();
         shown = shown || first;
-        node->SetHeldBack(!first && shown);
+        node->SetHeldBack((!first && shown) || node->Covered());
     }
 }
 

@@ -23,6 +23,8 @@ void GuideClickCollectNode::Start() {
     engine::ui::Button* collect =
         hud != nullptr && hud->bottomPanelProxy != nullptr ? hud->bottomPanelProxy->btnCollect : nullptr;
     if (collect != nullptr) GuideHand = TakeHand("Guide", &collect->gameObject(), "Tap to collect your coins");
+    // The button sits on the bottom bar: the caption goes above it.
+    PlaceCaption(GuideHand, {0.0f, 150.0f});
     EndOn(SendType::FactoryCoinCollect);
 }
 

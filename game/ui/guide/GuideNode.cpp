@@ -1,11 +1,14 @@
 #include "game/ui/guide/GuideNode.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/frame/ObjectPool.h"
 #include "game/frame/Send.h"
 #include "game/scene/Util.h"
+#include "game/ui/UIRootTwoD.h"
+#include "game/ui/WindowMgr.h"
 #include "game/ui/guide/GuideChainMgr.h"
 
 engine::GameObject* GuideNode::TakeHand(const char* templateName, engine::GameObject* parent,
@@ -13,6 +16,8 @@ engine::GameObject* GuideNode::TakeHand(const char* templateName, engine::GameOb
     engine::GameObject* hand = ObjectPool::Instance().Get(templateName, parent, true);
     if (hand == nullptr) return nullptr;
     Attach(hand, parent);
+    // A pooled hand may come back with the caption where its last node put it.
+    if (std::string_view(templateName) == "Guide") PlaceCaption(hand, kCaptionBelow);
     m_wish = true;
     if (m_heldBack) hand->SetActive(false);
     engine::GameObject* tip = hand->Find("Tip");
@@ -34,8 +39,24 @@ void GuideNode::Attach(engine::GameObject* hand, engine::GameObject* parent, flo
     hand->SetActive(true);
 }
 
+bool GuideNode::Covered() const {
+    if (GuideHand == nullptr || !WindowMgr::Instance().ScreenHeld() || !UIRootTwoD::HasInstance()) return false;
+    const UIRootTwoD& root = UIRootTwoD::Instance();
+    for (const engine::ui::Canvas* dialogs : {root.modalCanvas, root.systemCanvas})
+        if (dialogs != nullptr && GuideHand->IsChildOf(dialogs->gameObject())) return false;
+    return true;
+}
+
+void GuideNode::PlaceCaption(engine::GameObject* hand, engine::Vec2 at) {
+    if (hand == nullptr) return;
+    engine::GameObject* tip = hand->Find("Tip");
+    if (tip == nullptr) tip = hand->Find("Guide/Tip");
+    if (tip != nullptr)
+        if (auto* rect = tip->GetComponent<engine::ui::RectTransform>()) rect->SetAnchoredPosition(at);
+}
+
 bool GuideNode::WantsHand() const {
-    if (GuideHand == nullptr || !m_wish) return false;
+    if (GuideHand == nullptr || !m_wish || Covered()) return false;
     // A hand on a control that is hidden (the HUD before the first income) shows nothing.
     return GuideHand->Parent() == nullptr || GuideHand->Parent()->ActiveInHierarchy();
 }

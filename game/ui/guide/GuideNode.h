@@ -28,6 +28,9 @@ class GuideNode {
     virtual const char* Name() const = 0;
     /// True while the node wants its hand on screen; the manager then keeps the hands of later chains away.
     virtual bool WantsHand() const;
+    /// True while a dialog holds the screen over the hand's control (a hand inside the dialog is not
+    /// covered): the hand waits for the dialog to go.
+    bool Covered() const;
     /// The manager holds the hand back while an earlier chain guides.
     void SetHeldBack(bool heldBack);
 
@@ -46,6 +49,11 @@ class GuideNode {
     /// Puts `hand` under `parent` as TakeHand does (local position zero, scale one, no rotation).
     static void Attach(engine::GameObject* hand, engine::GameObject* parent, float scale = 1.0f);
 
+    /// Moves the caption bubble to `at` from the hand's fingertip (it sits below and to the right unless a
+    /// node moves it: controls at the screen's bottom or right edge want it elsewhere).
+    static void PlaceCaption(engine::GameObject* hand, engine::Vec2 at);
+    /// Where the caption of the pointing hand sits unless a node moves it.
+    static constexpr engine::Vec2 kCaptionBelow{70.0f, -190.0f};
     /// Whether the node wants its hand on screen now; it shows unless the manager holds it back.
     void ShowHand(bool wish);
 

@@ -72,6 +72,8 @@ void GuideUnlockBoatNode2::Start() {
             if (row != nullptr && row->CanUpgrede() && row->btnUp != nullptr) last = &row->btnUp->gameObject();
     }
     GuideHand = TakeHand("Guide", last, "Buy a tow boat");
+    // The buy buttons stand at the rows' right ends: the caption goes below and to the left.
+    PlaceCaption(GuideHand, {-250.0f, -110.0f});
     if (last == nullptr && GuideHand != nullptr) GuideHand->SetActive(false);
     EndOn(SendType::LVInfoUp);
     Listen(SendType::CloseWindow, [this](const SendArgs& args) {

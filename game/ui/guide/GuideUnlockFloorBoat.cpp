@@ -41,6 +41,8 @@ void GuideUnlockFloorBoatNode::Start() {
     engine::ui::Button* open =
         hud != nullptr && hud->topPanelProxy != nullptr ? hud->topPanelProxy->btnOpenIllustrations : nullptr;
     if (open != nullptr) GuideHand = TakeHand("Guide", &open->gameObject(), "Open the ship collection");
+    // The button stands at the right edge: the caption goes to its left.
+    PlaceCaption(GuideHand, {-250.0f, -150.0f});
 }
 
 void GuideUnlockFloorBoatNode::Update() {
@@ -57,6 +59,8 @@ void GuideUnlockFloorBoatNode2::Start() {
         return;
     }
     GuideHand = TakeHand("Guide", &item->btnFreeUnlock->gameObject(), "Unlock a new ship");
+    // Inside the collection's panel the caption goes below and to the left, clear of its edge.
+    PlaceCaption(GuideHand, {-250.0f, -110.0f});
 }
 
 void GuideUnlockFloorBoatNode2::Update() {

@@ -155,6 +155,14 @@ TEST_F(GuideChainTest, LaterHandsWaitForTheFirstLaunchAndTheCollectHandEndsOnThe
     Frame();
     EXPECT_TRUE(HandShown(GuideClickCollect::ClassName));
     EXPECT_FALSE(HandShown(GuideUpFloor::ClassName)) << "one hand at a time";
+    // A dialog over the HUD holds the hand back until it closes.
+    WindowMgr::Instance().OpenWindow("SettingWindow");
+    Run(0.5);
+    EXPECT_FALSE(HandShown(GuideClickCollect::ClassName));
+    EXPECT_FALSE(Guide().IsGuiding());
+    WindowMgr::Instance().CloseWindow("SettingWindow");
+    Run(0.5);
+    EXPECT_TRUE(HandShown(GuideClickCollect::ClassName));
     ASSERT_TRUE(Tap("MainWindow/Root/BG/btnCollect"));
     Frame();
     EXPECT_FALSE(Linked(GuideClickCollect::ClassName));
