@@ -203,10 +203,18 @@ void BM_FactorySwitchFirstVisitLongestFrame(benchmark::State& state) {
         return;
     }
     HeadlessDriver* driver = h.driver.get();
-    h.platform.Callbacks().frame = [driver](double) { driver->Frame(); };
+    // The game's own step, timed apart: the rest of a frame is the drawing.
+    static double longestStep = 0;
+    h.platform.Callbacks().frame = [driver](double) {
+        const auto start = std::chrono::steady_clock::now();
+        driver->Frame();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        longestStep = std::max(longestStep, took.count());
+    };
     h.platform.Callbacks().draw = engine::ui::DrawPresentation;
     engine::Renderer& renderer = h.platform.GetRenderer();
     for (int i = 0; i < 60; ++i) h.platform.RunFrame();
+    longestStep = 0;
     renderer.WaitForGpu();
     double longest[2] = {0, 0};
     for (auto _ : state) {
@@ -234,6 +242,7 @@ void BM_FactorySwitchFirstVisitLongestFrame(benchmark::State& state) {
     }
     state.counters["factory2_ms"] = longest[0] * 1000.0;
     state.counters["factory3_ms"] = longest[1] * 1000.0;
+    state.counters["longest_game_step_ms"] = longestStep * 1000.0;
 }
 BENCHMARK(BM_FactorySwitchFirstVisitLongestFrame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -345,5 +345,6 @@ void MeshBuilder::ClearCache() {
 }
 
 void MeshBuilder::SetKeepVertexData(bool keep) { KeepVertexData() = keep; }
+bool MeshBuilder::KeepsVertexData() { return KeepVertexData(); }
 
 } // namespace engine
