@@ -59,8 +59,8 @@ void GuideUnlockFloorBoatNode2::Start() {
         return;
     }
     GuideHand = TakeHand("Guide", &item->btnFreeUnlock->gameObject(), "Unlock a new ship");
-    // Inside the collection's panel the caption goes below and to the left, clear of its edge.
-    PlaceCaption(GuideHand, {-250.0f, -110.0f});
+    // The ship cells further down are drawn over this one: the caption goes up, over the cells before it.
+    PlaceCaption(GuideHand, {-120.0f, 150.0f});
 }
 
 void GuideUnlockFloorBoatNode2::Update() {
