@@ -113,6 +113,7 @@ void Spline::LocalPoint(double percent, Vec3& position, Vec3& tangent, float& si
 }
 
 void Spline::Rebuild() {
+    ++m_revision;
     const int segments = SegmentCount();
     m_distances.clear();
     m_positions.clear();

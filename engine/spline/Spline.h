@@ -76,6 +76,8 @@ class Spline : public Component {
 
     /// Segments between points (points - 1, or points when closed; 0 with fewer than two points).
     int SegmentCount() const;
+    /// Counts the times the points were set: a point remembered from this path is stale once it changed.
+    unsigned Revision() const { return m_revision; }
 
   private:
     void Rebuild();
@@ -94,6 +96,7 @@ class Spline : public Component {
     std::vector<double> m_distances;
     std::vector<Vec3> m_positions;
     double m_localLength = 0.0;
+    unsigned m_revision = 0;
 };
 
 } // namespace engine

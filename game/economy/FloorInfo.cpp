@@ -61,6 +61,9 @@ FloorInfo::FloorInfo(::FactoryInfo* factory, const ::RefFloor* record) : RefFloo
     else
         State = FloorState::Lock;
     if (RefFloor) FactoryType = RefFloor->FactoryType;
+    // Every third world's three highest floors sail the long lines; asked several times per boat a frame.
+    const int remainder = RawRemainder();
+    m_isLongFloor = ToolMgr::GetRemainder(FactoryID, 3) == 2 && (remainder == 0 || remainder > 2);
     CurStepLevel = m_level % 5 + 1;
     RefreshProfit();
 
@@ -117,11 +120,6 @@ int FloorInfo::GetFloorID() const {
 }
 
 bool FloorInfo::IsCurrentFactory() const { return FactoryInfo && FactoryInfo->IsCurrntChooseFactory(); }
-
-bool FloorInfo::isLongFloor() const {
-    const int r = RawRemainder();
-    return ToolMgr::GetRemainder(FactoryID, 3) == 2 && (r == 0 || r > 2);
-}
 
 float FloorInfo::LineLength() const { return moveHelp ? moveHelp->Lenght : 0.0f; }
 
@@ -209,12 +207,6 @@ bool FloorInfo::CanUpgrade() const { return m_level <= 24 && CurrencyMgr::Instan
 bool FloorInfo::CanUnlock() const { return m_level <= 24 && CurrencyMgr::Instance().Gold() >= GetUnlockCost(); }
 
 bool FloorInfo::CanSkipUnlockTime() const { return CurrencyMgr::Instance().Diamond() >= GetSkipUnlockTimeCost(); }
-
-bool FloorInfo::isCurProductInfoCanmove() const {
-    if (!curActiveProductInfo) return false;
-    int stage = 0;
-    return ChannelInfo.CanMove(curActiveProductInfo->Progress, true, stage);
-}
 
 // ---- multipliers ----
 
@@ -479,25 +471,12 @@ void FloorInfo::Reset() {
 
 int FloorInfo::HasWaterNum(int FloorID) { return LockLayout::HasWaterNum(FloorID); }
 
-void FloorInfo::Call(float Process, bool isUp) {
-    LockLayout::Call(doorInfos, ChannelInfo.RelatedToStatge(Process, true), isUp);
-}
-
 void FloorInfo::LastDoorReOpen() {
     if (!doorInfos.empty()) doorInfos.back().SetGoal(true);
 }
 
 float FloorInfo::GetCurWaterY(float Process, bool) const {
     return LockLayout::GetCurWaterY(waterLevelInfos, ChannelInfo.RelatedToStatge(Process, true));
-}
-
-int FloorInfo::GetHasTroctorNum() const {
-    if (State != FloorState::Unlock) return 0;
-    const int steps = m_level <= 15 ? m_level / 10 + 1 : (m_level - 15) / 20 + 4;
-    if (steps <= 0) return 0;
-    if (steps == 1) return 2;
-    if (steps <= 3) return 4;
-    return 6;
 }
 
 void FloorInfo::RefreshTractorInfosNum() {

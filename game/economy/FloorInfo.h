@@ -13,6 +13,7 @@
 #include "game/harbour/AbsWaterLeveInfo.h"
 #include "game/harbour/ChannelInfo.h"
 #include "game/harbour/DoorInfo.h"
+#include "game/harbour/LockLayout.h"
 #include "game/harbour/TractorInfo.h"
 
 class FactoryInfo;
@@ -82,8 +83,13 @@ public:
     bool CanUpgrade() const;
     bool CanUnlock() const;
     bool CanSkipUnlockTime() const;
-    bool isCurProductInfoCanmove() const;
-    bool isLongFloor() const;
+    bool isCurProductInfoCanmove() const {
+        if (!curActiveProductInfo) return false;
+        int stage = 0;
+        return ChannelInfo.CanMove(curActiveProductInfo->Progress, true, stage);
+    }
+    /// The floor's line is one of the long ones (decided by the factory and the floor's place; fixed).
+    bool isLongFloor() const { return m_isLongFloor; }
     std::string GetSaveKey(std::string_view stem) const;
     /// Length of the line path (0 when the floor has no path).
     float LineLength() const;
@@ -110,12 +116,20 @@ public:
     void RemoveProductInfo(ProductInfo* item);
 
     // The locks and tractors.
-    void Call(float Process, bool isUp);
+    void Call(float Process, bool isUp) { LockLayout::Call(doorInfos, ChannelInfo.RelatedToStatge(Process, true), isUp); }
     void LastDoorReOpen();
     float GetCurWaterY(float Process, bool isUp) const;
     static int HasWaterNum(int FloorID);
     void RefreshTractorInfosNum();
-    int GetHasTroctorNum() const;
+    /// Tow boats working the floor: two, four or six as its level grows.
+    int GetHasTroctorNum() const {
+        if (State != FloorState::Unlock) return 0;
+        const int steps = m_level <= 15 ? m_level / 10 + 1 : (m_level - 15) / 20 + 4;
+        if (steps <= 0) return 0;
+        if (steps == 1) return 2;
+        if (steps <= 3) return 4;
+        return 6;
+    }
 
     const ::RefFloor* RefFloor = nullptr;
     ::FactoryInfo* FactoryInfo = nullptr;
@@ -152,6 +166,7 @@ private:
     bool IsCurrentFactory() const;
 
     int m_level = 0;
+    bool m_isLongFloor = false;
     int64_t m_unlockTime = 0;
     int m_prestigeLv = 0;
     std::vector<std::unique_ptr<ProductInfo>> m_spareProducts; ///< boats that left the line, ready to reuse

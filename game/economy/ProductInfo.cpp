@@ -9,6 +9,7 @@
 #include "game/frame/RefFloor.h"
 #include "game/frame/RefIllustration.h"
 #include "game/frame/Send.h"
+#include "game/harbour/LockLayout.h"
 #include "game/harbour/MoveHelp.h"
 
 void ProductInfo::RecycleSetData(FloorInfo* floor, int modelIndex_) {
@@ -64,7 +65,8 @@ int ProductInfo::Update(float speedMul, float Speed) {
         // Leaving the line takes the item off the floor's list: nothing of it may be touched afterwards.
         if (NeedClear()) ClearData();
     } else {
-        floorInfo->Call(Progress, true);
+        // The stage just found is where the boat is held: the lock is called for it.
+        LockLayout::Call(floorInfo->doorInfos, stage, true);
         if (!HasReachLastDoor && stage == floorInfo->ChannelInfo.MaxStage()) HasReachLastDoor = true;
     }
     return stage;
@@ -85,26 +87,37 @@ void ProductInfo::PayStage(int stage) {
     FactoryMgr::Instance().CoSendEven(floorInfo->FactoryID, SendType::PlusReward, args.Set(0, this).Set(1, bonus).Args());
 }
 
-namespace {
-
-/// The point of a path at a distance. Only the position is needed here, so the turn of the path there is
-/// not worked out (that is most of the cost of a full evaluation).
-engine::Vec3 PointAt(const MoveHelp& path, float distance) {
+const engine::Vec3& ProductInfo::PointOn(const MoveHelp& path) const {
     const engine::Spline* spline = path.GetSpline();
-    return spline ? spline->EvaluatePosition(spline->DistanceToFraction(distance)) : engine::Vec3{0.0f};
+    if (!spline) {
+        m_point = PointMemo{};
+        return m_point.point;
+    }
+    const bool attached = spline->Attached();
+    const engine::Mat4& world = attached ? spline->transform().LocalToWorldMatrix() : m_point.world;
+    if (m_point.spline == spline && m_point.revision == spline->Revision() && m_point.progress == Progress &&
+        m_point.attached == attached && m_point.world == world)
+        return m_point.point;
+    m_point.spline = spline;
+    m_point.revision = spline->Revision();
+    m_point.progress = Progress;
+    m_point.attached = attached;
+    m_point.world = world;
+    // Only the position is needed here, so the turn of the path there is not worked out (that is most of
+    // the cost of a full evaluation).
+    m_point.point = spline->EvaluatePosition(spline->DistanceToFraction(Progress));
+    return m_point.point;
 }
-
-} // namespace
 
 bool ProductInfo::FloorBlock(const FloorInfo* other) const {
     if (Progress <= CheckMaxDistance || !floorInfo || !floorInfo->moveHelp) return false;
-    return FloorBlockAt(other, PointAt(*floorInfo->moveHelp, Progress));
+    return FloorBlockAt(other, PointOn(*floorInfo->moveHelp));
 }
 
 bool ProductInfo::FloorBlockAt(const FloorInfo* other, const engine::Vec3& here) const {
     if (!other || !other->moveHelp) return false;
     for (const auto& item : other->productInfoList) {
-        const engine::Vec3 there = PointAt(*other->moveHelp, item->Progress);
+        const engine::Vec3& there = item->PointOn(*other->moveHelp);
         if (here.x - 150.0f < there.x && there.x < here.x && here.z < there.z && there.z < here.z + 60.0f) return true;
     }
     return false;
@@ -123,7 +136,7 @@ bool ProductInfo::NeedPause() const {
         if (Progress <= CheckMaxDistance || !floorInfo->moveHelp) continue;
         // Where this boat is does not change between the floors it looks at.
         if (!placed) {
-            here = PointAt(*floorInfo->moveHelp, Progress);
+            here = PointOn(*floorInfo->moveHelp);
             placed = true;
         }
         if (FloorBlockAt(floor, here)) return true;

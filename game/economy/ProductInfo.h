@@ -6,6 +6,11 @@
 #include "engine/scene/Math.h"
 
 class FloorInfo;
+class MoveHelp;
+
+namespace engine {
+class Spline;
+}
 
 /// A product item is a boat that a built floor sends up its canal. It starts at double speed, stops at every
 /// gate that is still up and calls the lock, pays the floor's stage income the first time it enters each
@@ -46,4 +51,18 @@ private:
     void PayStage(int stage);
     /// FloorBlock with this boat's point on its own path already known.
     bool FloorBlockAt(const FloorInfo* other, const engine::Vec3& here) const;
+    /// This boat's world point on `path` at its progress. A boat is looked at by every boat it may block
+    /// and by each of its tow boats' steps, so the point is kept until the boat, the path or the path's
+    /// place in the world changes.
+    const engine::Vec3& PointOn(const MoveHelp& path) const;
+
+    struct PointMemo {
+        const engine::Spline* spline = nullptr;
+        unsigned revision = 0;
+        float progress = 0.0f;
+        bool attached = false;
+        engine::Mat4 world{1.0f};
+        engine::Vec3 point{0.0f};
+    };
+    mutable PointMemo m_point;
 };

@@ -1,6 +1,7 @@
 // The stages of a floor's canal: where each stage ends along the line and whether a boat may move on.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "game/harbour/DoorInfo.h"
@@ -21,8 +22,28 @@ public:
     ChannelInfo(FloorInfo* floor, const MoveHelp* line, double lineLength, const std::vector<double>& fractions,
                 const std::vector<DoorInfo>* doors);
 
-    int RelatedToStatge(double CurDistance, bool isGoUp) const;
-    bool CanMove(double CurDistance, bool isGoUp, int& Stage) const;
+    // Asked by every boat and tow boat several times a frame: kept here so the callers inline them.
+    int RelatedToStatge(double CurDistance, bool isGoUp) const {
+        const double* ends = FixedDistanceDivede.data();
+        const int count = static_cast<int>(FixedDistanceDivede.size());
+        if (isGoUp) {
+            for (int i = 0; i < count; ++i)
+                if (ends[i] >= CurDistance) return i;
+        } else {
+            for (int i = count - 1; i >= 0; --i)
+                if (CurDistance <= ends[i]) return i;
+        }
+        return 0;
+    }
+    bool CanMove(double CurDistance, bool isGoUp, int& Stage) const {
+        Stage = RelatedToStatge(CurDistance, isGoUp);
+        const int count = static_cast<int>(FixedDistanceDivede.size());
+        if (Stage == 0 || Stage >= count - 1) return true;
+        const int gate = isGoUp ? Stage - 1 : Stage;
+        // A layout without that gate has nothing to hold the boat.
+        if (!m_doors || gate < 0 || gate >= static_cast<int>(m_doors->size())) return true;
+        return (*m_doors)[static_cast<size_t>(gate)].height <= 0.0f;
+    }
     int MaxStage() const { return static_cast<int>(FixedDistanceDivede.size()) - 2; }
     bool isLastStage(int Statge) const { return static_cast<int>(FixedDistanceDivede.size()) == Statge + 1; }
     /// The product has passed the point where the floor lets the next boat be its current one.

@@ -15,11 +15,6 @@ void DoorInfo::Link(const DoorInfo* preDoor, const AbsWaterLeveInfo* belowWater)
 
 void DoorInfo::SetLocalHeightRate(float value) { height = std::clamp(value, 0.0f, 1.0f); }
 
-void DoorInfo::SetGoal(bool IsOpen) {
-    GoalValue = IsOpen ? 1.0f : 0.0f;
-    isUp = height <= GoalValue;
-}
-
 bool DoorInfo::MustWaitToGoDown() const {
     if (IsLastDoor && m_belowWater && m_belowWater->LocalWaterLevel() < 1.0f) return true;
     if (m_preDoor && m_preDoor->height < 1.0f) return true;

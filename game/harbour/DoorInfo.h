@@ -25,7 +25,10 @@ public:
     float WorldHeight() const { return static_cast<float>(HeightIndex) + height; }
 
     /// true: go up (shut); false: go down (let boats through).
-    void SetGoal(bool IsOpen);
+    void SetGoal(bool IsOpen) {
+        GoalValue = IsOpen ? 1.0f : 0.0f;
+        isUp = height <= GoalValue;
+    }
     void Update(float mul, float deltaTime);
     void Reset();
 

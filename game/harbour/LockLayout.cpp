@@ -41,14 +41,6 @@ void LockLayout::Build(FloorInfo* floor, int factoryID, int floorPos, int chambe
     }
 }
 
-void LockLayout::Call(std::vector<DoorInfo>& doors, int stage, bool isUp) {
-    const int gates = static_cast<int>(doors.size());
-    if (!isUp || stage <= 0 || stage > gates) return;
-    doors[static_cast<size_t>(stage) - 1].SetGoal(false);
-    if (stage < gates) doors[static_cast<size_t>(stage)].SetGoal(true);
-    if (stage >= 2) doors[static_cast<size_t>(stage) - 2].SetGoal(true);
-}
-
 float LockLayout::GetCurWaterY(const Surfaces& surfaces, int stage) {
     if (surfaces.empty()) return 0.0f;
     size_t pos = stage <= 0 ? 0 : static_cast<size_t>(stage) - 1;

@@ -1,6 +1,7 @@
 // The lock staircase of a floor position: building its gates and surfaces, and working them for the boats.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -24,7 +25,13 @@ struct LockLayout {
                       Surfaces& surfaces);
 
     /// A boat held at stage `stage` calls the lock: the gate ahead goes down, the gates around it go up.
-    static void Call(std::vector<DoorInfo>& doors, int stage, bool isUp);
+    static void Call(std::vector<DoorInfo>& doors, int stage, bool isUp) {
+        const int gates = static_cast<int>(doors.size());
+        if (!isUp || stage <= 0 || stage > gates) return;
+        doors[static_cast<size_t>(stage) - 1].SetGoal(false);
+        if (stage < gates) doors[static_cast<size_t>(stage)].SetGoal(true);
+        if (stage >= 2) doors[static_cast<size_t>(stage) - 2].SetGoal(true);
+    }
     /// The height in steps at which a boat in `stage` floats.
     static float GetCurWaterY(const Surfaces& surfaces, int stage);
 
