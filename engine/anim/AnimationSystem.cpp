@@ -20,8 +20,10 @@ float StepOf(bool unscaled, float scaledDt, float unscaledDt) {
 } // namespace
 
 AnimationSystem& AnimationSystem::Get() {
-    static AnimationSystem system;
-    return system;
+    // Lives as long as the process: scene objects and templates are taken apart at exit after other
+    // statics, and their components still call in here on the way out.
+    static AnimationSystem* system = new AnimationSystem();
+    return *system;
 }
 
 void AnimationSystem::SetOnCanvasTest(OnCanvasFn fn) {

@@ -22,8 +22,10 @@ float ShortTurn(float from, float to) {
 } // namespace
 
 TweenManager& TweenManager::Get() {
-    static TweenManager manager;
-    return manager;
+    // Lives as long as the process: scene objects and templates are taken apart at exit after other
+    // statics, and their components still call in here on the way out.
+    static TweenManager* manager = new TweenManager();
+    return *manager;
 }
 
 TweenManager::Data* TweenManager::Find(uint32_t index, uint32_t generation) {

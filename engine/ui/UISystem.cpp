@@ -42,8 +42,10 @@ void HierarchyKey(const GameObject& object, std::vector<int>& key) {
 } // namespace
 
 UISystem& UISystem::Get() {
-    static UISystem system;
-    return system;
+    // Lives as long as the process: scene objects and templates are taken apart at exit after other
+    // statics, and their components still call in here on the way out.
+    static UISystem* system = new UISystem();
+    return *system;
 }
 
 void UISystem::AddCanvas(Canvas* canvas) {
