@@ -31,10 +31,8 @@ void FrameTime::Reset() {
 }
 
 FrameTime& GetFrameTime() {
-    // Lives as long as the process: scene objects and templates are taken apart at exit after other
-    // statics, and their components still call in here on the way out.
-    static FrameTime* time = new FrameTime();
-    return *time;
+    static FrameTime time;
+    return time;
 }
 
 } // namespace engine
