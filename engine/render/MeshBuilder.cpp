@@ -345,6 +345,5 @@ void MeshBuilder::ClearCache() {
 }
 
 void MeshBuilder::SetKeepVertexData(bool keep) { KeepVertexData() = keep; }
-bool MeshBuilder::KeepsVertexData() { return KeepVertexData(); }
 
 } // namespace engine

@@ -56,7 +56,6 @@ class MeshBuilder {
     /// Whether meshes built from descriptions keep their triangles in memory (the default). A process that
     /// never draws (the headless game) keeps only their bounds, which is all that picking needs.
     static void SetKeepVertexData(bool keep);
-    static bool KeepsVertexData();
 };
 
 } // namespace engine

@@ -6,7 +6,6 @@
 #include "engine/core/FrameTime.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
-#include "engine/render/MeshBuilder.h"
 #include "game/economy/FactoryInfo.h"
 #include "game/economy/FactoryMgr.h"
 #include "game/economy/FloorInfo.h"
@@ -64,23 +63,6 @@ void FactoryViewMgr::Init() {
     }
     InitFactory();
     InitMsg();
-    PrepareWorldModels();
-}
-
-void FactoryViewMgr::PrepareWorldModels() {
-    // The harbour models are large: building one the first time a factory shows it would stall that frame.
-    // A game that draws builds the others while it loads and parks them in the pool, where a factory
-    // switch finds them as it finds a model shown before. The headless game never switches on screen.
-    if (m_modelsPrepared || !engine::MeshBuilder::KeepsVertexData()) return;
-    m_modelsPrepared = true;
-    ObjectPool& pool = ObjectPool::Instance();
-    for (int world = 1; world <= 3; ++world) {
-        const std::string name = GetWorldModelName(world);
-        if (pool.IdleCount(name + "(Clone)") > 0) continue;
-        if (currentFactoryView && currentFactoryView->ItemGO && currentFactoryView->ItemGO->Name() == name + "(Clone)")
-            continue;
-        if (engine::GameObject* model = pool.Get("Factory", name, false)) pool.Recycle(model, true);
-    }
 }
 
 void FactoryViewMgr::InitMsg() {

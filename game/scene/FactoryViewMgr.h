@@ -52,8 +52,6 @@ private:
     FactoryViewMgr();
     ~FactoryViewMgr();
     void InitMsg();
-    /// Builds the harbour models not on screen ahead and parks them in the pool (a game that draws only).
-    void PrepareWorldModels();
     void OnWorldChange();
     void OnFloorUnlock(const SendArgs& args);
     void OnFloorUpgrade(const SendArgs& args);
@@ -70,7 +68,6 @@ private:
     void OnPreFactory();
     void OnNextFactory();
     bool m_subscribed = false;
-    bool m_modelsPrepared = false;
 };
 
 } // namespace SampleView
