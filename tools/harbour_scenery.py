@@ -109,9 +109,9 @@ def tree(m, x, z, y, rng, kind, leaves, trunk):
                 m.cyl(3.2 * s, 6 * s, c, top_radius=0.0, segments=7, position=[x, y + 20 * s, z])]
     if kind == "round":
         return [m.cyl(1.3 * s, 7 * s, trunk, segments=5, position=[x, y + 3.5 * s, z]),
-                m.cyl(5 * s, 4 * s, c, top_radius=7 * s, segments=9, position=[x, y + 9 * s, z]),
-                m.cyl(7 * s, 4 * s, c, top_radius=5 * s, segments=9, position=[x, y + 13 * s, z]),
-                m.cyl(5 * s, 2.5 * s, c, top_radius=1.5 * s, segments=9, position=[x, y + 16.2 * s, z])]
+                m.cyl(5 * s, 4 * s, c, top_radius=7 * s, segments=7, position=[x, y + 9 * s, z]),
+                m.cyl(7 * s, 4 * s, c, top_radius=5 * s, segments=7, position=[x, y + 13 * s, z]),
+                m.cyl(5 * s, 2.5 * s, c, top_radius=1.5 * s, segments=7, position=[x, y + 16.2 * s, z])]
     if kind == "poplar":
         return [m.cyl(0.9 * s, 4 * s, trunk, segments=5, position=[x, y + 2 * s, z]),
                 m.cyl(2.5 * s, 8 * s, c, top_radius=3.6 * s, segments=7, position=[x, y + 8 * s, z]),
@@ -146,8 +146,9 @@ def wave_crests(m, x0, x1, z0, z1, y, rng, n):
     for _ in range(n):
         x, z = rng.uniform(x0, x1), rng.uniform(z0, z1)
         length = rng.uniform(8, 20)
-        parts.append(m.box([length, 0.2, 1.2], "#e8f6ff", position=[x, y + 0.15, z],
-                           rotation=[0, rng.uniform(-15, 15), 0]))
+        # A flat quad: two triangles a crest.
+        parts.append(m.place({"shape": "plane", "size": [round(length, 2), 1.2], "color": "#e8f6ff"},
+                             [x, y + 0.15, z], [0, rng.uniform(-15, 15), 0]))
     return parts
 
 
