@@ -101,7 +101,7 @@ const char* CommandLine::Usage() {
            "  --out DIR    files that console commands write (screenshot, bot) go under DIR, not the data folder\n"
            "  --fps N      headless frames per second of game time (default 60)\n"
            "  --now S      headless: the clock starts at Unix second S (default: now)\n"
-           "  --msaa N     multisampling of the picture: 0 (off), 2 or 4 samples (default 2; the battery saver\n"
-           "               turns it off)\n"
+           "  --msaa N     multisampling of the picture: 0 (off, the default on the desktop), 2 or 4 samples;\n"
+           "               the battery saver turns it off\n"
            "  --size WxH, --battery-saver, --no-vsync   window options\n";
 }

@@ -32,9 +32,14 @@ struct PlatformConfig {
     /// No window and no context at all: the null renderer counts the draw calls.
     bool headless = false;
     bool vsync = true;
-    /// Samples per pixel of the picture, 0 for none. Two smooth the low-poly edges at a fraction of four's
-    /// cost where the GPU is the processor (see README: the frame on llvmpipe); the battery saver turns it off.
-    int msaa = 2;
+    /// Samples per pixel of the picture, 0 for none; the battery saver turns it off. A phone's tiled GPU
+    /// resolves four samples on chip for little; on the desktop's software rasteriser (llvmpipe) even two cost
+    /// about half the frame again, so it starts without.
+#if defined(__ANDROID__)
+    int msaa = 4;
+#else
+    int msaa = 0;
+#endif
     int frameCap = 60;         ///< frames a second at most; 0 for no cap
     bool batterySaver = false; ///< caps at batterySaverCap instead
     int batterySaverCap = 30;
