@@ -5,8 +5,10 @@
 namespace engine {
 
 Scene& Scene::Instance() {
-    static Scene scene;
-    return scene;
+    // Never taken apart: at exit the objects would be freed after the services and registries their
+    // components talk to on the way out; the system takes the memory back anyway.
+    static Scene* scene = new Scene();
+    return *scene;
 }
 
 Scene::Scene() : m_root(std::make_unique<GameObject>("Scene")) {}
