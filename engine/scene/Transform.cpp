@@ -87,6 +87,8 @@ const Mat4& Transform::LocalToWorldMatrix() const {
         }
         m_dirty = false;
         m_inverseValid = false;
+        static uint64_t s_revisions = 0;
+        m_worldRevision = ++s_revisions;
     }
     return m_world;
 }

@@ -1,6 +1,8 @@
 // The placement of a scene object: local position, rotation and scale, and its cached world matrix.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/scene/Math.h"
 
 namespace engine {
@@ -51,6 +53,12 @@ class Transform {
     Vec3 Up() const;      ///< world +Y
 
     const Mat4& LocalToWorldMatrix() const;
+    /// Changes whenever the world matrix is worked out anew (no two matrices of any node share a value), so
+    /// whatever was derived from the matrix can be kept while this stays the same.
+    uint64_t WorldRevision() const {
+        LocalToWorldMatrix();
+        return m_worldRevision;
+    }
     Mat4 WorldToLocalMatrix() const;
     Vec3 TransformPoint(const Vec3& local) const;
     Vec3 InverseTransformPoint(const Vec3& world) const;
@@ -83,6 +91,7 @@ class Transform {
     bool m_eulerValid = false;
     mutable Mat4 m_worldInverse{1.0f};
     mutable bool m_inverseValid = false; ///< m_worldInverse belongs to the current m_world
+    mutable uint64_t m_worldRevision = 0;
 };
 
 } // namespace engine

@@ -113,7 +113,8 @@ void Spline::LocalPoint(double percent, Vec3& position, Vec3& tangent, float& si
 }
 
 void Spline::Rebuild() {
-    ++m_revision;
+    static uint64_t s_revisions = 0;
+    m_revision = ++s_revisions;
     const int segments = SegmentCount();
     m_distances.clear();
     m_positions.clear();

@@ -1,6 +1,7 @@
 // Authored paths: a curve through control points with length, evaluation and distance-to-fraction.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -77,7 +78,7 @@ class Spline : public Component {
     /// Segments between points (points - 1, or points when closed; 0 with fewer than two points).
     int SegmentCount() const;
     /// Counts the times the points were set: a point remembered from this path is stale once it changed.
-    unsigned Revision() const { return m_revision; }
+    uint64_t Revision() const { return m_revision; }
 
   private:
     void Rebuild();
@@ -96,7 +97,7 @@ class Spline : public Component {
     std::vector<double> m_distances;
     std::vector<Vec3> m_positions;
     double m_localLength = 0.0;
-    unsigned m_revision = 0;
+    uint64_t m_revision = 0;
 };
 
 } // namespace engine

@@ -50,7 +50,7 @@ int ProductInfo::Update(float speedMul, float Speed) {
     if (floorInfo->ChannelInfo.CanMove(Progress, true, stage)) {
         if (Progress <= PreProces) {
             Progress += dt * speedMul * Speed * SpeedMulRateAtStart;
-        } else if (!NeedPause()) {
+        } else if (BlockFloorinfo.empty() || !NeedPause()) {
             Progress += dt * speedMul * Speed * (FirstComplete ? 1.5f : 1.0f);
         }
         if (!FirstComplete && IsComplete()) {
@@ -93,16 +93,14 @@ const engine::Vec3& ProductInfo::PointOn(const MoveHelp& path) const {
         m_point = PointMemo{};
         return m_point.point;
     }
-    const bool attached = spline->Attached();
-    const engine::Mat4& world = attached ? spline->transform().LocalToWorldMatrix() : m_point.world;
-    if (m_point.spline == spline && m_point.revision == spline->Revision() && m_point.progress == Progress &&
-        m_point.attached == attached && m_point.world == world)
+    const uint64_t world = spline->Attached() ? spline->transform().WorldRevision() : 0;
+    if (m_point.spline == spline && m_point.revision == spline->Revision() && m_point.worldRevision == world &&
+        m_point.progress == Progress)
         return m_point.point;
     m_point.spline = spline;
     m_point.revision = spline->Revision();
+    m_point.worldRevision = world;
     m_point.progress = Progress;
-    m_point.attached = attached;
-    m_point.world = world;
     // Only the position is needed here, so the turn of the path there is not worked out (that is most of
     // the cost of a full evaluation).
     m_point.point = spline->EvaluatePosition(spline->DistanceToFraction(Progress));

@@ -1,6 +1,7 @@
 // One boat on a floor's canal: its progress up the line, the stages it has paid and its way out.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/scene/Math.h"
@@ -58,10 +59,9 @@ private:
 
     struct PointMemo {
         const engine::Spline* spline = nullptr;
-        unsigned revision = 0;
+        uint64_t revision = 0;
+        uint64_t worldRevision = 0; ///< of the path's node; 0 for a path in no scene
         float progress = 0.0f;
-        bool attached = false;
-        engine::Mat4 world{1.0f};
         engine::Vec3 point{0.0f};
     };
     mutable PointMemo m_point;
