@@ -25,6 +25,12 @@ std::string ToolMgr::ACNum(double num, bool getFloat, int unitCount) {
         num /= 1000.0;
         ++n;
     } while (num >= threshold);
+    // Each division rounds: an exact power of a thousand can come out a hair under the threshold (1e45 as
+    // 999.999... of the unit below). Measured against the power itself it opens its own unit.
+    if (num * (1.0 + 1e-12) >= threshold) {
+        num = whole / std::pow(1000.0, n + 1);
+        ++n;
+    }
     // Past the last unit letter the amount would lose its size: it switches to the scientific form.
     const std::string unit = GetUnit(n);
     if (unit.empty()) return Scientific(whole);

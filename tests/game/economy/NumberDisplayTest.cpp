@@ -108,6 +108,10 @@ TEST_F(NumberDisplayTest, TheShippedUnitsReachBeyondTenToTheNinety) {
     for (int power = 3; power <= 90; power += 3) {
         const std::string shown = ToolMgr::ACNum(2 * std::pow(10.0, power));
         EXPECT_TRUE(std::isalpha(static_cast<unsigned char>(shown.back()))) << "2e" << power << " shows " << shown;
+        // An exact power of a thousand opens its own unit: dividing by a thousand over and over must not leave
+        // it at 999.99 of the unit below.
+        const std::string exact = ToolMgr::ACNum(std::pow(10.0, power));
+        EXPECT_EQ(exact.substr(0, 4), "1.00") << "1e" << power << " shows " << exact;
     }
 }
 
