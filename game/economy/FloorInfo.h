@@ -86,7 +86,7 @@ public:
     bool isCurProductInfoCanmove() const {
         if (!curActiveProductInfo) return false;
         int stage = 0;
-        return ChannelInfo.CanMove(curActiveProductInfo->Progress, true, stage);
+        return ChannelInfo.CanMoveUpFrom(curActiveProductInfo->Progress, curActiveProductInfo->stageHint, stage);
     }
     /// The floor's line is one of the long ones (decided by the factory and the floor's place; fixed).
     bool isLongFloor() const { return m_isLongFloor; }

@@ -47,7 +47,7 @@ int ProductInfo::Update(float speedMul, float Speed) {
     if (!floorInfo) return 0;
     const float dt = engine::GetFrameTime().deltaTime();
     int stage = 0;
-    if (floorInfo->ChannelInfo.CanMove(Progress, true, stage)) {
+    if (floorInfo->ChannelInfo.CanMoveUpFrom(Progress, stageHint, stage)) {
         if (Progress <= PreProces) {
             Progress += dt * speedMul * Speed * SpeedMulRateAtStart;
         } else if (BlockFloorinfo.empty() || !NeedPause()) {

@@ -47,6 +47,7 @@ public:
     std::vector<FloorInfo*> BlockFloorinfo;
     bool FirstComplete = false;
     bool HasReachLastDoor = false; ///< has stood at the top gate (the tractors let go then)
+    int stageHint = 0;             ///< the stage last found for this boat (ChannelInfo::StageUpFrom)
 
 private:
     void PayStage(int stage);

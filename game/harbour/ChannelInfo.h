@@ -37,12 +37,23 @@ public:
     }
     bool CanMove(double CurDistance, bool isGoUp, int& Stage) const {
         Stage = RelatedToStatge(CurDistance, isGoUp);
-        const int count = static_cast<int>(FixedDistanceDivede.size());
-        if (Stage == 0 || Stage >= count - 1) return true;
-        const int gate = isGoUp ? Stage - 1 : Stage;
-        // A layout without that gate has nothing to hold the boat.
-        if (!m_doors || gate < 0 || gate >= static_cast<int>(m_doors->size())) return true;
-        return (*m_doors)[static_cast<size_t>(gate)].height <= 0.0f;
+        return MayLeave(Stage, isGoUp);
+    }
+    /// RelatedToStatge going up for a boat whose stage was `hint` when last asked: a boat mostly stays in
+    /// its stage, so that one is tried first. Any hint gives the same answer; the hint becomes the answer.
+    int StageUpFrom(double CurDistance, int& hint) const {
+        const double* ends = FixedDistanceDivede.data();
+        const int h = hint;
+        if (h >= 0 && h < static_cast<int>(FixedDistanceDivede.size()) && ends[h] >= CurDistance &&
+            (h == 0 || ends[h - 1] < CurDistance))
+            return h;
+        hint = RelatedToStatge(CurDistance, true);
+        return hint;
+    }
+    /// CanMove going up, with StageUpFrom's hint.
+    bool CanMoveUpFrom(double CurDistance, int& hint, int& Stage) const {
+        Stage = StageUpFrom(CurDistance, hint);
+        return MayLeave(Stage, true);
     }
     int MaxStage() const { return static_cast<int>(FixedDistanceDivede.size()) - 2; }
     bool isLastStage(int Statge) const { return static_cast<int>(FixedDistanceDivede.size()) == Statge + 1; }
@@ -59,6 +70,15 @@ public:
 
 private:
     double EndAt(int index) const;
+    /// A boat in `Stage` may move unless the gate it waits at is still up.
+    bool MayLeave(int Stage, bool isGoUp) const {
+        const int count = static_cast<int>(FixedDistanceDivede.size());
+        if (Stage == 0 || Stage >= count - 1) return true;
+        const int gate = isGoUp ? Stage - 1 : Stage;
+        // A layout without that gate has nothing to hold the boat.
+        if (!m_doors || gate < 0 || gate >= static_cast<int>(m_doors->size())) return true;
+        return (*m_doors)[static_cast<size_t>(gate)].height <= 0.0f;
+    }
 
     const std::vector<DoorInfo>* m_doors = nullptr;
 };
