@@ -26,7 +26,8 @@ void FactoryMgr::Init() {
     // Factories are built in the order their numbers first appear in the floor table.
     std::vector<std::pair<int, std::vector<const RefFloor*>>> groups;
     for (const auto& [id, record] : RefFloor::cacheMap) {
-        auto it = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == record->Factory; });
+        const int factory = record->Factory;
+        auto it = std::find_if(groups.begin(), groups.end(), [factory](const auto& g) { return g.first == factory; });
         if (it == groups.end()) {
             groups.emplace_back(record->Factory, std::vector<const RefFloor*>{});
             it = groups.end() - 1;
