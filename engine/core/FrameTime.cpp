@@ -30,9 +30,4 @@ void FrameTime::Reset() {
     m_maxStep = cap;
 }
 
-FrameTime& GetFrameTime() {
-    static FrameTime time;
-    return time;
-}
-
 } // namespace engine

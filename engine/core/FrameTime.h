@@ -44,7 +44,11 @@ class FrameTime {
     double m_maxStep = kDefaultMaxStep;
 };
 
-/// The process-wide frame time that the driver advances and the game reads.
-FrameTime& GetFrameTime();
+/// The process-wide frame time that the driver advances and the game reads. Read by every moving thing
+/// each frame, so it is defined here where the callers can inline it.
+inline FrameTime& GetFrameTime() {
+    static FrameTime time;
+    return time;
+}
 
 } // namespace engine
