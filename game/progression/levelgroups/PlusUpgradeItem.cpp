@@ -35,8 +35,8 @@ PlusUpgradeItem::PlusUpgradeItem(engine::GameObject* row) : obj(row) {
 
 PlusUpgradeItem::~PlusUpgradeItem() {
     CancelVideoCheck();
-    if (btnUp != nullptr) btnUp->onClick.RemoveListener(m_upListener);
-    if (btnFree != nullptr) btnFree->onClick.RemoveListener(m_freeListener);
+    // The buttons are children of the window's object and are freed before the window (and this row) is:
+    // their listeners go with them, and touching them here would read freed memory.
 }
 
 void PlusUpgradeItem::SetData(LVInfo* info) {
