@@ -580,7 +580,7 @@ void SqlitePrefStore::DeleteAll() {
 
 void SqlitePrefStore::Commit() {
     if (!m_db || (m_dirty.empty() && !m_clearAll)) return;
-    auto run = [this](sqlite3_stmt* stmt) {
+    auto run = [](sqlite3_stmt* stmt) {
         const int rc = sqlite3_step(stmt);
         sqlite3_reset(stmt);
         sqlite3_clear_bindings(stmt);

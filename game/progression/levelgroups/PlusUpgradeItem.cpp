@@ -28,8 +28,8 @@ PlusUpgradeItem::PlusUpgradeItem(engine::GameObject* row) : obj(row) {
     fx = Util::GetChildControl<engine::ParticleSystem>(row, "btnUpgrade/FX_box_ui");
     btnFree = Util::GetChildControl<engine::ui::Button>(row, "Btn_free");
     btnMax = Util::GetChild(row, "Btn_Max");
-    if (btnUp != nullptr) m_upListener = btnUp->onClick.AddListener([this] { OnUpgradeClick(); });
-    if (btnFree != nullptr) m_freeListener = btnFree->onClick.AddListener([this] { OnFreeClick(); });
+    if (btnUp != nullptr) btnUp->onClick.AddListener([this] { OnUpgradeClick(); });
+    if (btnFree != nullptr) btnFree->onClick.AddListener([this] { OnFreeClick(); });
     Util::SetExpandActive(btnFree ? &btnFree->gameObject() : nullptr, false);
 }
 

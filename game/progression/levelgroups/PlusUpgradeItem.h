@@ -63,6 +63,4 @@ class PlusUpgradeItem {
     engine::ui::Button* btnFree = nullptr;
     engine::GameObject* btnMax = nullptr;
     engine::RoutineHandle m_videoCheck;
-    int m_upListener = -1;
-    int m_freeListener = -1;
 };
