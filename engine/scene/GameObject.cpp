@@ -57,7 +57,8 @@ void GameObject::CloneContentsFrom(const GameObject& original) {
         if (auto copy = registry.Clone(*c)) {
             AttachComponent(std::move(copy));
         } else {
-            LogWarning("Object '" + original.Path() + "': component " + typeid(*c).name() +
+            const Component& kind = *c;
+            LogWarning("Object '" + original.Path() + "': component " + typeid(kind).name() +
                        " is not a registered kind and is left out of the copy");
         }
     }

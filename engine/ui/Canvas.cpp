@@ -103,7 +103,6 @@ bool Canvas::Load(const nlohmann::json& data) {
     json::Read(data, "overrideSorting", m_overrideSorting, "Canvas");
     float width = m_referenceWidth;
     if (json::Read(data, "referenceWidth", width, "Canvas")) SetReferenceWidth(width);
-    glm::vec4 p{0.0f};
     if (auto it = data.find("worldPoint"); it != data.end()) {
         if (it->is_array() && it->size() == 3 && (*it)[0].is_number() && (*it)[1].is_number() &&
             (*it)[2].is_number()) {
