@@ -9,6 +9,7 @@
 #include "engine/core/DevConsole.h"
 #include "engine/core/FrameTime.h"
 #include "engine/core/OutputFolder.h"
+#include "engine/core/Random.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/AdService.h"
@@ -49,6 +50,9 @@ void harbour_test::ResetGame() {
 namespace {
 
 class FreshGame : public ::testing::EmptyTestEventListener {
+    // The dice start from one seed for every test, so a test draws the same whether it runs alone or
+    // after others (the game seeds them from the clock at first use, which only the first test would see).
+    void OnTestStart(const ::testing::TestInfo&) override { engine::GetRandom().Seed(0x5EEDF00Dull); }
     void OnTestEnd(const ::testing::TestInfo&) override { harbour_test::ResetGame(); }
 };
 

@@ -42,27 +42,30 @@ protected:
         Launch();
     }
 
-    void Launch() {
+    /// The managers a launch starts, in start-up order; a world with more modules starts those too.
+    virtual void Launch() {
         CurrencyMgr::Instance().Init();
         FactoryMgr::Instance().Init();
     }
-    void Restart() {
+    virtual void Restart() {
         FactoryMgr::Instance().Clear();
         Launch();
     }
+    /// One frame of game time, stepped as the balance bot steps it.
+    virtual void Frame() { BalanceBot::StepGameFrame(kDt); }
     void Away(double seconds) { clock->AdvanceSeconds(seconds); }
 
     /// Runs frames for `seconds` of game time (the wall clock moves with them).
     void Run(double seconds) {
         const int frames = static_cast<int>(seconds / kDt + 0.5);
-        for (int i = 0; i < frames; ++i) BalanceBot::StepGameFrame(kDt);
+        for (int i = 0; i < frames; ++i) Frame();
     }
     /// Runs frames until `done` holds or `seconds` have passed; returns whether it held.
     template <class Pred>
     bool RunUntil(double seconds, Pred done) {
         const int frames = static_cast<int>(seconds / kDt + 0.5);
         for (int i = 0; i < frames; ++i) {
-            BalanceBot::StepGameFrame(kDt);
+            Frame();
             if (done()) return true;
         }
         return false;
