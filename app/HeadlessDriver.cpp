@@ -156,7 +156,8 @@ nlohmann::json HeadlessDriver::GetKey(const std::string& key) const {
 
 void HeadlessDriver::RegisterCommands() {
     auto& console = engine::DevConsole::Get();
-    console.Register("step", "step [N]: run N frames (default 1)", [this](const engine::ConsoleArgs& args) {
+    console.Register("step", "step [N] [draw]: run N frames (default 1), with draw each one drawn as the window draws it",
+                     [this](const engine::ConsoleArgs& args) {
         int n = 1;
         const int most = static_cast<int>(kMaxAdvanceSeconds) * m_config.fps;
         if (!args.empty()) {
@@ -165,7 +166,13 @@ void HeadlessDriver::RegisterCommands() {
                 throw std::invalid_argument("step wants 0 to " + std::to_string(most) + " frames (an hour of game time)");
             n = *v;
         }
-        Frames(n);
+        const bool draw = args.size() > 1;
+        if (args.size() > 2 || (draw && args[1] != "draw")) throw std::invalid_argument("usage: step [N] [draw]");
+        if (draw && !m_draw) throw std::invalid_argument("headless: there is nothing to draw on");
+        for (int i = 0; i < n; ++i) {
+            Frame();
+            if (draw) m_draw();
+        }
         return nlohmann::json{{"frames", n}, {"frame", engine::GetFrameTime().frameCount()}};
     });
     console.Register("advance", "advance SECONDS: run frames until that much game time has passed",

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -52,6 +53,10 @@ class HeadlessDriver {
     void Quit();
     bool HasQuit() const { return m_quit; }
 
+    /// What draws the frame just stepped onto the surface, as the window does after each step (`step N
+    /// draw`); none in the headless game, which has nothing to draw on.
+    void SetDraw(std::function<void()> draw) { m_draw = std::move(draw); }
+
     engine::FakeClock& Clock() { return *m_clock; }
     double FrameSeconds() const { return 1.0 / m_config.fps; }
 
@@ -63,6 +68,7 @@ class HeadlessDriver {
     nlohmann::json GetKey(const std::string& key) const;
 
     Config m_config;
+    std::function<void()> m_draw;
     std::shared_ptr<engine::FakeClock> m_clock;
     int m_logSink = 0;
     std::deque<engine::MemoryLogSink::Line> m_log;

@@ -1,6 +1,7 @@
 // Harbour's entry point: reads the command line and hands over to the chosen running mode.
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iostream>
 
 #include "app/CommandLine.h"
@@ -20,13 +21,14 @@ namespace {
 // The world through every camera, its effects, then the interface on top.
 void DrawGame(engine::Renderer& renderer, engine::Batch2D& ui) { engine::ui::DrawPresentation(renderer, ui); }
 
-int RunHeadless(const CommandLine& cl) {
+int RunHeadless(const CommandLine& cl, std::function<void()> draw = {}) {
     // Answers go to standard output, one per line; log lines stay on standard error.
     HeadlessDriver::Config config;
     if (cl.data) config.dataFolder = *cl.data;
     config.fps = cl.fps;
     config.nowSeconds = cl.now;
     HeadlessDriver driver(config);
+    driver.SetDraw(std::move(draw));
     if (cl.script) {
         std::ifstream script(*cl.script);
         if (!script) {
@@ -46,7 +48,7 @@ int RunOffscreenScript(const CommandLine& cl) {
     engine::Platform platform;
     if (!platform.Init(config)) return 1;
     platform.Callbacks().draw = DrawGame;
-    const int code = RunHeadless(cl);
+    const int code = RunHeadless(cl, [&platform] { platform.DrawFrame(); });
     platform.Shutdown();
     return code;
 }

@@ -1,8 +1,6 @@
 // The headless game as QA, the balance bot and the tests run it: an hour of game time with the whole harbour
 // built and every module running, and a start-up as a new process of the real program.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +12,7 @@
 #include <vector>
 
 #include "app/HeadlessDriver.h"
+#include "bench/GameProcess.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/SqlitePrefStore.h"
@@ -35,7 +34,6 @@ fs::path Folder(const char* what) {
 struct ChildReport {
     double seconds = 0.0;
     double frames = 0.0;
-    double residentKb = 0.0;
 };
 
 /// Runs `body` in a forked child (the managers are process-wide) and returns what it reports.
@@ -114,9 +112,6 @@ void BM_HeadlessHourEverythingBuilt(benchmark::State& state) {
                 ChildReport r;
                 r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
                 r.frames = 60 * 3600;
-                rusage usage{};
-                getrusage(RUSAGE_SELF, &usage);
-                r.residentKb = static_cast<double>(usage.ru_maxrss);
                 driver.Quit();
                 return r;
             },
@@ -126,7 +121,9 @@ void BM_HeadlessHourEverythingBuilt(benchmark::State& state) {
             break;
         }
         state.SetIterationTime(report.seconds);
-        state.counters["peak_rss_MB"] = report.residentKb / 1024.0;
+        // No memory figure here: a forked child counts every page of the benchmark process it was forked
+        // from (its libraries, the GL driver of earlier benchmarks). BM_HeadlessResidentMemoryTenMinutes-
+        // EverythingBuilt measures the game's own process.
         state.counters["us_per_frame"] = report.frames > 0 ? report.seconds * 1e6 / report.frames : 0.0;
     }
     fs::remove_all(data);
@@ -136,15 +133,7 @@ BENCHMARK(BM_HeadlessHourEverythingBuilt)->UseManualTime()->Unit(benchmark::kMil
 /// The real program started as a new process on a fresh save, up to the answer of its first play frame:
 /// exec, dynamic loading, the tables, every manager's start and the half second of loading frames.
 void BM_HeadlessStartUpAsNewProcess(benchmark::State& state) {
-    char self[4096];
-    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n <= 0) {
-        state.SkipWithError("no path to this program");
-        return;
-    }
-    self[n] = '\0';
-    const fs::path program = fs::path(self).parent_path() / "app" / "harbour";
-    if (!fs::exists(program)) {
+    if (!GameProcess::Program()) {
         state.SkipWithError("the game program is not built beside the benchmarks");
         return;
     }
@@ -152,42 +141,18 @@ void BM_HeadlessStartUpAsNewProcess(benchmark::State& state) {
     for (auto _ : state) {
         fs::remove_all(data);
         fs::create_directories(data);
-        int in[2], out[2];
-        if (pipe(in) != 0 || pipe(out) != 0) {
-            state.SkipWithError("no pipe");
+        const auto start = std::chrono::steady_clock::now();
+        GameProcess game;
+        if (!game.Start({"--headless", "--data", data.string(), "--now", "1766484000"})) {
+            state.SkipWithError("the game did not start");
             break;
         }
-        const auto start = std::chrono::steady_clock::now();
-        const pid_t pid = fork();
-        if (pid == 0) {
-            dup2(in[0], 0);
-            dup2(out[1], 1);
-            const int null = open("/dev/null", O_WRONLY);
-            dup2(null, 2);
-            close(in[1]);
-            close(out[0]);
-            const std::string dataArg = data.string();
-            execl(program.c_str(), "harbour", "--headless", "--data", dataArg.c_str(), "--now", "1766484000",
-                  static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(in[0]);
-        close(out[1]);
         // Play begins half a second of game time after the first frame: 31 frames at 60 a second.
-        const char script[] = "step 32\nstate battle\n";
-        (void)!write(in[1], script, sizeof script - 1);
-        std::string answers;
-        char buf[4096];
-        while (answers.find("\"battle\"") == std::string::npos) {
-            const ssize_t got = read(out[0], buf, sizeof buf);
-            if (got <= 0) break;
-            answers.append(buf, static_cast<size_t>(got));
-        }
+        game.Send("step 32");
+        const std::string battle = game.Send("state battle");
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        close(in[1]);
-        close(out[0]);
-        waitpid(pid, nullptr, 0);
-        if (answers.find("\"Game\"") == std::string::npos) {
+        game.Finish();
+        if (battle.find("\"Game\"") == std::string::npos) {
             state.SkipWithError("play had not begun after the loading frames");
             break;
         }

@@ -324,9 +324,7 @@ bool Platform::RunFrame() {
         SDL_WaitEventTimeout(nullptr, 100);
         return !m_quit;
     }
-    Draw();
-    if (m_sdlWindow) SDL_GL_SwapWindow(m_sdlWindow);
-    ++m_frames;
+    DrawFrame();
     m_fpsWindow += dt;
     ++m_fpsFrames;
     if (m_fpsWindow >= 1.0) {
@@ -359,6 +357,13 @@ void Platform::Draw() {
         m_renderer->RenderScene();
     m_renderer->RenderBatch(m_batch);
     m_renderer->EndFrame();
+}
+
+void Platform::DrawFrame() {
+    if (!m_open) return;
+    Draw();
+    if (m_sdlWindow) SDL_GL_SwapWindow(m_sdlWindow);
+    ++m_frames;
 }
 
 bool Platform::CaptureFrame(Image& out) {

@@ -101,6 +101,9 @@ class Platform {
     void RequestQuit() { m_quit = true; }
     bool QuitRequested() const { return m_quit; }
 
+    /// Draws the current state and shows it, as RunFrame does after the game's step (no events, no frame
+    /// cap): a driver that steps the game itself draws its frames with this.
+    void DrawFrame();
     /// Draws the current state (no game step, no swap) and reads it back.
     bool CaptureFrame(Image& out);
     /// CaptureFrame saved as PNG.

@@ -15,6 +15,8 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessDriver.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/Presentation.h"
 
 namespace fs = std::filesystem;
 
@@ -67,8 +69,9 @@ TEST(CommandLineTest, ModesAndOptions) {
 
 /// Runs the driver in a child process (the game's managers are process-wide, so every run needs a fresh
 /// process) and returns its answers, one JSON object per line.
+/// With `offscreen` the game runs as `--offscreen --script` runs it: an offscreen surface to draw on.
 std::vector<nlohmann::json> RunScript(const fs::path& data, std::int64_t now, const std::string& script,
-                                      int* exitCode) {
+                                      int* exitCode, bool offscreen = false) {
     const fs::path out = data.parent_path() / ("answers_" + std::to_string(now) + ".jsonl");
     const pid_t pid = fork();
     if (pid == 0) {
@@ -77,6 +80,17 @@ std::vector<nlohmann::json> RunScript(const fs::path& data, std::int64_t now, co
         config.nowSeconds = now;
         config.fps = 50;
         HeadlessDriver driver(config);
+        engine::Platform platform;
+        if (offscreen) {
+            engine::PlatformConfig surface;
+            surface.offscreen = true;
+            surface.width = 270;
+            surface.height = 480;
+            surface.msaa = 0;
+            if (!platform.Init(surface)) _exit(3);
+            platform.Callbacks().draw = engine::ui::DrawPresentation;
+            driver.SetDraw([&platform] { platform.DrawFrame(); });
+        }
         std::istringstream in(script);
         std::ofstream answers(out);
         const int code = driver.Run(in, answers);
@@ -159,6 +173,27 @@ TEST_F(HeadlessRunTest, PlayBeginsHalfASecondAfterStartUpAndTheDayIsKeptForTheNe
     EXPECT_EQ(second[3]["language"], "German");
     EXPECT_EQ(second[4]["text"], "Nicht genug Münzen"); // a key with spaces, from the shipped language table
     EXPECT_EQ(second[5]["ok"], false);
+}
+
+TEST_F(HeadlessRunTest, StepDrawDrawsEveryFrameOnTheOffscreenSurfaceAndOnlyThere) {
+    int code = -1;
+    const auto drawn = RunScript(root / "data", kStart, "state render\nstep 3 draw\nstate render\nstep 2\nstate render\n",
+                                 &code, true);
+    ASSERT_EQ(code, 0);
+    ASSERT_EQ(drawn.size(), 5u);
+    const nlohmann::json& before = drawn[0]["state"]["render"];
+    const nlohmann::json& after = drawn[2]["state"]["render"];
+    EXPECT_EQ(drawn[1]["frames"], 3);
+    EXPECT_EQ(after["frames"].get<int>(), before["frames"].get<int>() + 3);
+    EXPECT_GT(after["drawCalls"].get<int>(), 0) << "the game's frame was drawn, not an empty one";
+    EXPECT_EQ(drawn[4]["state"]["render"]["frames"], after["frames"]) << "a plain step draws nothing";
+
+    fs::remove_all(root / "data");
+    fs::create_directories(root / "data");
+    const auto headless = RunScript(root / "data", kStart, "step 1 draw\nstep 1 twice\n", &code);
+    ASSERT_EQ(headless.size(), 2u);
+    EXPECT_EQ(headless[0].value("error", ""), "headless: there is nothing to draw on");
+    EXPECT_EQ(headless[1].value("error", ""), "usage: step [N] [draw]");
 }
 
 } // namespace
