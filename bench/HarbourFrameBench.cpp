@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -22,42 +23,70 @@
 #include "app/HeadlessDriver.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/core/WorkClock.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Presentation.h"
 #include "game/frame/BattleMgr.h"
-#include "game/scene/FactoryView.h"
-#include "game/scene/FactoryViewMgr.h"
-#include "game/scene/FloorView.h"
-#include "game/scene/FishModuleView.h"
-#include "game/scene/FishViewMuduleMgr.h"
 #include "game/harbour/FishModule.h"
 #include "game/harbour/FishModuleMgr.h"
 #include "game/progression/levelgroups/LVMgr.h"
+#include "game/scene/FactoryView.h"
+#include "game/scene/FactoryViewMgr.h"
+#include "game/scene/FishModuleView.h"
+#include "game/scene/FishViewMuduleMgr.h"
+#include "game/scene/FloorView.h"
 
 namespace {
 
-// Every malloc of the process is counted while `g_counting` is set, whoever asks (operator new ends here too),
-// and told apart by who asked: the GL driver (Mesa's libraries), or anyone else.
+// Every malloc of the process is counted while `g_counting` is set, whoever asks (operator new ends here
+// too), and told apart by who asked: the GL driver (Mesa's libraries), or anyone else. Telling them apart
+// walks the stack, which costs more than many a frame's work, so the timed frames count nothing and a second
+// run of frames counts. HARBOUR_BENCH_TRACE_MALLOCS=1 prints the stack of each allocation that is not the
+// driver's (module and offset per frame: `addr2line -Cfe MODULE OFFSET` names them).
 std::atomic<bool> g_counting{false};
 std::atomic<long long> g_mallocs{0};
 std::atomic<long long> g_driverMallocs{0};
+bool g_trace = false;
 thread_local bool t_inHook = false;
+
+bool IsRuntime(const Dl_info& info) {
+    const char* name = info.dli_fname;
+    return (info.dli_sname && std::strncmp(info.dli_sname, "_Zn", 3) == 0) || std::strstr(name, "libc.so") ||
+           std::strstr(name, "libstdc++") || std::strstr(name, "ld-linux");
+}
+
+/// Writes one allocation's stack to stderr without allocating.
+void TraceStack(void* const* frames, int n) {
+    char line[512];
+    int len = std::snprintf(line, sizeof line, "malloc:");
+    for (int i = 2; i < n && len < int(sizeof line) - 40; ++i) {
+        Dl_info info{};
+        if (dladdr(frames[i], &info) == 0 || info.dli_fname == nullptr) continue;
+        const char* base = std::strrchr(info.dli_fname, '/');
+        len += std::snprintf(line + len, sizeof line - size_t(len), " %s+0x%lx",
+                             base ? base + 1 : info.dli_fname,
+                             static_cast<unsigned long>(static_cast<const char*>(frames[i]) -
+                                                        static_cast<const char*>(info.dli_fbase) - 1));
+    }
+    line[std::min(len, int(sizeof line) - 2)] = '\n';
+    [[maybe_unused]] const ssize_t written =
+        ::write(2, line, size_t(std::min(len + 1, int(sizeof line) - 1)));
+}
 
 /// Whether the first caller above the C and C++ runtimes lies in the GL driver.
 bool CalledByDriver() {
-    void* frames[12];
-    const int n = backtrace(frames, 12);
+    void* frames[24];
+    const int n = backtrace(frames, g_trace ? 24 : 12);
     for (int i = 2; i < n; ++i) {
         Dl_info info{};
         if (dladdr(frames[i], &info) == 0 || info.dli_fname == nullptr) continue;
-        const char* name = info.dli_fname;
-        if ((info.dli_sname && std::strncmp(info.dli_sname, "_Zn", 3) == 0) || std::strstr(name, "libc.so") || std::strstr(name, "libstdc++") || std::strstr(name, "ld-linux"))
-            continue;
+        if (IsRuntime(info)) continue;
         for (const char* driver : {"gallium", "libGL", "libEGL", "LLVM", "_dri", "glapi", "libdrm", "libgbm"})
-            if (std::strstr(name, driver)) return true;
-        return false;
+            if (std::strstr(info.dli_fname, driver)) return true;
+        break;
     }
+    if (g_trace) TraceStack(frames, n);
     return false;
 }
 
@@ -132,11 +161,14 @@ Harbour& Game() {
 }
 
 /// Runs the game's frames under the benchmark, each waited for until the GPU has drawn it, and reports the
-/// allocations and what was drawn.
+/// game's own CPU time (its step, the draw lists and the interface batch: engine::WorkClock) beside the main
+/// thread's whole CPU time (the benchmark's CPU column, GL driver calls included), then the allocations and
+/// what was drawn.
 void MeasureFrames(benchmark::State& state, Harbour& h) {
     HeadlessDriver* driver = h.driver.get();
     long long* game = &h.gameMallocs;
     h.platform.Callbacks().frame = [driver, game](double) {
+        const engine::WorkClock::Section work;
         const long long before = g_mallocs.load();
         driver->Frame();
         *game += g_mallocs.load() - before;
@@ -146,21 +178,37 @@ void MeasureFrames(benchmark::State& state, Harbour& h) {
     engine::Renderer& renderer = h.platform.GetRenderer();
     for (int i = 0; i < 120; ++i) h.platform.RunFrame(); // caches warm, every template loaded
     renderer.WaitForGpu();
-    void* warm[1];
-    backtrace(warm, 1); // the unwinder loads before counting starts
-    h.gameMallocs = 0;
-    g_mallocs = 0;
-    g_driverMallocs = 0;
-    g_counting = true;
+    engine::WorkClock::SetEnabled(true);
+    engine::WorkClock::Reset();
+    const double threadStart = engine::WorkClock::ThreadSeconds();
     for (auto _ : state) {
         h.platform.RunFrame();
         renderer.WaitForGpu(); // the frame is done when its picture is
     }
-    g_counting = false;
     const double frames = static_cast<double>(state.iterations());
-    state.counters["game_mallocs_per_frame"] = static_cast<double>(h.gameMallocs) / frames;
-    state.counters["driver_mallocs_per_frame"] = static_cast<double>(g_driverMallocs.load()) / frames;
-    state.counters["other_mallocs_per_frame"] = static_cast<double>(g_mallocs.load() - g_driverMallocs.load()) / frames;
+    state.counters["game_cpu_ms"] = engine::WorkClock::Seconds() * 1000.0 / frames;
+    state.counters["main_thread_cpu_ms"] =
+        (engine::WorkClock::ThreadSeconds() - threadStart) * 1000.0 / frames;
+    engine::WorkClock::SetEnabled(false);
+
+    // The same frames again, untimed, with every allocation counted and told apart.
+    constexpr int kCounted = 600;
+    void* warm[1];
+    backtrace(warm, 1); // the unwinder loads before counting starts
+    g_trace = std::getenv("HARBOUR_BENCH_TRACE_MALLOCS") != nullptr;
+    h.gameMallocs = 0;
+    g_mallocs = 0;
+    g_driverMallocs = 0;
+    g_counting = true;
+    for (int i = 0; i < kCounted; ++i) {
+        h.platform.RunFrame();
+        renderer.WaitForGpu();
+    }
+    g_counting = false;
+    state.counters["game_mallocs_per_frame"] = static_cast<double>(h.gameMallocs) / kCounted;
+    state.counters["driver_mallocs_per_frame"] = static_cast<double>(g_driverMallocs.load()) / kCounted;
+    state.counters["other_mallocs_per_frame"] =
+        static_cast<double>(g_mallocs.load() - g_driverMallocs.load()) / kCounted;
     state.counters["rss_mb"] = ResidentMegabytes();
     // The views' own step, alone: their share of the game's allocations.
     g_mallocs = 0;

@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/WorkClock.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -100,6 +101,7 @@ void DrawList::AddStaticGroups(uint32_t cullingMask, const glm::mat4& viewProj, 
 }
 
 void DrawList::Build(const Camera& camera) {
+    const WorkClock::Section work;
     m_items.clear();
     m_batches.clear();
     m_instances.clear();

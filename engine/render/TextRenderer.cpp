@@ -117,6 +117,7 @@ struct GlyphPiece {
     float x, y; ///< offset from the cluster's pen position, pixels (y up)
     float size;
     Color color;
+    bool styled; ///< in the style's colour (no colour tag)
 };
 
 /// The smallest piece a line may not split: one user-perceived character with its shaped glyphs.
@@ -277,7 +278,7 @@ std::vector<Cluster> Shape(FontLibrary& fonts, hb_buffer_t* buffer, std::string_
                     }
                     Cluster& c = clusters.back();
                     c.glyphs.push_back(GlyphPiece{face, info[g].codepoint, c.width + pos[g].x_offset * scale,
-                                                  pos[g].y_offset * scale, size, color});
+                                                  pos[g].y_offset * scale, size, color, !span.color});
                     c.width += pos[g].x_advance * scale;
                 }
             }
@@ -425,7 +426,7 @@ TextLayout LayoutAt(LayoutContext& ctx, std::string_view text, const TextStyle& 
                 if (!cached.page) continue;
                 RectF dst{std::round(pen + g.x + cached.left), std::round(baseline - g.y - cached.top),
                           cached.width, cached.height};
-                out.glyphs.push_back(PlacedGlyph{cached.page, dst, cached.uv, g.color});
+                out.glyphs.push_back(PlacedGlyph{cached.page, dst, cached.uv, g.color, g.styled});
             }
             pen += c.width;
         }
@@ -440,11 +441,19 @@ TextLayout LayoutAt(LayoutContext& ctx, std::string_view text, const TextStyle& 
 
 /// Writes the cache key into `key`, whose buffer is kept from call to call: a label drawn every frame finds
 /// its layout without going to the heap.
+/// Gives the glyphs without a colour tag the style's colour, when a cached layout was made in another.
+void Recolour(TextLayout& layout, const Color& color) {
+    if (layout.styleColor == color) return;
+    layout.styleColor = color;
+    for (PlacedGlyph& g : layout.glyphs)
+        if (g.styled) g.color = color;
+}
+
 void CacheKey(std::string& key, std::string_view text, const TextStyle& s, glm::vec2 box) {
     key.assign(text);
     key.push_back('\x1f');
-    const float fields[] = {s.size,    s.color.r,     s.color.g, s.color.b, s.color.a,
-                            s.minSize, s.lineSpacing, box.x,     box.y};
+    // The colour is left out: a label fading or changing colour keeps its layout (see Recolour).
+    const float fields[] = {s.size, s.minSize, s.lineSpacing, box.x, box.y};
     key.append(reinterpret_cast<const char*>(fields), sizeof(fields));
     const char flags[] = {char(s.weight), char(s.align), char(s.valign),
                           char(s.wrap),   char(s.rich),  char(s.autoSize)};
@@ -479,6 +488,7 @@ const TextLayout& TextRenderer::Layout(std::string_view text, const TextStyle& r
     CacheKey(key, text, style, boxSize);
     if (auto it = im.layouts.find(key); it != im.layouts.end()) {
         ++im.stats.layoutHits;
+        Recolour(it->second, style.color);
         return it->second;
     }
     if (!m_fonts->HasFonts() && !im.warnedNoFonts) {
@@ -513,6 +523,7 @@ const TextLayout& TextRenderer::Layout(std::string_view text, const TextStyle& r
         im.generation = m_glyphs->Generation();
         layout = LayoutAt(ctx, text, style, boxSize, layout.fontSize);
     }
+    layout.styleColor = style.color;
     return im.layouts.emplace(std::move(missed), std::move(layout)).first->second;
 }
 

@@ -42,6 +42,7 @@ struct PlacedGlyph {
     RectF dst;                        ///< pixels, relative to the box
     RectF uv;
     Color color;
+    bool styled = false; ///< in the style's colour (no colour tag)
 };
 
 /// The result of setting a text into a box: glyphs ready to draw, and the size the text takes.
@@ -55,6 +56,7 @@ struct TextLayout {
     /// of the text without its tags, line breaks counted).
     std::vector<int> lineStarts;
     bool fits = true; ///< false when the text is taller or wider than the box
+    Color styleColor; ///< the colour of the glyphs without a colour tag
 };
 
 /// Counters of the glyph cache, for the benchmarks and the frame-rate display.
@@ -96,7 +98,8 @@ class TextRenderer {
     /// The size the text takes at the style's size; with maxWidth > 0 and style.wrap, lines break there.
     glm::vec2 Measure(std::string_view text, const TextStyle& style, float maxWidth = 0);
     /// Sets the text into a box of this size (alignment, wrapping and auto-size work against it). Layouts are
-    /// cached by text, style and box, so a label that does not change costs a lookup per frame. The reference
+    /// cached by text, style (all but its colour) and box, so a label that does not change, or only fades,
+    /// costs a lookup per frame. The reference
     /// stays valid until the next Layout, Draw, SetLanguage or ClearCache call; copy it to keep it longer.
     const TextLayout& Layout(std::string_view text, const TextStyle& style, glm::vec2 boxSize);
     /// Lays out and adds the glyph quads to the batch, with `box` in the batch's coordinates (its transform

@@ -4,6 +4,7 @@
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/FrameTime.h"
+#include "engine/core/WorkClock.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/TweenManager.h"
@@ -33,13 +34,18 @@ void StepPresentation(PresentationStep step) {
 
 void DrawPresentation(Renderer& renderer, Batch2D& batch) {
     renderer.RenderScene();
-    // Effect sizes are world units: at the main camera's scale for an orthographic view, else a fixed one.
-    float pixelsPerUnit = 40.0f;
-    if (const Camera* camera = Camera::Main();
-        camera != nullptr && camera->projection == Camera::Projection::Orthographic)
-        pixelsPerUnit = static_cast<float>(Camera::ScreenSize().y) / (2.0f * camera->orthographicSize);
-    AnimationSystem::Get().Draw(batch, ProjectMain, pixelsPerUnit);
-    UISystem::Get().Draw(batch);
+    {
+        // Filling the batch is the game's work; submitting it is the renderer's.
+        const WorkClock::Section work;
+        // Effect sizes are world units: at the main camera's scale for an orthographic view, else a fixed
+        // one.
+        float pixelsPerUnit = 40.0f;
+        if (const Camera* camera = Camera::Main();
+            camera != nullptr && camera->projection == Camera::Projection::Orthographic)
+            pixelsPerUnit = static_cast<float>(Camera::ScreenSize().y) / (2.0f * camera->orthographicSize);
+        AnimationSystem::Get().Draw(batch, ProjectMain, pixelsPerUnit);
+        UISystem::Get().Draw(batch);
+    }
     // Models shown inside windows stand over the interface: what is batched so far is drawn first.
     bool overlays = false;
     for (const Camera* camera : Camera::AllActive())

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/frame/ObjectPool.h"
 #include "game/frame/Send.h"
+#include "game/frame/SendArgsBuffer.h"
 #include "game/scene/Util.h"
 #include "game/ui/UIRootTwoD.h"
 #include "game/ui/WindowMgr.h"
@@ -98,8 +99,10 @@ void GuideNode::StopListening(SendType type) { m_listeners.Stop(type); }
 
 void GuideNode::KeepInView(const engine::Vec3& goal, engine::Vec2 rate, std::optional<float> size) {
     GuideChainMgr::Instance().NoteCameraSteered();
+    // Sent every frame while a step keeps its goal in view.
+    static SendArgsBuffer args;
     if (size)
-        Send::SendMsg(SendType::CameraFocus_Continue, {std::any(goal), std::any(rate), std::any(*size)});
+        Send::SendMsg(SendType::CameraFocus_Continue, args.Set(goal, rate, *size));
     else
-        Send::SendMsg(SendType::CameraFocus_Continue, {std::any(goal), std::any(rate)});
+        Send::SendMsg(SendType::CameraFocus_Continue, args.Set(goal, rate));
 }

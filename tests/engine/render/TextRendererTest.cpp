@@ -166,6 +166,25 @@ TEST(TextRenderer, RichTextColoursAndSizesItsSpans) {
     EXPECT_GT(text.Layout("a<color=#ff0000>b</color>", s, {0, 0}).glyphs.size(), 10u);
 }
 
+// A label fading out changes its colour every frame: it keeps its layout, and only the glyphs without a
+// colour tag take the new colour.
+TEST(TextRenderer, AFadingLabelKeepsItsLayout) {
+    TextRenderer text;
+    TextStyle s = Style(20);
+    s.rich = true;
+    const char* label = "a<color=#ff0000>b</color>";
+    text.Layout(label, s, {100, 40});
+    const uint64_t made = text.Stats().layouts;
+    for (float alpha : {0.75f, 0.5f, 1.0f}) {
+        s.color = engine::Color{0.2f, 0.4f, 0.6f, alpha};
+        const auto& layout = text.Layout(label, s, {100, 40});
+        ASSERT_EQ(layout.glyphs.size(), 2u);
+        EXPECT_EQ(layout.glyphs[0].color, s.color) << alpha;
+        EXPECT_EQ(layout.glyphs[1].color, (engine::Color{1, 0, 0, 1})) << alpha;
+    }
+    EXPECT_EQ(text.Stats().layouts, made);
+}
+
 TEST(TextRenderer, ReusesGlyphsAndLayoutsAcrossFrames) {
     TextRenderer text;
     engine::Batch2D batch;
