@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <span>
@@ -20,6 +21,8 @@ namespace {
 
 struct AssetState {
     fs::path root; ///< canonical, empty until first needed
+    fs::path baked;
+    bool bakedFound = false; ///< the baked folder was looked for (it may still be empty)
     std::unordered_map<std::string, std::shared_ptr<const nlohmann::json>> templates;
 };
 
@@ -34,13 +37,20 @@ fs::path ExecutableFolder() {
     return ec ? fs::path() : exe.parent_path();
 }
 
+/// The `folder` of the first folder above the executable that has one, or empty.
+fs::path FolderAboveExecutable(const char* folder) {
+    std::error_code ec;
+    for (fs::path dir = ExecutableFolder(); !dir.empty(); dir = dir.parent_path()) {
+        if (fs::is_directory(dir / folder, ec)) return dir / folder;
+        if (dir == dir.parent_path()) break;
+    }
+    return {};
+}
+
 fs::path FindRoot() {
     std::error_code ec;
     if (const char* env = std::getenv("HARBOUR_ASSETS"); env && *env) return fs::path(env);
-    for (fs::path dir = ExecutableFolder(); !dir.empty(); dir = dir.parent_path()) {
-        if (fs::is_directory(dir / "assets", ec)) return dir / "assets";
-        if (dir == dir.parent_path()) break;
-    }
+    if (fs::path found = FolderAboveExecutable("assets"); !found.empty()) return found;
     return fs::current_path(ec) / "assets";
 }
 
@@ -156,10 +166,14 @@ std::optional<fs::path> Candidate(std::string_view name, const std::string& rela
 }
 
 std::optional<std::string> ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
+    // One read of the whole file: a megabyte of model comes in at once, not a character at a time.
+    const std::streamoff size = in.tellg();
+    if (size < 0) return std::nullopt;
+    std::string text(static_cast<size_t>(size), '\0');
+    in.seekg(0);
+    if (!in.read(text.data(), size)) return std::nullopt;
     return text;
 }
 
@@ -198,7 +212,11 @@ bool Exists(std::string_view name, AssetKind kind) {
 }
 
 std::optional<std::string> LoadText(std::string_view name) {
-    const auto path = ResolvePath(name, AssetKind::Text);
+    return LoadText(name, AssetKind::Text);
+}
+
+std::optional<std::string> LoadText(std::string_view name, AssetKind kind) {
+    const auto path = ResolvePath(name, kind);
     if (!path) return std::nullopt;
     return ReadFile(*path);
 }
@@ -231,6 +249,46 @@ std::shared_ptr<const nlohmann::json> LoadJson(std::string_view name) {
 
 void ClearJsonCache() {
     State().templates.clear();
+}
+
+fs::path BakedRoot() {
+    AssetState& s = State();
+    if (!s.bakedFound) {
+        s.bakedFound = true;
+        if (const char* env = std::getenv("HARBOUR_BAKED"); env && *env)
+            s.baked = fs::path(env);
+        else
+            s.baked = FolderAboveExecutable("baked");
+    }
+    return s.baked;
+}
+
+void SetBakedRoot(fs::path root) {
+    AssetState& s = State();
+    s.baked = std::move(root);
+    s.bakedFound = !s.baked.empty();
+}
+
+void DisableBaked(bool disabled) {
+    AssetState& s = State();
+    s.baked.clear();
+    s.bakedFound = disabled;
+}
+
+uint64_t Fingerprint(std::string_view bytes) {
+    // FNV-1a over eight bytes at a time: quick enough to check a megabyte at every load, and any edit of
+    // an authored file changes it.
+    uint64_t h = 1469598103934665603ull;
+    size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        uint64_t word;
+        std::memcpy(&word, bytes.data() + i, 8);
+        h = (h ^ word) * 1099511628211ull;
+        h ^= h >> 29;
+    }
+    for (; i < bytes.size(); ++i)
+        h = (h ^ static_cast<unsigned char>(bytes[i])) * 1099511628211ull;
+    return h ^ bytes.size();
 }
 
 } // namespace engine

@@ -39,8 +39,9 @@ void SetAssetsRoot(std::filesystem::path root);
 std::optional<std::filesystem::path> ResolvePath(std::string_view name, AssetKind kind = AssetKind::Exact);
 bool Exists(std::string_view name, AssetKind kind = AssetKind::Exact);
 
-/// The whole text of a Text resource, or none.
+/// The whole text of a Text resource (or of another kind's file), or none.
 std::optional<std::string> LoadText(std::string_view name);
+std::optional<std::string> LoadText(std::string_view name, AssetKind kind);
 /// The bytes of a resource of the given kind, or none.
 std::optional<std::vector<uint8_t>> LoadBinary(std::string_view name, AssetKind kind);
 /// A Template resource parsed as JSON, cached by name (the same object on every call). A file that does not
@@ -48,5 +49,16 @@ std::optional<std::vector<uint8_t>> LoadBinary(std::string_view name, AssetKind 
 std::shared_ptr<const nlohmann::json> LoadJson(std::string_view name);
 /// Forgets every cached template.
 void ClearJsonCache();
+
+/// The folder of the forms made at build time from the authored files (templates, their meshes): the
+/// environment variable HARBOUR_BAKED when set; else the baked/ folder of the first folder above the
+/// executable that has one; empty when there is none (every file is then read as authored).
+std::filesystem::path BakedRoot();
+/// Reads baked forms from this folder from now on; an empty path goes back to the search above.
+void SetBakedRoot(std::filesystem::path root);
+/// Turns the baked forms off (an empty root, never searched again) or back on (the search above).
+void DisableBaked(bool disabled);
+/// A 64-bit fingerprint of bytes: a baked form names the authored file it was made from by it.
+uint64_t Fingerprint(std::string_view bytes);
 
 } // namespace engine

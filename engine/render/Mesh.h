@@ -55,6 +55,11 @@ class Mesh {
     const Bounds& GetBounds() const { return m_bounds; }
     /// Recomputes the bounds and bumps the version; call after changing vertices or indices.
     void Changed();
+    /// Sets the bounds as they were measured before (a mesh read back without its triangles).
+    void SetBounds(const Bounds& bounds) {
+        m_bounds = bounds;
+        ++m_version;
+    }
 
     uint32_t Id() const { return m_id; }
     uint64_t Version() const { return m_version; }

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/render/BakedMeshes.h"
 #include "engine/scene/Math.h"
 
 namespace engine {
@@ -323,6 +324,14 @@ bool& KeepVertexData() {
 } // namespace
 
 std::shared_ptr<const Mesh> MeshBuilder::FromJson(const nlohmann::json& description, std::string_view owner) {
+    if (description.is_object()) {
+        // A baked template names a mesh the build made ahead.
+        if (auto baked = description.find("baked"); baked != description.end() && baked->is_number_unsigned()) {
+            auto mesh = BakedMeshes::Get(baked->get<size_t>(), KeepVertexData());
+            if (!mesh) LogWarning(std::string(owner) + ": baked mesh " + baked->dump() + " is missing");
+            return mesh;
+        }
+    }
     const std::string key = description.dump();
     auto& cache = Cache();
     if (auto it = cache.find(key); it != cache.end()) return it->second;

@@ -4,6 +4,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/scene/BakedTemplate.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/JsonMath.h"
 
@@ -127,6 +128,7 @@ std::unique_ptr<Template> Template::FromText(std::string_view name, std::string_
 }
 
 std::unique_ptr<Template> Template::Load(std::string_view name) {
+    if (auto baked = BakedTemplate::Read(name)) return FromJson(name, *baked);
     std::shared_ptr<const nlohmann::json> json = LoadJson(name);
     if (!json) {
         LogError("Template '" + std::string(name) + "' could not be loaded");

@@ -30,7 +30,9 @@ class Template {
     static std::unique_ptr<Template> FromJson(std::string_view name, const nlohmann::json& json);
     /// Parses JSON text; nullptr with an error line naming `name` when it does not parse.
     static std::unique_ptr<Template> FromText(std::string_view name, std::string_view text);
-    /// Loads "<name>.json" through the asset loader; nullptr with an error line when missing or bad.
+    /// Loads "<name>.json" through the asset loader; nullptr with an error line when missing or bad. When
+    /// the build baked this very file (see BakedTemplate.h), its baked form is read instead: the same tree,
+    /// with no text to parse and its meshes made ahead.
     static std::unique_ptr<Template> Load(std::string_view name);
 
     const std::string& Name() const { return m_name; }
