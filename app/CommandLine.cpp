@@ -50,6 +50,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         } else if (a == "--script") {
             if (!value(v)) return cl;
             cl.script = v;
+        } else if (a == "--console") {
+            if (!value(v)) return cl;
+            cl.console = v;
         } else if (a == "--fps") {
             if (!value(v)) return cl;
             auto fps = engine::ParseInt32(v);
@@ -86,17 +89,25 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             return cl;
         }
     }
+    if (cl.console && (cl.script || (cl.mode != Mode::Window && cl.mode != Mode::Offscreen))) {
+        // The console lines are typed into the game's own window; a script runs the scripted driver instead.
+        cl.error = "--console is for the game in its window or --offscreen, without --script";
+        return cl;
+    }
     return cl;
 }
 
 const char* CommandLine::Usage() {
-    return "usage: harbour [--headless | --offscreen | --demo] [--data DIR] [--out DIR] [--script FILE] [--fps N]"
+    return "usage: harbour [--headless | --offscreen | --demo] [--data DIR] [--out DIR] [--script FILE] [--console FILE]"
+           " [--fps N]"
            " [--now UNIX_SECONDS]\n"
            "  (no mode)    the game in a window\n"
            "  --headless   the game loop without a window; console commands from --script FILE or stdin,\n"
            "               one JSON answer per line (see docs/console.md)\n"
            "  --offscreen  drawn into an offscreen surface\n"
            "  --demo       the engine demo scene in a window (--script FILE: its console lines, one a frame)\n"
+           "  --console FILE  the game in its window (or --offscreen) with FILE's lines typed into the developer\n"
+           "               console, one a frame, as a player types them (see docs/console.md)\n"
            "  --data DIR   keep the saved game in DIR instead of the user's data folder\n"
            "  --out DIR    files that console commands write (screenshot, bot) go under DIR, not the data folder\n"
            "  --fps N      headless frames per second of game time (default 60)\n"

@@ -15,6 +15,7 @@ struct CommandLine {
     Mode mode = Mode::Window;
     std::optional<std::filesystem::path> data;   ///< the folder of the saved game
     std::optional<std::filesystem::path> script; ///< console commands; standard input when absent
+    std::optional<std::filesystem::path> console; ///< lines typed into the window's developer console
     std::optional<std::filesystem::path> out;    ///< where console commands write files; the data folder when absent
     int fps = 60;                    ///< frames per second: headless game time, or the window's cap
     std::optional<std::int64_t> now; ///< the fake clock's start, Unix seconds

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/FrameTime.h"
+#include "engine/devtools/DevTools.h"
 #include "engine/core/OutputFolder.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/prefs/PrefStore.h"
@@ -51,11 +52,20 @@ void GameHost::Frame(double realDt, bool seen) {
     engine::GetPrefStore().EndFrame();
 }
 
+void GameHost::WindowFrame(engine::Platform& platform, double realDt) {
+    engine::DevTools& tools = engine::DevTools::Get();
+    // A frame whose input stopped the work is the console's too: the key that stopped it goes no further.
+    const bool working = tools.JobRunning();
+    tools.Frame(platform);
+    if (!tools.WorkOnJob(kJobSliceSeconds) && !working) Frame(realDt);
+}
+
 void GameHost::FocusChanged(bool focus) {
     Launch::Instance().OnApplicationFocus(focus);
 }
 
 void GameHost::Quit() {
+    engine::DevTools::Get().StopJob();
     Launch::Instance().OnApplicationQuit();
     engine::GetPrefStore().SaveAll();
 }

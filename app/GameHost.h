@@ -3,6 +3,10 @@
 
 #include <filesystem>
 
+namespace engine {
+class Platform;
+}
+
 /// The windowed, offscreen and headless modes bring the game up the same way and step it the same way;
 /// they differ only in where frames and time come from.
 class GameHost {
@@ -21,7 +25,15 @@ class GameHost {
     /// One frame. A frame that is not `seen` (a headless fast-forward) runs the game but not its views,
     /// effects or interface.
     static void Frame(double realDt, bool seen = true);
+    /// A frame of the game in its window: the developer overlay first (its console may start a long command
+    /// or stop one), then either a slice of the long command's work, no longer than kJobSliceSeconds, or
+    /// the game's own frame. The game waits while the work runs, for the work's frames are the game's.
+    static void WindowFrame(engine::Platform& platform, double realDt);
+    /// The real time a long console command gets in each frame of the window: the picture and the overlay
+    /// go on at about 30 frames a second while it works.
+    static constexpr double kJobSliceSeconds = 0.025;
     /// Focus changes and quit, as the platform reports them. Quit also makes the store durable.
     static void FocusChanged(bool focus);
+    /// Quit first stops a long console command, between two of its frames, so that what it played is saved.
     static void Quit();
 };

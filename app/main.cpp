@@ -3,10 +3,12 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <memory>
 
 #include "app/CommandLine.h"
 #include "app/GameHost.h"
 #include "app/HeadlessDriver.h"
+#include "app/TypedConsole.h"
 #include "app/demo/DemoScene.h"
 #include "engine/core/OutputFolder.h"
 #include "engine/devtools/DevTools.h"
@@ -55,6 +57,14 @@ int RunOffscreenScript(const CommandLine& cl) {
 
 int RunWindow(const CommandLine& cl) {
     if (cl.mode == CommandLine::Mode::Offscreen && cl.script) return RunOffscreenScript(cl);
+    std::ifstream consoleFile;
+    if (cl.console) {
+        consoleFile.open(*cl.console);
+        if (!consoleFile) {
+            std::fprintf(stderr, "harbour: cannot read the console lines %s\n", cl.console->string().c_str());
+            return 2;
+        }
+    }
     engine::PlatformConfig config = engine::PlatformConfig::FromArgs(cl.platformArgs);
     config.offscreen = cl.mode == CommandLine::Mode::Offscreen;
     config.frameCap = cl.fps;
@@ -67,9 +77,16 @@ int RunWindow(const CommandLine& cl) {
     engine::AdService::Get().SetAutoClose(false);
     engine::DevTools& tools = engine::DevTools::Get();
     tools.Init();
+    std::unique_ptr<TypedConsole> typed;
+    if (cl.console) typed = std::make_unique<TypedConsole>(consoleFile, std::cout);
     callbacks.frame = [&](double realDt) {
-        tools.Frame(platform);
-        GameHost::Frame(realDt);
+        if (typed && !typed->Frame()) {
+            typed.reset();
+            platform.RequestQuit();
+            GameHost::Quit();
+            return;
+        }
+        GameHost::WindowFrame(platform, realDt);
     };
     callbacks.focusLost = [] { GameHost::FocusChanged(false); };
     callbacks.focusGained = [] { GameHost::FocusChanged(true); };

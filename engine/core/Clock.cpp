@@ -94,6 +94,10 @@ bool CanAdvance(int64_t utcMs, double seconds) {
     return target >= static_cast<double>(kEarliestUtcMs) && target <= static_cast<double>(kLatestUtcMs);
 }
 
+RunningClock::RunningClock(int64_t utcMsNow) : m_shiftMs(utcMsNow - m_device.UtcNowMs()) {}
+
+int64_t RunningClock::UtcNowMs() const { return m_device.UtcNowMs() + m_shiftMs; }
+
 void FakeClock::AdvanceSeconds(double seconds) {
     if (std::isnan(seconds)) return;
     const double wanted = static_cast<double>(m_utcMs) + m_fractionMs + seconds * 1000.0;

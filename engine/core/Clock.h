@@ -62,6 +62,19 @@ class SystemClock final : public Clock {
     int UtcOffsetSecondsAt(int64_t utcMs) const override;
 };
 
+/// The device's clock set forward or back: it runs with real time from a chosen moment on (after a
+/// fast-forward in a window, the game goes on from the time it reached).
+class RunningClock final : public Clock {
+  public:
+    explicit RunningClock(int64_t utcMsNow);
+    int64_t UtcNowMs() const override;
+    int UtcOffsetSecondsAt(int64_t utcMs) const override { return m_device.UtcOffsetSecondsAt(utcMs); }
+
+  private:
+    SystemClock m_device;
+    int64_t m_shiftMs;
+};
+
 /// A clock that stands still until it is told to move; its time zone is a fixed offset.
 class FakeClock final : public Clock {
   public:

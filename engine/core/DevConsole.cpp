@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "engine/core/ConsoleJob.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -16,6 +17,13 @@ std::vector<std::string> SplitWords(std::string_view line) {
     return words;
 }
 
+nlohmann::json Complete(nlohmann::json answer) {
+    if (answer.is_null()) answer = nlohmann::json::object();
+    if (!answer.is_object()) answer = nlohmann::json{{"value", answer}};
+    if (!answer.contains("ok")) answer["ok"] = true;
+    return answer;
+}
+
 nlohmann::json Run(const ConsoleHandler& handler, const ConsoleArgs& args) {
     nlohmann::json answer;
     try {
@@ -24,10 +32,7 @@ nlohmann::json Run(const ConsoleHandler& handler, const ConsoleArgs& args) {
         // A console line is outside input: a bad argument is an answer, never the end of the game.
         return ConsoleError(e.what());
     }
-    if (answer.is_null()) answer = nlohmann::json::object();
-    if (!answer.is_object()) answer = nlohmann::json{{"value", answer}};
-    if (!answer.contains("ok")) answer["ok"] = true;
-    return answer;
+    return Complete(std::move(answer));
 }
 
 } // namespace
@@ -42,36 +47,79 @@ DevConsole& DevConsole::Get() {
 }
 
 void DevConsole::Register(std::string verb, std::string help, ConsoleHandler handler) {
-    m_verbs[std::move(verb)] = Command{std::move(help), std::move(handler)};
+    m_verbs[std::move(verb)] = Command{std::move(help), std::move(handler), nullptr};
 }
 
 void DevConsole::RegisterOp(std::string op, std::string help, ConsoleHandler handler) {
-    m_ops[std::move(op)] = Command{std::move(help), std::move(handler)};
+    m_ops[std::move(op)] = Command{std::move(help), std::move(handler), nullptr};
+}
+
+void DevConsole::RegisterJob(std::string verb, std::string help, ConsoleJobStarter start) {
+    m_verbs[std::move(verb)] = Command{std::move(help), nullptr, std::move(start)};
 }
 
 void DevConsole::RegisterState(std::string section, ConsoleStateFn fn) { m_state[std::move(section)] = std::move(fn); }
 
 nlohmann::json DevConsole::Execute(std::string_view line) {
+    Begun begun = Begin(line);
+    if (!begun.job) return std::move(begun.answer);
+    return Continue(*begun.job, [] { return true; });
+}
+
+nlohmann::json DevConsole::Continue(ConsoleJob& job, const std::function<bool()>& more) {
+    try {
+        if (!job.Work(more)) return nullptr;
+        return Complete(job.Answer());
+    } catch (const std::exception& e) {
+        return ConsoleError(e.what());
+    }
+}
+
+nlohmann::json DevConsole::Stop(ConsoleJob& job) {
+    try {
+        job.Stop();
+        return Complete(job.Answer());
+    } catch (const std::exception& e) {
+        return ConsoleError(e.what());
+    }
+}
+
+bool DevConsole::IsJob(std::string_view line) const {
+    const auto words = SplitWords(line);
+    if (words.empty()) return false;
+    auto it = m_verbs.find(words[0]);
+    return it != m_verbs.end() && it->second.job != nullptr;
+}
+
+DevConsole::Begun DevConsole::Begin(std::string_view line) {
     auto words = SplitWords(line);
-    if (words.empty() || words[0][0] == '#') return nullptr;
+    if (words.empty() || words[0][0] == '#') return {nullptr, nullptr};
     const std::string verb = words[0];
     if (verb == "state") {
-        if (words.size() < 2) return Run([this](const ConsoleArgs&) { return nlohmann::json{{"state", State()}}; }, {});
+        if (words.size() < 2) return {Run([this](const ConsoleArgs&) { return nlohmann::json{{"state", State()}}; }, {}), nullptr};
         auto section = m_state.find(words[1]);
-        if (section == m_state.end()) return ConsoleError("unknown state section: " + words[1]);
+        if (section == m_state.end()) return {ConsoleError("unknown state section: " + words[1]), nullptr};
         const ConsoleStateFn& fn = section->second;
-        return Run([&](const ConsoleArgs&) { return nlohmann::json{{"state", {{section->first, fn()}}}}; }, {});
+        return {Run([&](const ConsoleArgs&) { return nlohmann::json{{"state", {{section->first, fn()}}}}; }, {}), nullptr};
     }
-    if (verb == "help") return nlohmann::json{{"ok", true}, {"commands", Help()}};
+    if (verb == "help") return {nlohmann::json{{"ok", true}, {"commands", Help()}}, nullptr};
     if (verb == "do") {
-        if (words.size() < 2) return ConsoleError("do needs an operation");
+        if (words.size() < 2) return {ConsoleError("do needs an operation"), nullptr};
         auto it = m_ops.find(words[1]);
-        if (it == m_ops.end()) return ConsoleError("unknown operation: " + words[1]);
-        return Run(it->second.handler, ConsoleArgs(words.begin() + 2, words.end()));
+        if (it == m_ops.end()) return {ConsoleError("unknown operation: " + words[1]), nullptr};
+        return {Run(it->second.handler, ConsoleArgs(words.begin() + 2, words.end())), nullptr};
     }
     auto it = m_verbs.find(verb);
-    if (it == m_verbs.end()) return ConsoleError("unknown command: " + verb);
-    return Run(it->second.handler, ConsoleArgs(words.begin() + 1, words.end()));
+    if (it == m_verbs.end()) return {ConsoleError("unknown command: " + verb), nullptr};
+    const ConsoleArgs args(words.begin() + 1, words.end());
+    if (!it->second.job) return {Run(it->second.handler, args), nullptr};
+    try {
+        std::unique_ptr<ConsoleJob> job = it->second.job(args);
+        if (job) return {nullptr, std::move(job)};
+        return {Complete(nullptr), nullptr};
+    } catch (const std::exception& e) {
+        return {ConsoleError(e.what()), nullptr};
+    }
 }
 
 nlohmann::json DevConsole::State() const {

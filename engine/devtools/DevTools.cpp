@@ -4,6 +4,10 @@
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
 
+#include <algorithm>
+#include <chrono>
+
+#include "engine/core/ConsoleJob.h"
 #include "engine/core/DevConsole.h"
 #include "engine/core/Log.h"
 #include "engine/devtools/ImGuiRenderer.h"
@@ -60,6 +64,8 @@ bool DevTools::Init() {
 }
 
 void DevTools::Shutdown() {
+    // The game is still there: a job stopped now leaves it whole, as any stop does.
+    StopJob();
     if (!m_ready) return;
     SDL_DelEventWatch(&DevTools::EventWatch, this);
     m_renderer.reset();
@@ -84,12 +90,73 @@ bool DevTools::CheckToggle(const Input& input) {
 }
 
 nlohmann::json DevTools::Run(const std::string& line) {
-    nlohmann::json answer = DevConsole::Get().Execute(line);
-    if (!answer.is_null()) {
-        m_history.push_back({line, answer.dump()});
-        if (m_history.size() > kHistoryLines) m_history.erase(m_history.begin());
+    DevConsole& console = DevConsole::Get();
+    std::string verb;
+    if (const size_t at = line.find_first_not_of(" \t"); at != std::string::npos)
+        verb = line.substr(at, line.find_first_of(" \t", at) - at);
+    if (verb == "stop") {
+        nlohmann::json answer = m_job ? nlohmann::json{{"ok", true}, {"stopped", m_jobLine}}
+                                      : ConsoleError("nothing to stop: no long command is running");
+        StopJob();
+        AddHistory(line, answer);
+        return answer;
     }
-    return answer;
+    if (m_job && std::find(std::begin(kWhileBusy), std::end(kWhileBusy), verb) == std::end(kWhileBusy) &&
+        !verb.empty() && verb[0] != '#') {
+        nlohmann::json answer = ConsoleError("busy with \"" + m_jobLine + "\" (" + JobProgress() +
+                                             "): wait for its answer, or stop it (stop, Esc, the Stop button)");
+        AddHistory(line, answer);
+        return answer;
+    }
+    DevConsole::Begun begun = console.Begin(line);
+    if (begun.job) {
+        m_job = std::move(begun.job);
+        m_jobLine = line;
+        return nlohmann::json{{"ok", true}, {"running", line}};
+    }
+    if (!begun.answer.is_null()) AddHistory(line, begun.answer);
+    return begun.answer;
+}
+
+void DevTools::AddHistory(const std::string& line, const nlohmann::json& answer) {
+    m_history.push_back({line, answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)});
+    if (m_listener) m_listener(m_history.back());
+    if (m_history.size() > kHistoryLines) m_history.erase(m_history.begin());
+}
+
+std::string DevTools::JobProgress() const { return m_job ? m_job->Progress() : std::string(); }
+
+bool DevTools::WorkOnJob(double budgetSeconds) {
+    if (!m_job) return false;
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point end =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(budgetSeconds));
+    const nlohmann::json answer = DevConsole::Continue(*m_job, [end] { return Clock::now() < end; });
+    if (!answer.is_null()) EndJob(answer);
+    return true;
+}
+
+bool DevTools::StopJob() {
+    if (!m_job) return false;
+    EndJob(DevConsole::Stop(*m_job));
+    return true;
+}
+
+void DevTools::EndJob(const nlohmann::json& answer) {
+    // Dropped before its answer is told, so that a listener finds the console free.
+    m_job.reset();
+    const std::string line = std::move(m_jobLine);
+    m_jobLine.clear();
+    AddHistory(line, answer);
+}
+
+void DevTools::Reset() {
+    m_job.reset();
+    m_jobLine.clear();
+    m_history.clear();
+    m_listener = nullptr;
+    m_visible = false;
+    m_input[0] = '\0';
 }
 
 void DevTools::AddQualityToggle(std::string name, std::function<bool()> get, std::function<void(bool)> set) {
@@ -98,8 +165,10 @@ void DevTools::AddQualityToggle(std::string name, std::function<bool()> get, std
 
 void DevTools::Frame(Platform& platform) {
     CheckToggle(Input::Get());
+    // While a long command runs the game waits, so the back button (Escape) is the console's: it stops it.
+    if (m_job && Input::Get().BackPressed()) StopJob();
     m_frameOpen = false;
-    if (!m_ready || !m_visible) return;
+    if (!m_ready || (!m_visible && !m_job)) return;
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
     BuildWindow(platform);
@@ -108,7 +177,24 @@ void DevTools::Frame(Platform& platform) {
     if (ImGui::GetIO().WantCaptureMouse) Input::Get().DiscardFrameEvents();
 }
 
+void DevTools::BuildJobRow() {
+    if (!m_job) return;
+    ImGui::TextColored(ImVec4(1.0f, 0.85f, 0.4f, 1.0f), "%s", JobProgress().c_str());
+    ImGui::SameLine();
+    if (ImGui::Button("Stop")) StopJob();
+}
+
 void DevTools::BuildWindow(Platform& platform) {
+    if (!m_visible) {
+        // The overlay is hidden but a long command runs: its progress stays on screen, and its Stop button.
+        ImGui::SetNextWindowPos(ImVec2(10, 10), ImGuiCond_Always);
+        ImGui::Begin("##job", nullptr,
+                     ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
+                         ImGuiWindowFlags_NoSavedSettings);
+        BuildJobRow();
+        ImGui::End();
+        return;
+    }
     ImGui::SetNextWindowPos(ImVec2(10, 10), ImGuiCond_FirstUseEver);
     ImGui::SetNextWindowSize(ImVec2(500, 700), ImGuiCond_FirstUseEver);
     if (!ImGui::Begin("Developer tools", &m_visible)) {
@@ -137,13 +223,15 @@ void DevTools::BuildWindow(Platform& platform) {
         }
     }
     if (ImGui::CollapsingHeader("Console", ImGuiTreeNodeFlags_DefaultOpen)) {
-        ImGui::BeginChild("history", ImVec2(0, -ImGui::GetFrameHeightWithSpacing()), true);
+        const float rows = m_job ? 2.0f : 1.0f; // the input line, and the running command's progress
+        ImGui::BeginChild("history", ImVec2(0, -rows * ImGui::GetFrameHeightWithSpacing()), true);
         for (const HistoryEntry& h : m_history) {
             ImGui::TextColored(ImVec4(0.6f, 0.85f, 1.0f, 1.0f), "> %s", h.line.c_str());
             ImGui::TextWrapped("%s", h.answer.c_str());
         }
         if (ImGui::GetScrollY() >= ImGui::GetScrollMaxY()) ImGui::SetScrollHereY(1.0f);
         ImGui::EndChild();
+        BuildJobRow();
         if (ImGui::InputText("##line", m_input, sizeof(m_input), ImGuiInputTextFlags_EnterReturnsTrue)) {
             Run(m_input);
             m_input[0] = '\0';
@@ -158,7 +246,7 @@ void DevTools::Draw(Renderer& renderer, Batch2D& batch) {
     renderer.RenderBatch(batch);
     batch.Begin(batch.TargetSize());
     // The last frame's widgets stay valid until the next Frame, so a redraw (a screenshot) shows them too.
-    if (m_ready && m_frameOpen && m_visible) m_renderer->Render(ImGui::GetDrawData());
+    if (m_ready && m_frameOpen) m_renderer->Render(ImGui::GetDrawData());
 }
 
 } // namespace engine

@@ -13,6 +13,7 @@ union SDL_Event;
 namespace engine {
 
 class Batch2D;
+class ConsoleJob;
 class ImGuiRenderer;
 class Input;
 class Platform;
@@ -56,9 +57,30 @@ class DevTools {
     /// Looks at this frame's input for the toggle (F1, three fingers); true when it toggled.
     bool CheckToggle(const Input& input);
 
-    /// Runs a console line as the overlay's console does and keeps it in the history.
+    /// Runs a console line as the overlay's console does and keeps it in the history. A long command (a
+    /// balance run) only begins here and answers {"ok": true, "running": line}: its work goes on a slice a
+    /// frame in WorkOnJob, and the line joins the history with its answer when the work ends. While it runs,
+    /// `stop` stops it and the commands that only look (kWhileBusy) are answered; any other line is refused
+    /// as busy. `stop` with nothing running is refused too.
     nlohmann::json Run(const std::string& line);
     const std::vector<HistoryEntry>& History() const { return m_history; }
+    /// Called with each line and answer as it joins the history (the --console runner prints them).
+    void SetHistoryListener(std::function<void(const HistoryEntry&)> listener) { m_listener = std::move(listener); }
+
+    /// The commands answered while a long one runs: they only look, or stop it.
+    static constexpr const char* kWhileBusy[] = {"stop", "state", "help", "screenshot"};
+    bool JobRunning() const { return m_job != nullptr; }
+    /// The running command's line, and how far it has got ("bot: 3.2 h of 30.0 h played"); empty when none.
+    const std::string& JobLine() const { return m_jobLine; }
+    std::string JobProgress() const;
+    /// Gives the running job up to `budgetSeconds` of real time. True when a job had the frame: the game's
+    /// own frame then waits, for the job's frames are the game's (so its answer is the one the headless
+    /// console gives).
+    bool WorkOnJob(double budgetSeconds);
+    /// Stops the running job between two of its frames; its answer joins the history. False when none ran.
+    bool StopJob();
+    /// Forgets the history and drops a running job unfinished (between tests).
+    void Reset();
     const std::vector<CurrencyButton>& CurrencyButtons() const { return m_currency; }
     void AddQualityToggle(std::string name, std::function<bool()> get, std::function<void(bool)> set);
     const std::vector<QualityToggle>& QualityToggles() const { return m_quality; }
@@ -72,6 +94,10 @@ class DevTools {
   private:
     DevTools();
     void BuildWindow(Platform& platform);
+    /// The running job's line: its progress and the Stop button.
+    void BuildJobRow();
+    void AddHistory(const std::string& line, const nlohmann::json& answer);
+    void EndJob(const nlohmann::json& answer);
     static int EventWatch(void* self, ::SDL_Event* event);
 
     bool m_ready = false;
@@ -79,6 +105,9 @@ class DevTools {
     bool m_frameOpen = false;
     std::unique_ptr<ImGuiRenderer> m_renderer;
     std::vector<HistoryEntry> m_history;
+    std::function<void(const HistoryEntry&)> m_listener;
+    std::unique_ptr<ConsoleJob> m_job;
+    std::string m_jobLine;
     std::vector<CurrencyButton> m_currency;
     std::vector<QualityToggle> m_quality;
     char m_input[256] = {};

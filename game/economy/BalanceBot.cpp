@@ -98,58 +98,97 @@ double BalanceBot::Wealth() const {
 }
 
 BalanceBot::Summary BalanceBot::Play(double seconds) {
-    // Building timers run on the wall clock: a fast-forwarded game needs a clock that moves with it.
-    if (!dynamic_cast<engine::FakeClock*>(&engine::GetClock()))
-        engine::SetClock(std::make_shared<engine::FakeClock>(engine::GetClock().UtcNowMs()));
+    Begin(seconds);
+    Work([] { return true; });
+    return Finish();
+}
 
-    const BroadcastCallBack onComplete(this, 1, [this](const SendArgs&) {
-        m_runComplete = true;
-        m_worldEnded = true;
-    });
+BalanceBot::~BalanceBot() {
+    if (!m_playing) return;
+    Stop();
+    Finish();
+}
+
+namespace {
+// The bot's listeners on the bus, by their id under the bot's own address.
+constexpr std::pair<SendType, std::uintptr_t> kListeners[] = {
+    {SendType::TryResetWorld, 1}, {SendType::ResetWorldLevelChange, 2}, {SendType::ResetWorldOver, 3}};
+} // namespace
+
+void BalanceBot::Begin(double seconds) {
+    if (m_playing) Finish();
+    // Building timers run on the wall clock: a fast-forwarded game needs a clock that moves with it.
+    m_ownClock = !dynamic_cast<engine::FakeClock*>(&engine::GetClock());
+    if (m_ownClock) {
+        const std::int64_t nowMs = engine::GetClock().UtcNowMs();
+        engine::SetClock(std::make_shared<engine::FakeClock>(nowMs, engine::GetClock().UtcOffsetSecondsAt(nowMs)));
+    }
+
+    Send::RegisterMsg(SendType::TryResetWorld, BroadcastCallBack(this, 1, [this](const SendArgs&) {
+                          m_runComplete = true;
+                          m_worldEnded = true;
+                      }));
     // Each world's earnings are measured on their own: the next one starts from nothing, and what the old one
     // earned since the last timeline row still counts towards that row.
-    const BroadcastCallBack onLevel(this, 2, [this](const SendArgs&) { m_wealthAtReset = Wealth(); });
-    const BroadcastCallBack onResetOver(this, 3, [this](const SendArgs&) {
-        m_earnedBefore += m_wealthAtReset;
-        m_carryEarned += m_wealthAtReset - m_lastWealth;
-        m_spent = 0.0;
-        m_lastWealth = Wealth();
-    });
-    Send::RegisterMsg(SendType::TryResetWorld, onComplete);
-    Send::RegisterMsg(SendType::ResetWorldLevelChange, onLevel);
-    Send::RegisterMsg(SendType::ResetWorldOver, onResetOver);
+    Send::RegisterMsg(SendType::ResetWorldLevelChange,
+                      BroadcastCallBack(this, 2, [this](const SendArgs&) { m_wealthAtReset = Wealth(); }));
+    Send::RegisterMsg(SendType::ResetWorldOver, BroadcastCallBack(this, 3, [this](const SendArgs&) {
+                          m_earnedBefore += m_wealthAtReset;
+                          m_carryEarned += m_wealthAtReset - m_lastWealth;
+                          m_spent = 0.0;
+                          m_lastWealth = Wealth();
+                      }));
 
-    const float dt = static_cast<float>(1.0 / m_options.fps);
+    m_playing = true;
+    m_seconds = seconds;
     m_lastWealth = Wealth();
-    double now = 0.0;
-    double nextDecision = 0.0;
-    double nextSample = 0.0;
+    m_now = 0.0;
+    m_nextDecision = 0.0;
+    m_nextSample = 0.0;
     m_lastSampleTime = 0.0;
-    bool stopped = false;
-    while (now < seconds && !stopped) {
-        if (now >= nextDecision) {
-            Decide(now);
-            nextDecision += m_options.decideEvery;
+    m_noNextWorld = false;
+    m_stopRequested = false;
+}
+
+bool BalanceBot::Work(const std::function<bool()>& more) {
+    const float dt = static_cast<float>(1.0 / m_options.fps);
+    while (m_playing && m_now < m_seconds && !m_noNextWorld && !m_stopRequested) {
+        if (!more()) return false;
+        if (m_now >= m_nextDecision) {
+            Decide(m_now);
+            m_nextDecision += m_options.decideEvery;
         }
-        if (m_worldEnded && !GoOnToNextWorld(now)) stopped = true;
-        if (now >= nextSample) {
-            Record(now);
-            nextSample += m_options.sampleEvery;
+        if (m_worldEnded && !GoOnToNextWorld(m_now)) m_noNextWorld = true;
+        if (m_now >= m_nextSample) {
+            Record(m_now);
+            m_nextSample += m_options.sampleEvery;
         }
         stepFrame(dt);
-        now += dt;
+        m_now += dt;
     }
-    if (!stopped) {
-        Decide(now);
-        if (m_worldEnded) GoOnToNextWorld(now);
+    return true;
+}
+
+BalanceBot::Summary BalanceBot::Finish() {
+    // A play that ran its time looks at the screen once more; one stopped by the player ends where it stood.
+    if (m_playing) {
+        if (!m_noNextWorld && !m_stopRequested) {
+            Decide(m_now);
+            if (m_worldEnded) GoOnToNextWorld(m_now);
+        }
+        Record(m_now);
+        for (const auto& [type, id] : kListeners) Send::UnregisterMsg(type, BroadcastCallBack(this, id, {}));
+        m_playing = false;
     }
-    Record(now);
-    Send::UnregisterMsg(SendType::TryResetWorld, onComplete);
-    Send::UnregisterMsg(SendType::ResetWorldLevelChange, onLevel);
-    Send::UnregisterMsg(SendType::ResetWorldOver, onResetOver);
+    if (m_ownClock) {
+        // Back to real time from the moment the play reached, so that the timers it started keep their times.
+        const std::int64_t nowMs = engine::GetClock().UtcNowMs();
+        engine::SetClock(std::make_shared<engine::RunningClock>(nowMs));
+        m_ownClock = false;
+    }
 
     Summary summary;
-    summary.seconds = now;
+    summary.seconds = m_now;
     summary.gold = CurrencyMgr::Instance().Gold();
     summary.earned = m_earnedBefore + Wealth();
     summary.floorsBuilt = m_samples.empty() ? 0 : m_samples.back().floorsBuilt;

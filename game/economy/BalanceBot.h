@@ -62,11 +62,28 @@ class BalanceBot {
 
     BalanceBot();
     explicit BalanceBot(Options options);
+    ~BalanceBot();
+    BalanceBot(const BalanceBot&) = delete;
+    BalanceBot& operator=(const BalanceBot&) = delete;
 
     /// How one frame of the game is run; by default the game's own frame with the wall clock moved on.
     std::function<void(float dt)> stepFrame;
 
+    /// Plays `seconds` of game time at once: Begin, Work to the end, Finish.
     Summary Play(double seconds);
+
+    /// Play a piece at a time, for a window that must go on drawing: Begin once, Work as long as each
+    /// frame allows (the same frames in the same order as Play), Finish once for the summary. Stop ends the
+    /// play between two frames; Finish then sums up what was played.
+    void Begin(double seconds);
+    /// Plays frames while `more()` answers true; true once the play is over (its time played, the world run
+    /// out, or stopped).
+    bool Work(const std::function<bool()>& more);
+    void Stop() { m_stopRequested = true; }
+    Summary Finish();
+    double SecondsPlayed() const { return m_now; }
+    double SecondsAsked() const { return m_seconds; }
+    bool Stopped() const { return m_stopRequested; }
     const std::vector<Sample>& Samples() const { return m_samples; }
     const std::vector<Event>& Events() const { return m_events; }
     /// time_s,kind,gold,income_per_s,earned_per_s,floors_built,factories_open,factory,floor,world, then a
@@ -113,6 +130,15 @@ class BalanceBot {
     double m_spent = 0.0;
     double m_lastWealth = 0.0;
     double m_lastSampleTime = 0.0;
+    // Where a play stands between two pieces of work.
+    double m_seconds = 0.0;
+    double m_now = 0.0;
+    double m_nextDecision = 0.0;
+    double m_nextSample = 0.0;
+    bool m_playing = false;
+    bool m_noNextWorld = false;  ///< the world ended and nothing reset it: the play is over
+    bool m_stopRequested = false;
+    bool m_ownClock = false;     ///< Begin put a moving clock in place of the real one
     int m_prestiges = 0;
     bool m_runComplete = false;
     bool m_worldEnded = false;    ///< the run just ended: nothing more is bought before the next world

@@ -1,10 +1,13 @@
 #include "game/economy/EconomyConsole.h"
 
 #include <charconv>
+#include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "engine/core/ConsoleJob.h"
 #include "engine/core/DevConsole.h"
 #include "engine/core/OutputFolder.h"
 #include "engine/core/Text.h"
@@ -189,27 +192,60 @@ json GoFactory(const engine::ConsoleArgs& args) {
     return json{{"currentFactory", id}};
 }
 
-json Bot(const engine::ConsoleArgs& args) {
+/// A balance run as console work: in a window it plays a piece a frame and can be stopped; its answer
+/// then tells the time actually played.
+class BotJob final : public engine::ConsoleJob {
+  public:
+    BotJob(double hours, std::string csvName, std::optional<std::filesystem::path> csv)
+        : m_hours(hours), m_csvName(std::move(csvName)), m_csv(std::move(csv)) {
+        m_bot.Begin(hours * 3600.0);
+    }
+    bool Work(const std::function<bool()>& more) override { return m_bot.Work(more); }
+    std::string Progress() const override {
+        // Hours as asked ("0.25", "30"); the hours played to a tenth, or to a hundredth in a short run.
+        char text[96];
+        std::snprintf(text, sizeof text, m_hours < 1.0 ? "bot: %.2f h of %g h played" : "bot: %.1f h of %g h played",
+                      m_bot.SecondsPlayed() / 3600.0, m_hours);
+        return text;
+    }
+    void Stop() override { m_bot.Stop(); }
+    json Answer() override {
+        const bool stopped = m_bot.Stopped();
+        json answer = m_bot.Finish().ToJson();
+        if (stopped) {
+            // What the player asked for beside what was played, so that a stopped run is never taken for a
+            // whole one.
+            answer["stopped"] = true;
+            answer["secondsAsked"] = m_bot.SecondsAsked();
+        }
+        if (m_csv) {
+            if (!m_bot.WriteCsv(m_csv->string())) return engine::ConsoleError("cannot write " + m_csvName);
+            answer["csv"] = m_csvName;
+            answer["path"] = m_csv->string();
+        }
+        return answer;
+    }
+
+  private:
+    BalanceBot m_bot;
+    double m_hours;
+    std::string m_csvName;
+    std::optional<std::filesystem::path> m_csv;
+};
+
+std::unique_ptr<engine::ConsoleJob> Bot(const engine::ConsoleArgs& args) {
     constexpr const char* usage = "usage: bot HOURS [CSV] (HOURS above 0, at most 72)";
-    if (args.empty() || args.size() > 2) return engine::ConsoleError(usage);
+    if (args.empty() || args.size() > 2) throw std::invalid_argument(usage);
     // A played hour takes a few seconds: the cap keeps one command from holding the game for minutes.
     const std::optional<double> hours = engine::ParseFinite(args[0]);
-    if (!hours || !(*hours > 0.0) || *hours > kBotHoursMax) return engine::ConsoleError(usage);
+    if (!hours || !(*hours > 0.0) || *hours > kBotHoursMax) throw std::invalid_argument(usage);
     std::optional<std::filesystem::path> csv;
     if (args.size() > 1) {
         std::string why;
         csv = engine::OutputFile(args[1], why);
-        if (!csv) return engine::ConsoleError(why);
+        if (!csv) throw std::invalid_argument(why);
     }
-    BalanceBot bot;
-    const BalanceBot::Summary summary = bot.Play(*hours * 3600.0);
-    json answer = summary.ToJson();
-    if (csv) {
-        if (!bot.WriteCsv(csv->string())) return engine::ConsoleError("cannot write " + args[1]);
-        answer["csv"] = args[1];
-        answer["path"] = csv->string();
-    }
-    return answer;
+    return std::make_unique<BotJob>(*hours, args.size() > 1 ? args[1] : std::string(), std::move(csv));
 }
 
 } // namespace
@@ -232,6 +268,7 @@ void RegisterEconomyConsole() {
                            Send::SendMsg(SendType::OpenAutoCollect);
                            return json{{"autoCollect", FactoryMgr::Instance().GetCollectTime()}};
                        });
-    console.Register("bot", "HOURS [CSV]: play the economy as a player would, fast-forwarded; write a timeline", Bot);
+    console.RegisterJob("bot", "HOURS [CSV]: play the economy as a player would, fast-forwarded; write a timeline",
+                        Bot);
     console.RegisterState("economy", EconomyState);
 }

@@ -47,6 +47,11 @@ TEST(CommandLineTest, ModesAndOptions) {
         {{"--headless", "--offscreen"}, CommandLine::Mode::Headless, "cannot be combined"},
         {{"--demo", "--script", "s.txt", "--out", "shots"}, CommandLine::Mode::Demo, ""},
         {{"--offscreen", "--msaa", "3"}, CommandLine::Mode::Offscreen, "--msaa wants 0, 2 or 4"},
+        // Lines typed into the window's console: the game in its window, never the scripted driver.
+        {{"--offscreen", "--console", "c.txt", "--out", "shots"}, CommandLine::Mode::Offscreen, ""},
+        {{"--console", "c.txt"}, CommandLine::Mode::Window, ""},
+        {{"--headless", "--console", "c.txt"}, CommandLine::Mode::Headless, "--console is for the game in its window"},
+        {{"--offscreen", "--script", "s.txt", "--console", "c.txt"}, CommandLine::Mode::Offscreen, "--console is for"},
         {{"--offscreen", "--msaa"}, CommandLine::Mode::Offscreen, "--msaa needs a value"},
     };
     for (const Case& c : cases) {
