@@ -229,22 +229,34 @@ std::optional<std::vector<uint8_t>> LoadBinary(std::string_view name, AssetKind 
     return std::vector<uint8_t>(text->begin(), text->end());
 }
 
-std::shared_ptr<const nlohmann::json> LoadJson(std::string_view name) {
-    AssetState& s = State();
-    if (auto it = s.templates.find(std::string(name)); it != s.templates.end()) return it->second;
+namespace {
+
+std::unique_ptr<nlohmann::json> ParseJson(std::string_view name) {
     const auto path = ResolvePath(name, AssetKind::Template);
     if (!path) return nullptr;
     const auto text = ReadFile(*path);
     if (!text) return nullptr;
     try {
-        auto parsed = std::make_shared<const nlohmann::json>(nlohmann::json::parse(*text));
-        s.templates.emplace(std::string(name), parsed);
-        return parsed;
+        return std::make_unique<nlohmann::json>(nlohmann::json::parse(*text));
     } catch (const nlohmann::json::exception& e) {
         LogError("Template " + std::string(name) + " (" + path->filename().string() +
                  ") is not valid JSON: " + e.what());
         return nullptr;
     }
+}
+
+} // namespace
+
+std::shared_ptr<const nlohmann::json> LoadJson(std::string_view name) {
+    AssetState& s = State();
+    if (auto it = s.templates.find(std::string(name)); it != s.templates.end()) return it->second;
+    std::shared_ptr<const nlohmann::json> parsed = ParseJson(name);
+    if (parsed) s.templates.emplace(std::string(name), parsed);
+    return parsed;
+}
+
+std::unique_ptr<nlohmann::json> ReadJson(std::string_view name) {
+    return ParseJson(name);
 }
 
 void ClearJsonCache() {

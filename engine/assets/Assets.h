@@ -47,7 +47,11 @@ std::optional<std::vector<uint8_t>> LoadBinary(std::string_view name, AssetKind 
 /// A Template resource parsed as JSON, cached by name (the same object on every call). A file that does not
 /// parse logs an error line naming it and gives nullptr (and is tried again next time).
 std::shared_ptr<const nlohmann::json> LoadJson(std::string_view name);
-/// Forgets every cached template.
+/// A Template resource parsed afresh and not kept, for what is built once from its document and then lets
+/// it go (a template's prototype tree): a model's document takes several times the memory of its file.
+/// Null, with the same error line, when it is missing or does not parse.
+std::unique_ptr<nlohmann::json> ReadJson(std::string_view name);
+/// Forgets every cached document.
 void ClearJsonCache();
 
 /// The folder of the forms made at build time from the authored files (templates, their meshes): the

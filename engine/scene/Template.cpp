@@ -1,9 +1,12 @@
 #include "engine/scene/Template.h"
 
+#include <filesystem>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/core/Memory.h"
 #include "engine/scene/BakedTemplate.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/JsonMath.h"
@@ -128,13 +131,23 @@ std::unique_ptr<Template> Template::FromText(std::string_view name, std::string_
 }
 
 std::unique_ptr<Template> Template::Load(std::string_view name) {
-    if (auto baked = BakedTemplate::Read(name)) return FromJson(name, *baked);
-    std::shared_ptr<const nlohmann::json> json = LoadJson(name);
-    if (!json) {
+    // The prototype is built from the tree, which then goes: instances copy the prototype, and whoever
+    // instantiates a template again keeps the template, not its tree.
+    std::optional<nlohmann::json> baked = BakedTemplate::Read(name);
+    std::unique_ptr<nlohmann::json> json = baked ? nullptr : ReadJson(name);
+    if (!baked && !json) {
         LogError("Template '" + std::string(name) + "' could not be loaded");
         return nullptr;
     }
-    return FromJson(name, *json);
+    std::unique_ptr<Template> built = FromJson(name, baked ? *baked : *json);
+    baked.reset();
+    json.reset();
+    // A model's tree takes ten times its file in memory; a window's is too small to be worth the walk.
+    constexpr uintmax_t kLargeFile = 64 * 1024;
+    std::error_code ec;
+    if (const auto file = ResolvePath(name, AssetKind::Template); file && std::filesystem::file_size(*file, ec) >= kLargeFile)
+        ReleaseFreedMemory();
+    return built;
 }
 
 GameObject* Template::Instantiate(GameObject* parent) const {
