@@ -4,6 +4,7 @@
 
 #include "engine/core/FrameTime.h"
 #include "engine/devtools/DevTools.h"
+#include "engine/input/Input.h"
 #include "engine/core/OutputFolder.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/prefs/PrefStore.h"
@@ -57,7 +58,13 @@ void GameHost::WindowFrame(engine::Platform& platform, double realDt) {
     // A frame whose input stopped the work is the console's too: the key that stopped it goes no further.
     const bool working = tools.JobRunning();
     tools.Frame(platform);
-    if (!tools.WorkOnJob(kJobSliceSeconds) && !working) Frame(realDt);
+    if (tools.JobRunning()) {
+        // The game waits: a finger on it now is not replayed into each of the work's frames.
+        engine::Input::Get().DiscardFrameEvents();
+        tools.WorkOnJob(kJobSliceSeconds);
+    } else if (!working) {
+        Frame(realDt);
+    }
 }
 
 void GameHost::FocusChanged(bool focus) {

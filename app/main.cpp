@@ -9,6 +9,7 @@
 #include "app/GameHost.h"
 #include "app/HeadlessDriver.h"
 #include "app/TypedConsole.h"
+#include "app/WindowFastForward.h"
 #include "app/demo/DemoScene.h"
 #include "engine/core/OutputFolder.h"
 #include "engine/devtools/DevTools.h"
@@ -72,6 +73,7 @@ int RunWindow(const CommandLine& cl) {
     if (!platform.Init(config)) return 1;
     GameHost::OpenSave(cl.data.value_or(std::filesystem::path()));
     GameHost::CreateLaunch();
+    WindowFastForward::RegisterCommands();
     auto& callbacks = platform.Callbacks();
     // A player closes the video card; only the scripted modes let it close by itself.
     engine::AdService::Get().SetAutoClose(false);

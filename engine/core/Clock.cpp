@@ -98,6 +98,20 @@ RunningClock::RunningClock(int64_t utcMsNow) : m_shiftMs(utcMsNow - m_device.Utc
 
 int64_t RunningClock::UtcNowMs() const { return m_device.UtcNowMs() + m_shiftMs; }
 
+FastForwardClock::FastForwardClock() {
+    m_clock = dynamic_cast<FakeClock*>(&GetClock());
+    if (m_clock) return;
+    const int64_t nowMs = GetClock().UtcNowMs();
+    m_own = std::make_shared<FakeClock>(nowMs, GetClock().UtcOffsetSecondsAt(nowMs));
+    m_clock = m_own.get();
+    SetClock(m_own);
+}
+
+FastForwardClock::~FastForwardClock() {
+    // Someone else's clock went in meanwhile: theirs stays.
+    if (m_own && &GetClock() == m_own.get()) SetClock(std::make_shared<RunningClock>(m_own->UtcNowMs()));
+}
+
 void FakeClock::AdvanceSeconds(double seconds) {
     if (std::isnan(seconds)) return;
     const double wanted = static_cast<double>(m_utcMs) + m_fractionMs + seconds * 1000.0;

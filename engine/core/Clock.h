@@ -101,6 +101,23 @@ class FakeClock final : public Clock {
     double m_fractionMs = 0.0; ///< the part of a millisecond moved but not yet shown, -0.5 … 0.5
 };
 
+/// For as long as a fast-forward lasts (a balance run, `advance` in the window): a FakeClock that the
+/// fast-forward moves with its frames stands in for the clock in place, and when it ends the real time runs
+/// on from the moment reached (RunningClock), so that the timers it started keep their times. A FakeClock
+/// already in place (the headless game's, a test's) is the one moved, and it stays.
+class FastForwardClock {
+  public:
+    FastForwardClock();
+    ~FastForwardClock();
+    FastForwardClock(const FastForwardClock&) = delete;
+    FastForwardClock& operator=(const FastForwardClock&) = delete;
+    FakeClock& Clock() { return *m_clock; }
+
+  private:
+    std::shared_ptr<FakeClock> m_own; ///< the clock put in place, when it was not a FakeClock already
+    FakeClock* m_clock = nullptr;
+};
+
 /// The process-wide clock: the system clock until SetClock puts another in its place.
 Clock& GetClock();
 /// Installs a clock; nullptr puts the system clock back.

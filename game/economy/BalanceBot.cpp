@@ -118,11 +118,7 @@ constexpr std::pair<SendType, std::uintptr_t> kListeners[] = {
 void BalanceBot::Begin(double seconds) {
     if (m_playing) Finish();
     // Building timers run on the wall clock: a fast-forwarded game needs a clock that moves with it.
-    m_ownClock = !dynamic_cast<engine::FakeClock*>(&engine::GetClock());
-    if (m_ownClock) {
-        const std::int64_t nowMs = engine::GetClock().UtcNowMs();
-        engine::SetClock(std::make_shared<engine::FakeClock>(nowMs, engine::GetClock().UtcOffsetSecondsAt(nowMs)));
-    }
+    m_clock.emplace();
 
     Send::RegisterMsg(SendType::TryResetWorld, BroadcastCallBack(this, 1, [this](const SendArgs&) {
                           m_runComplete = true;
@@ -180,12 +176,7 @@ BalanceBot::Summary BalanceBot::Finish() {
         for (const auto& [type, id] : kListeners) Send::UnregisterMsg(type, BroadcastCallBack(this, id, {}));
         m_playing = false;
     }
-    if (m_ownClock) {
-        // Back to real time from the moment the play reached, so that the timers it started keep their times.
-        const std::int64_t nowMs = engine::GetClock().UtcNowMs();
-        engine::SetClock(std::make_shared<engine::RunningClock>(nowMs));
-        m_ownClock = false;
-    }
+    m_clock.reset();
 
     Summary summary;
     summary.seconds = m_now;

@@ -2,10 +2,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/core/Clock.h"
 
 class FactoryInfo;
 class FloorInfo;
@@ -138,7 +141,7 @@ class BalanceBot {
     bool m_playing = false;
     bool m_noNextWorld = false;  ///< the world ended and nothing reset it: the play is over
     bool m_stopRequested = false;
-    bool m_ownClock = false;     ///< Begin put a moving clock in place of the real one
+    std::optional<engine::FastForwardClock> m_clock; ///< while it plays: the wall clock moves with its frames
     int m_prestiges = 0;
     bool m_runComplete = false;
     bool m_worldEnded = false;    ///< the run just ended: nothing more is bought before the next world

@@ -10,6 +10,7 @@
 
 #include "app/GameHost.h"
 #include "app/HeadlessDriver.h"
+#include "app/WindowFastForward.h"
 #include "engine/core/ConsoleJob.h"
 #include "engine/core/DevConsole.h"
 #include "engine/devtools/DevTools.h"
@@ -168,6 +169,50 @@ TEST_F(ConsoleJobTest, LinesTypedDuringARunAreRefusedUnlessTheyOnlyLookOrStopIt)
     EXPECT_NE(tools.History()[before].answer.find("\"stopped\":true"), std::string::npos);
     EXPECT_FALSE(tools.WorkOnJob(0.002)); // nothing left to work on: the game has its frames back
     EXPECT_EQ(tools.Run("gold 7")["gold"], 7.0);
+}
+
+TEST_F(ConsoleJobTest, AdvanceInTheWindowRunsTheHeadlessFramesOverManyWindowFramesAndStopsWhereAsked) {
+    Outcome headless;
+    {
+        HeadlessDriver driver({FreshDataFolder("job_advance_headless"), 60, kNow});
+        driver.Start();
+        driver.Execute("advance 1");
+        headless = Read(driver, driver.Execute("advance 40"));
+    }
+    harbour_test::ResetGame();
+
+    HeadlessDriver driver({FreshDataFolder("job_advance_window"), 60, kNow});
+    driver.Start();
+    WindowFastForward::RegisterCommands(); // in place of the headless driver's, as the window has them
+    engine::DevTools& tools = engine::DevTools::Get();
+    auto runToEnd = [&](const std::string& line) {
+        tools.Run(line);
+        int windowFrames = 0;
+        while (tools.JobRunning()) {
+            tools.WorkOnJob(0.0005);
+            ++windowFrames;
+        }
+        return windowFrames;
+    };
+    runToEnd("advance 1");
+    EXPECT_GT(runToEnd("advance 40"), 1);
+    const Outcome windowed = Read(driver, LastAnswer());
+    EXPECT_EQ(windowed.answer, headless.answer);
+    EXPECT_EQ(windowed.economy, headless.economy);
+    EXPECT_EQ(windowed.currency, headless.currency);
+    EXPECT_EQ(windowed.time, headless.time);
+
+    // Stopped part-way, it says how far it got; `step` counts frames.
+    EXPECT_EQ(tools.Run("advance 3601")["error"], "advance wants 0 to 3600 seconds");
+    tools.Run("step 20000");
+    tools.WorkOnJob(0.001);
+    EXPECT_EQ(tools.JobProgress().rfind("step: ", 0), 0u) << tools.JobProgress();
+    EXPECT_NE(tools.JobProgress().find(" of 20000 frames"), std::string::npos);
+    tools.Run("stop");
+    const json stopped = json::parse(tools.History()[tools.History().size() - 2].answer);
+    EXPECT_EQ(stopped["stopped"], true);
+    EXPECT_EQ(stopped["framesAsked"], 20000);
+    EXPECT_EQ(stopped["frame"].get<int>() - windowed.answer["frame"].get<int>(), stopped["frames"].get<int>());
 }
 
 } // namespace

@@ -93,3 +93,31 @@ TEST(Clock, FakeClockCarriesFractionsAndStopsAtTheEndsOfTheGamesMoments) {
 }
 
 } // namespace
+
+TEST(Clock, AFastForwardMovesItsOwnClockAndLeavesTheRealTimeRunningFromWhereItGot) {
+    engine::SetClock(nullptr);
+    const int64_t before = engine::GetClock().UtcNowMs();
+    {
+        engine::FastForwardClock forward;
+        EXPECT_EQ(&engine::GetClock(), &forward.Clock());
+        forward.Clock().AdvanceSeconds(7200.0);
+    }
+    // Two hours on, and running with the real time: never back to the device's own clock.
+    const int64_t after = engine::GetClock().UtcNowMs();
+    EXPECT_GE(after, before + 7'200'000);
+    EXPECT_LT(after, before + 7'260'000);
+    EXPECT_EQ(engine::GetClock().UtcOffsetSecondsAt(after), engine::SystemClock().UtcOffsetSecondsAt(after));
+    EXPECT_EQ(dynamic_cast<engine::FakeClock*>(&engine::GetClock()), nullptr);
+
+    // With a fake clock in place (the headless game's), that one is moved and stays.
+    auto fake = std::make_shared<engine::FakeClock>(1'700'000'000'000);
+    engine::SetClock(fake);
+    {
+        engine::FastForwardClock forward;
+        EXPECT_EQ(&forward.Clock(), fake.get());
+        forward.Clock().AdvanceSeconds(60.0);
+    }
+    EXPECT_EQ(&engine::GetClock(), fake.get());
+    EXPECT_EQ(engine::GetClock().UtcNowMs(), 1'700'000'060'000);
+    engine::SetClock(nullptr);
+}
