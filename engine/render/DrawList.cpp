@@ -81,7 +81,7 @@ void DrawList::AddStaticGroups(uint32_t cullingMask, const glm::mat4& viewProj, 
                 const size_t first = g.merged->vertices.size();
                 g.merged->Append(*p.mesh, p.model);
                 for (size_t v = first; v < g.merged->vertices.size(); ++v)
-                    g.merged->vertices[v].color *= p.tint;
+                    g.merged->vertices[v].SetColor(g.merged->vertices[v].Color() * p.tint);
             }
             g.merged->Changed();
             ++m_staticRebuilds;

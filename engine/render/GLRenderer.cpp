@@ -219,10 +219,10 @@ GLRenderer::GpuMesh* GLRenderer::Upload(const Mesh& mesh) {
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
                               reinterpret_cast<void*>(offsetof(MeshVertex, position)));
         glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+        glVertexAttribPointer(1, 4, GL_INT_2_10_10_10_REV, GL_TRUE, stride,
                               reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
         glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                               reinterpret_cast<void*>(offsetof(MeshVertex, color)));
         glEnableVertexAttribArray(3);
         glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride,
@@ -240,8 +240,17 @@ GLRenderer::GpuMesh* GLRenderer::Upload(const Mesh& mesh) {
         glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh.vertices.size() * sizeof(MeshVertex)),
                      mesh.vertices.data(), GL_STATIC_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.indices.size() * sizeof(uint32_t)),
-                     mesh.indices.data(), GL_STATIC_DRAW);
+        // Most meshes have fewer than 65,536 vertices: their indices go in half the room.
+        if (mesh.vertices.size() <= 0x10000) {
+            m_shortIndices.assign(mesh.indices.begin(), mesh.indices.end());
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(m_shortIndices.size() * sizeof(uint16_t)),
+                         m_shortIndices.data(), GL_STATIC_DRAW);
+            gpu.indexType = GL_UNSIGNED_SHORT;
+        } else {
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.indices.size() * sizeof(uint32_t)),
+                         mesh.indices.data(), GL_STATIC_DRAW);
+            gpu.indexType = GL_UNSIGNED_INT;
+        }
         gpu.indexCount = int(mesh.indices.size());
     }
     gpu.lastUsed = m_frameIndex;
@@ -445,7 +454,7 @@ void GLRenderer::RenderCamera(const Camera& camera) {
                                   reinterpret_cast<void*>(base + col * sizeof(glm::vec4)));
         glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, sizeof(DrawInstance),
                               reinterpret_cast<void*>(base + offsetof(DrawInstance, tint)));
-        glDrawElementsInstanced(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr,
+        glDrawElementsInstanced(GL_TRIANGLES, gpu->indexCount, gpu->indexType, nullptr,
                                 GLsizei(batch.instanceCount));
         ++m_frame.meshDrawCalls;
         ++m_frame.drawCalls;

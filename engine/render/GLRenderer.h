@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/GLProgram.h"
@@ -56,6 +57,7 @@ class GLRenderer : public Renderer {
         uint64_t version = 0;
         int64_t lastUsed = 0;
         int indexCount = 0;
+        unsigned indexType = 0; ///< GL_UNSIGNED_SHORT when every vertex can be named in 16 bits
     };
 
     unsigned Bind(const Texture& texture, int unit = 0);
@@ -77,6 +79,7 @@ class GLRenderer : public Renderer {
     unsigned m_instanceVbo = 0;
     unsigned m_uiVao = 0, m_uiVbo = 0, m_uiIbo = 0;
     DrawList m_list;
+    std::vector<uint16_t> m_shortIndices; ///< a mesh's indices narrowed for its upload
     /// The multisampled target: a framebuffer with colour and depth renderbuffers of m_targetSize and
     /// m_targetSamples.
     unsigned m_msFbo = 0, m_msColor = 0, m_msDepth = 0;

@@ -1,6 +1,8 @@
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 
 #include <glm/glm.hpp>
 
@@ -8,6 +10,40 @@ namespace engine {
 
 namespace {
 std::atomic<uint32_t> g_nextMeshId{1};
+
+uint32_t PackSnorm10(float v) {
+    const int i = static_cast<int>(std::lround(std::clamp(v, -1.0f, 1.0f) * 511.0f));
+    return static_cast<uint32_t>(i) & 0x3ffu;
+}
+
+float UnpackSnorm10(uint32_t bits) {
+    // Sign-extend the ten bits; -512 reads as -1, as GL reads it.
+    const int i = static_cast<int>(bits << 22) >> 22;
+    return std::max(static_cast<float>(i) / 511.0f, -1.0f);
+}
+} // namespace
+
+MeshVertex::MeshVertex(glm::vec3 p, glm::vec3 n, glm::vec4 c, glm::vec2 t) : position(p), uv(t) {
+    SetNormal(n);
+    SetColor(c);
+}
+
+glm::vec3 MeshVertex::Normal() const {
+    const glm::vec3 n{UnpackSnorm10(normal), UnpackSnorm10(normal >> 10), UnpackSnorm10(normal >> 20)};
+    const float len = glm::length(n);
+    return len > 0.0f ? n / len : n;
+}
+
+void MeshVertex::SetNormal(glm::vec3 n) {
+    normal = PackSnorm10(n.x) | (PackSnorm10(n.y) << 10) | (PackSnorm10(n.z) << 20);
+}
+
+glm::vec4 MeshVertex::Color() const {
+    return glm::vec4(color) / 255.0f;
+}
+
+void MeshVertex::SetColor(glm::vec4 c) {
+    color = glm::u8vec4(glm::round(glm::clamp(c, 0.0f, 1.0f) * 255.0f));
 }
 
 void Bounds::Encapsulate(const glm::vec3& p) {
@@ -61,7 +97,7 @@ void Mesh::Append(const Mesh& other, const glm::mat4& transform) {
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(transform)));
     for (MeshVertex v : other.vertices) {
         v.position = glm::vec3(transform * glm::vec4(v.position, 1.0f));
-        v.normal = glm::normalize(normalMatrix * v.normal);
+        v.SetNormal(glm::normalize(normalMatrix * v.Normal()));
         vertices.push_back(v);
         // Only the new part can widen the bounds: a merge of many pieces stays linear.
         m_bounds.Encapsulate(v.position);

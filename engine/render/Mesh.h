@@ -10,6 +10,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <glm/gtc/type_precision.hpp>
 
 namespace engine {
 
@@ -27,12 +28,28 @@ struct Bounds {
     Bounds Transformed(const glm::mat4& m) const;
 };
 
+/// One corner of a triangle as the GPU reads it, 28 bytes: the position and the texture coordinates in
+/// floats (a merged quay sits hundreds of units from the origin; water tiles its texture many times), the
+/// normal in ten bits a component (signed, normalized) and the colour in eight bits a channel, which is all
+/// the authored "#rrggbb" colours and flat lighting ask for. Meshes are most of the game's memory, once
+/// here and once more in the GL driver, so every byte of a vertex counts twice.
 struct MeshVertex {
-    glm::vec3 position;
-    glm::vec3 normal;
-    glm::vec4 color{1.0f};
+    glm::vec3 position{0.0f};
+    uint32_t normal = 0;         ///< x, y, z in bits 0-9, 10-19, 20-29 (GL_INT_2_10_10_10_REV)
+    glm::u8vec4 color{255};      ///< r, g, b, a
     glm::vec2 uv{0.0f};
+
+    MeshVertex() = default;
+    MeshVertex(glm::vec3 position, glm::vec3 normal, glm::vec4 color, glm::vec2 uv = glm::vec2(0.0f));
+
+    /// The unit normal (as packed: within a thousandth of the one given).
+    glm::vec3 Normal() const;
+    void SetNormal(glm::vec3 n);
+    glm::vec4 Color() const;
+    /// Each channel clamped to 0..1 and rounded to 8 bits.
+    void SetColor(glm::vec4 c);
 };
+static_assert(sizeof(MeshVertex) == 28, "the GPU's vertex layout");
 
 /// A mesh is the shape of a scene model: a boat hull, a lock gate, a stretch of canal. The low-poly look is
 /// flat shading, so the procedural builders give every triangle its own three vertices with the face

@@ -27,7 +27,7 @@ void ExpectOutwardFaces(const Mesh& mesh, const char* name, bool convex) {
         const MeshVertex& b = mesh.vertices[mesh.indices[t + 1]];
         const MeshVertex& c = mesh.vertices[mesh.indices[t + 2]];
         const glm::vec3 n = glm::normalize(glm::cross(b.position - a.position, c.position - a.position));
-        ASSERT_GT(glm::dot(n, a.normal), 0.999f) << name << " triangle " << t / 3;
+        ASSERT_GT(glm::dot(n, a.Normal()), 0.999f) << name << " triangle " << t / 3;
         if (convex) {
             const glm::vec3 mid = (a.position + b.position + c.position) / 3.0f;
             ASSERT_GT(glm::dot(n, mid - centre), 0.0f) << name << " triangle " << t / 3 << " faces inwards";
@@ -44,7 +44,7 @@ TEST(MeshBuilder, ShapesAreClosedFlatShadedAndFaceOutwards) {
     EXPECT_EQ(box.GetBounds().Size(), glm::vec3(2, 1, 4));
     // The top face alone takes the top colour.
     for (const auto& v : box.vertices)
-        EXPECT_EQ(v.color.g == 1.0f && v.color.r == 0.0f, v.normal.y > 0.5f);
+        EXPECT_EQ(v.Color().g == 1.0f && v.Color().r == 0.0f, v.Normal().y > 0.5f);
 
     ExpectOutwardFaces(MeshBuilder::Cylinder(0.5f, 0.5f, 2, 10, Color::White()), "cylinder", true);
     ExpectOutwardFaces(MeshBuilder::Cylinder(0.5f, 0.0f, 2, 10, Color::White()), "cone", true);
@@ -58,7 +58,7 @@ TEST(MeshBuilder, ShapesAreClosedFlatShadedAndFaceOutwards) {
     ExpectOutwardFaces(plane, "plane", false);
     EXPECT_EQ(plane.TriangleCount(), 16u);
     for (const auto& v : plane.vertices)
-        EXPECT_GT(v.normal.y, 0.999f);
+        EXPECT_GT(v.Normal().y, 0.999f);
 }
 
 TEST(MeshBuilder, ExtrusionFollowsItsPath) {

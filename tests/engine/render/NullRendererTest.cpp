@@ -132,7 +132,7 @@ TEST_F(Scenery, StaticModelsOfOneMaterialMergeIntoOneCall) {
     ASSERT_NE(merged, nullptr);
     // The tint of stone 7 is baked into its vertices: twelve red triangles.
     EXPECT_EQ(std::count_if(merged->vertices.begin(), merged->vertices.end(),
-                            [](const MeshVertex& v) { return v.color == glm::vec4(1, 0, 0, 1); }),
+                            [](const MeshVertex& v) { return v.Color() == glm::vec4(1, 0, 0, 1); }),
               36);
 
     // A still scene merges once; moving, hiding or retinting a stone merges again.
