@@ -59,15 +59,23 @@ bool Spline::Load(const nlohmann::json& data) {
         LogWarning("Spline: a path needs at least two points");
         return false;
     }
-    SetPoints(std::move(points), interpolation, closed);
+    // Most paths a template carries wait a long time for their first traveller: the table comes then.
+    Assign(std::move(points), interpolation, closed);
     return true;
 }
 
 void Spline::SetPoints(std::vector<SplinePoint> points, SplineInterpolation interpolation, bool closed) {
+    Assign(std::move(points), interpolation, closed);
+    Table();
+}
+
+void Spline::Assign(std::vector<SplinePoint> points, SplineInterpolation interpolation, bool closed) {
     m_points = std::move(points);
     m_interpolation = interpolation;
     m_closed = closed;
-    Rebuild();
+    static uint64_t s_revisions = 0;
+    m_revision = ++s_revisions;
+    m_table = std::make_shared<ArcTable>();
 }
 
 int Spline::SegmentCount() const {
@@ -112,17 +120,22 @@ void Spline::LocalPoint(double percent, Vec3& position, Vec3& tangent, float& si
     tangent = 0.5f * (c1 + t * (2.0f * c2 + 3.0f * t * c3));
 }
 
-void Spline::Rebuild() {
-    static uint64_t s_revisions = 0;
-    m_revision = ++s_revisions;
+const Spline::ArcTable& Spline::Table() const {
+    if (!m_table) m_table = std::make_shared<ArcTable>();
+    if (!m_table->built) Build(*m_table);
+    return *m_table;
+}
+
+void Spline::Build(ArcTable& table) const {
+    table.built = true;
     const int segments = SegmentCount();
-    m_distances.clear();
-    m_positions.clear();
-    m_localLength = 0.0;
+    table.distances.clear();
+    table.positions.clear();
+    table.localLength = 0.0;
     if (segments == 0) return;
     const int count = segments * kSamplesPerSegment;
-    m_distances.reserve(static_cast<size_t>(count) + 1);
-    m_positions.reserve(static_cast<size_t>(count) + 1);
+    table.distances.reserve(static_cast<size_t>(count) + 1);
+    table.positions.reserve(static_cast<size_t>(count) + 1);
     // Three-point Gauss-Legendre on the speed over each table step.
     static constexpr double kNodes[3] = {-0.7745966692414834, 0.0, 0.7745966692414834};
     static constexpr double kWeights[3] = {5.0 / 9.0, 8.0 / 9.0, 5.0 / 9.0};
@@ -143,10 +156,10 @@ void Spline::Rebuild() {
             total += step * half * segments;
         }
         LocalPoint(p, pos, tan, size, roll);
-        m_distances.push_back(total);
-        m_positions.push_back(pos);
+        table.distances.push_back(total);
+        table.positions.push_back(pos);
     }
-    m_localLength = total;
+    table.localLength = total;
 }
 
 double Spline::WorldScale() const {
@@ -155,23 +168,25 @@ double Spline::WorldScale() const {
 }
 
 double Spline::LocalDistanceAt(double percent) const {
-    if (m_distances.size() < 2) return 0.0;
-    const double s = std::clamp(percent, 0.0, 1.0) * static_cast<double>(m_distances.size() - 1);
-    const size_t i = std::min(static_cast<size_t>(s), m_distances.size() - 2);
+    const ArcTable& t = Table();
+    if (t.distances.size() < 2) return 0.0;
+    const double s = std::clamp(percent, 0.0, 1.0) * static_cast<double>(t.distances.size() - 1);
+    const size_t i = std::min(static_cast<size_t>(s), t.distances.size() - 2);
     const double f = s - static_cast<double>(i);
-    return m_distances[i] + (m_distances[i + 1] - m_distances[i]) * f;
+    return t.distances[i] + (t.distances[i + 1] - t.distances[i]) * f;
 }
 
 double Spline::PercentAtLocalDistance(double distance) const {
-    if (m_distances.size() < 2 || m_localLength <= 0.0) return 0.0;
+    const ArcTable& t = Table();
+    if (t.distances.size() < 2 || t.localLength <= 0.0) return 0.0;
     if (distance <= 0.0) return 0.0;
-    if (distance >= m_localLength) return 1.0;
-    const auto it = std::upper_bound(m_distances.begin(), m_distances.end(), distance);
-    const size_t hi = static_cast<size_t>(it - m_distances.begin());
+    if (distance >= t.localLength) return 1.0;
+    const auto it = std::upper_bound(t.distances.begin(), t.distances.end(), distance);
+    const size_t hi = static_cast<size_t>(it - t.distances.begin());
     const size_t lo = hi - 1;
-    const double span = m_distances[hi] - m_distances[lo];
-    const double f = span > 0.0 ? (distance - m_distances[lo]) / span : 0.0;
-    return (static_cast<double>(lo) + f) / static_cast<double>(m_distances.size() - 1);
+    const double span = t.distances[hi] - t.distances[lo];
+    const double f = span > 0.0 ? (distance - t.distances[lo]) / span : 0.0;
+    return (static_cast<double>(lo) + f) / static_cast<double>(t.distances.size() - 1);
 }
 
 double Spline::CalculateLength(double from, double to) const {
@@ -184,11 +199,12 @@ double Spline::FractionToDistance(double percent) const {
 
 double Spline::Travel(double start, double distance, bool forward) const {
     const double scale = WorldScale();
-    if (m_localLength <= 0.0 || scale <= 0.0) return std::clamp(start, 0.0, 1.0);
+    const double length = Table().localLength;
+    if (length <= 0.0 || scale <= 0.0) return std::clamp(start, 0.0, 1.0);
     double target = LocalDistanceAt(start) + (forward ? distance : -distance) / scale;
     if (m_closed) {
-        target = std::fmod(target, m_localLength);
-        if (target < 0.0) target += m_localLength;
+        target = std::fmod(target, length);
+        if (target < 0.0) target += length;
     }
     return PercentAtLocalDistance(target);
 }
@@ -197,11 +213,12 @@ void Spline::Evaluate(double percent, SplineSample& out) const {
     Vec3 pos, tan;
     float size, roll;
     LocalPoint(percent, pos, tan, size, roll);
-    if (glm::dot(tan, tan) < 1e-12f && m_positions.size() >= 2) {
+    const std::vector<Vec3>& positions = Table().positions;
+    if (glm::dot(tan, tan) < 1e-12f && positions.size() >= 2) {
         // A stop on a repeated point: face along the nearest stretch of the table instead.
-        const size_t last = m_positions.size() - 1;
+        const size_t last = positions.size() - 1;
         const size_t i = std::min(static_cast<size_t>(std::clamp(percent, 0.0, 1.0) * last), last - 1);
-        tan = m_positions[i + 1] - m_positions[i];
+        tan = positions[i + 1] - positions[i];
     }
     Vec3 up = kVec3Up;
     if (Attached()) {
@@ -234,12 +251,13 @@ Vec3 Spline::EvaluatePosition(double percent) const {
 }
 
 double Spline::Project(const Vec3& world) const {
-    if (m_positions.size() < 2) return 0.0;
+    const std::vector<Vec3>& positions = Table().positions;
+    if (positions.size() < 2) return 0.0;
     const Vec3 local = Attached() ? transform().InverseTransformPoint(world) : world;
     size_t best = 0;
-    float bestD = glm::dot(m_positions[0] - local, m_positions[0] - local);
-    for (size_t i = 1; i < m_positions.size(); ++i) {
-        const Vec3 d = m_positions[i] - local;
+    float bestD = glm::dot(positions[0] - local, positions[0] - local);
+    for (size_t i = 1; i < positions.size(); ++i) {
+        const Vec3 d = positions[i] - local;
         const float dd = glm::dot(d, d);
         if (dd < bestD) {
             bestD = dd;
@@ -247,13 +265,13 @@ double Spline::Project(const Vec3& world) const {
         }
     }
     // Refine on the two table stretches either side of the nearest entry.
-    const double last = static_cast<double>(m_positions.size() - 1);
+    const double last = static_cast<double>(positions.size() - 1);
     double bestPercent = static_cast<double>(best) / last;
     for (int side = -1; side <= 0; ++side) {
         const long a = static_cast<long>(best) + side;
-        if (a < 0 || a + 1 >= static_cast<long>(m_positions.size())) continue;
-        const Vec3& pa = m_positions[static_cast<size_t>(a)];
-        const Vec3 ab = m_positions[static_cast<size_t>(a + 1)] - pa;
+        if (a < 0 || a + 1 >= static_cast<long>(positions.size())) continue;
+        const Vec3& pa = positions[static_cast<size_t>(a)];
+        const Vec3 ab = positions[static_cast<size_t>(a + 1)] - pa;
         const float len2 = glm::dot(ab, ab);
         if (len2 <= 0.0f) continue;
         const float u = std::clamp(glm::dot(local - pa, ab) / len2, 0.0f, 1.0f);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -35,11 +36,14 @@ struct SplineSample {
 
 /// A path through authored control points: a fish line, a ship route, a floor's canal, a tractor track.
 /// Fractions ("percent", 0 at the start and 1 at the end) are spread evenly over the segments, not over
-/// length; DistanceToFraction and FractionToDistance convert through an arc-length table built once when
-/// the points are set, so travelling by distance gives even speed. Points are in the spline object's local
+/// length; DistanceToFraction and FractionToDistance convert through an arc-length table, so travelling by
+/// distance gives even speed. SetPoints builds the table at once; a path read from a template builds it when
+/// first measured (a start-up reads hundreds of paths and uses few of them at once). Copies of a path share
+/// the table. Points are in the spline object's local
 /// space and evaluations are in world space, wherever the object is moved; lengths are in world units,
 /// taking the object's world scale as uniform (paths are authored unscaled or uniformly scaled).
-/// A closed spline joins its last point back to the first. Evaluation does not allocate.
+/// A closed spline joins its last point back to the first. Evaluation does not allocate (once the table is
+/// there).
 ///
 /// Template form: {"type": "Spline", "interpolation": "CatmullRom" | "Linear", "closed": false,
 ///                 "points": [[x, y, z], ... or {"position": [x, y, z], "size": 1, "roll": 0}, ...]}
@@ -56,7 +60,7 @@ class Spline : public Component {
     bool Closed() const { return m_closed; }
 
     /// Whole length in world units.
-    double Length() const { return m_localLength * WorldScale(); }
+    double Length() const { return Table().localLength * WorldScale(); }
     /// Length of the part between two fractions (either order).
     double CalculateLength(double from = 0.0, double to = 1.0) const;
 
@@ -81,7 +85,19 @@ class Spline : public Component {
     uint64_t Revision() const { return m_revision; }
 
   private:
-    void Rebuild();
+    /// Arc-length table: local distance from the start at evenly spaced fractions, and the local positions
+    /// there (for nearest-point searches).
+    struct ArcTable {
+        bool built = false;
+        std::vector<double> distances;
+        std::vector<Vec3> positions;
+        double localLength = 0.0;
+    };
+    /// The table of the current points, built on first use.
+    const ArcTable& Table() const;
+    void Build(ArcTable& table) const;
+    /// Sets the points; the table waits for its first use.
+    void Assign(std::vector<SplinePoint> points, SplineInterpolation interpolation, bool closed);
     /// Point and derivative (per unit of segment parameter) in local space, with size and roll.
     void LocalPoint(double percent, Vec3& position, Vec3& tangent, float& size, float& roll) const;
     double LocalDistanceAt(double percent) const;
@@ -92,11 +108,8 @@ class Spline : public Component {
     std::vector<SplinePoint> m_points;
     SplineInterpolation m_interpolation = SplineInterpolation::CatmullRom;
     bool m_closed = false;
-    /// Arc-length table: local distance from the start at evenly spaced fractions, and the local positions
-    /// there (for nearest-point searches).
-    std::vector<double> m_distances;
-    std::vector<Vec3> m_positions;
-    double m_localLength = 0.0;
+    /// Shared with the copies made before the points change again (a template's path and its instances).
+    mutable std::shared_ptr<ArcTable> m_table;
     uint64_t m_revision = 0;
 };
 
