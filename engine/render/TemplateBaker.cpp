@@ -48,7 +48,8 @@ bool TemplateBaker::Bake(std::string_view name, std::string_view source, const s
     if (tree.is_discarded()) return false;
     // Meshes built before a failing one stay in the table: harmless, and another template may name them.
     if (!ReplaceMeshes(tree, std::string(name))) return false;
-    return BakedTemplate::Write(target, source, tree);
+    const auto bytes = BakedTemplate::Bake(name, source, tree);
+    return bytes && BakedTemplate::WriteFile(target, *bytes);
 }
 
 bool TemplateBaker::Finish(const std::filesystem::path& folder) const {

@@ -1,35 +1,47 @@
-// The baked form of a template: its JSON tree in a compact binary form, made at build time.
+// The baked form of a template: its object tree in a compact binary form, made at build time.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <optional>
-#include <string>
 #include <string_view>
+#include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 
 /// The harbour models are authored as JSON of nearly a megabyte each; reading that text at start-up and on
-/// the first visit of a factory costs more than a frame. The build bakes every template (tools/bake): the
-/// tree goes into MessagePack, and each mesh description is replaced by {"baked": i}, entry i of the
-/// meshes the baker built ahead (BakedMeshes). The JSON stays the authored source: a baked file records the
-/// fingerprint of the text it was made from, and one that no longer matches is ignored, so an edited file
-/// is read as JSON until the next build.
+/// the first visit of a factory costs more than a frame. The build bakes every template (tools/bake): each
+/// node's name, flags and placement are written as plain numbers, and each component as MessagePack of its
+/// JSON (a mesh description replaced by {"baked": i}, entry i of the meshes built ahead: BakedMeshes), so
+/// reading the tree parses no text and builds no object it does not keep. The JSON stays the authored
+/// source: a baked file records the fingerprint of the text it was made from, and one that no longer
+/// matches is ignored, so an edited file is read as JSON until the next build. A tree whose nodes would
+/// draw a warning is not baked, so those warnings still come from the JSON at run time.
 ///
-/// File: "HBTPL001", the source's fingerprint (8 bytes), the length of the MessagePack (8 bytes), the
-/// MessagePack. Stored in the baked folder as "<name>.tpl".
+/// File: "HBTPL002", the source's fingerprint (8 bytes), then the root node. A node: its name (2-byte
+/// length, bytes), a flag byte (1 has "active", 2 active, 4 has "layer", 8 "position", 16 "rotation",
+/// 32 "scale"), the layer (4 bytes) and three floats for each placement it has, its component count
+/// (4 bytes) and each component (4-byte length, MessagePack), its child count (4 bytes) and its children.
+/// Stored in the baked folder as "<name>.tpl".
 class BakedTemplate {
   public:
-    static constexpr char kMagic[9] = "HBTPL001";
+    static constexpr char kMagic[9] = "HBTPL002";
     static constexpr const char* kExtension = ".tpl";
+    static constexpr size_t kHeaderSize = 16;
 
-    /// The tree of template `name` from its baked form; none when nothing is baked for it, when its JSON
+    enum Flags : uint8_t { HasActive = 1, Active = 2, HasLayer = 4, HasPosition = 8, HasRotation = 16, HasScale = 32 };
+
+    /// The baked bytes of template `name`, header checked; none when nothing is baked for it, when its JSON
     /// has changed since (an info line) or when the baked file is damaged (a warning).
-    static std::optional<nlohmann::json> Read(std::string_view name);
-    /// Writes the baked form of a tree made from `sourceText`; false (with an error line) on failure.
-    static bool Write(const std::filesystem::path& file, std::string_view sourceText, const nlohmann::json& tree);
+    static std::optional<std::vector<uint8_t>> Read(std::string_view name);
+    /// The baked form of `tree` (made from `sourceText`; `name` as in Template::Load); none when the tree
+    /// would not read without a warning.
+    static std::optional<std::vector<uint8_t>> Bake(std::string_view name, std::string_view sourceText,
+                                                    const nlohmann::json& tree);
+    /// Writes bytes to a file, making its folder; false (with an error line) on failure.
+    static bool WriteFile(const std::filesystem::path& file, const std::vector<uint8_t>& bytes);
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/scene/Template.h"
 
+#include <cstring>
 #include <filesystem>
 
 #include <nlohmann/json.hpp>
@@ -133,21 +134,123 @@ std::unique_ptr<Template> Template::FromText(std::string_view name, std::string_
 std::unique_ptr<Template> Template::Load(std::string_view name) {
     // The prototype is built from the tree, which then goes: instances copy the prototype, and whoever
     // instantiates a template again keeps the template, not its tree.
-    std::optional<nlohmann::json> baked = BakedTemplate::Read(name);
-    std::unique_ptr<nlohmann::json> json = baked ? nullptr : ReadJson(name);
-    if (!baked && !json) {
-        LogError("Template '" + std::string(name) + "' could not be loaded");
-        return nullptr;
+    std::unique_ptr<Template> built;
+    if (auto baked = BakedTemplate::Read(name)) built = FromBaked(name, std::move(*baked));
+    if (!built) {
+        std::unique_ptr<nlohmann::json> json = ReadJson(name);
+        if (!json) {
+            LogError("Template '" + std::string(name) + "' could not be loaded");
+            return nullptr;
+        }
+        built = FromJson(name, *json);
     }
-    std::unique_ptr<Template> built = FromJson(name, baked ? *baked : *json);
-    baked.reset();
-    json.reset();
     // A model's tree takes ten times its file in memory; a window's is too small to be worth the walk.
     constexpr uintmax_t kLargeFile = 64 * 1024;
     std::error_code ec;
     if (const auto file = ResolvePath(name, AssetKind::Template); file && std::filesystem::file_size(*file, ec) >= kLargeFile)
         ReleaseFreedMemory();
     return built;
+}
+
+Template::Reader::Reader(std::string name, std::vector<uint8_t> bytes)
+    : m_template(new Template()), m_bytes(std::move(bytes)), m_at(BakedTemplate::kHeaderSize) {
+    m_template->m_name = std::move(name);
+}
+
+Template::Reader::~Reader() = default;
+
+template <class T> bool Template::Reader::Get(T& value) {
+    if (m_bytes.size() - m_at < sizeof value) return false;
+    std::memcpy(&value, m_bytes.data() + m_at, sizeof value);
+    m_at += sizeof value;
+    return true;
+}
+
+bool Template::Reader::ReadOne() {
+    uint16_t nameLength = 0;
+    if (!Get(nameLength) || m_bytes.size() - m_at < nameLength) return false;
+    std::string name(reinterpret_cast<const char*>(m_bytes.data() + m_at), nameLength);
+    m_at += nameLength;
+    uint8_t flags = 0;
+    if (!Get(flags)) return false;
+    GameObject* object = nullptr;
+    std::string path;
+    if (!m_started) {
+        m_started = true;
+        m_template->m_root = std::make_unique<GameObject>(name);
+        object = m_template->m_root.get();
+        // As from JSON: the prototype stays off, the authored flag is kept for the instances.
+        object->SetActive(false);
+        m_template->m_rootActive = !(flags & BakedTemplate::HasActive) || (flags & BakedTemplate::Active);
+        path = std::move(name);
+    } else {
+        Open& parent = m_open.back();
+        --parent.childrenLeft;
+        path = parent.path + "/" + name;
+        object = GameObject::Create(std::move(name), parent.object);
+        if (flags & BakedTemplate::HasActive) object->SetActive(flags & BakedTemplate::Active);
+    }
+    int32_t layer = 0;
+    Vec3 v{0.0f};
+    Transform& t = object->transform();
+    if (flags & BakedTemplate::HasLayer) {
+        if (!Get(layer)) return false;
+        object->SetLayer(layer);
+    }
+    if (flags & BakedTemplate::HasPosition) {
+        if (!Get(v)) return false;
+        t.SetLocalPosition(v);
+    }
+    if (flags & BakedTemplate::HasRotation) {
+        if (!Get(v)) return false;
+        t.SetLocalEulerAngles(v);
+    }
+    if (flags & BakedTemplate::HasScale) {
+        if (!Get(v)) return false;
+        t.SetLocalScale(v);
+    }
+    uint32_t components = 0;
+    if (!Get(components)) return false;
+    const std::string owner = m_template->m_name + ":" + path;
+    for (uint32_t i = 0; i < components; ++i) {
+        uint32_t size = 0;
+        if (!Get(size) || m_bytes.size() - m_at < size) return false;
+        const nlohmann::json data = nlohmann::json::from_msgpack(m_bytes.begin() + std::ptrdiff_t(m_at),
+                                                                 m_bytes.begin() + std::ptrdiff_t(m_at + size), true, false);
+        m_at += size;
+        if (data.is_discarded()) return false;
+        if (auto component = ComponentRegistry::Instance().Create(data, owner))
+            object->AttachComponent(std::move(component));
+    }
+    uint32_t children = 0;
+    if (!Get(children)) return false;
+    if (children > 0) m_open.push_back(Open{object, children, std::move(path)});
+    while (!m_open.empty() && m_open.back().childrenLeft == 0)
+        m_open.pop_back();
+    if (m_open.empty()) m_done = true;
+    return true;
+}
+
+bool Template::Reader::Step(int nodes) {
+    for (int i = 0; i < nodes && !m_done; ++i) {
+        if (!ReadOne()) {
+            LogError("Template '" + m_template->m_name + "': its baked form is damaged");
+            m_failed = m_done = true;
+        }
+    }
+    return m_done;
+}
+
+std::unique_ptr<Template> Template::Reader::Take() {
+    if (!m_done || m_failed) return nullptr;
+    return std::move(m_template);
+}
+
+std::unique_ptr<Template> Template::FromBaked(std::string_view name, std::vector<uint8_t> bytes) {
+    Reader reader{std::string(name), std::move(bytes)};
+    while (!reader.Step(1 << 20)) {
+    }
+    return reader.Take();
 }
 
 GameObject* Template::Instantiate(GameObject* parent) const {

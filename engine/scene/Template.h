@@ -1,9 +1,11 @@
 // Templates (prefabs): object trees authored as JSON, loaded once and copied into the scene.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -34,6 +36,39 @@ class Template {
     /// the build baked this very file (see BakedTemplate.h), its baked form is read instead: the same tree,
     /// with no text to parse and its meshes made ahead.
     static std::unique_ptr<Template> Load(std::string_view name);
+
+    /// Reads a baked template (BakedTemplate) a few nodes at a time, so that a large model can be made
+    /// ready over several frames: Step until it returns true, then Take. A damaged file gives no template
+    /// (with an error line naming it).
+    class Reader {
+      public:
+        Reader(std::string name, std::vector<uint8_t> bytes);
+        ~Reader();
+        Reader(const Reader&) = delete;
+        Reader& operator=(const Reader&) = delete;
+        /// Reads up to `nodes` more nodes; true once the whole tree is read (or the file found damaged).
+        bool Step(int nodes);
+        /// The template once Step has returned true; null when the file was damaged.
+        std::unique_ptr<Template> Take();
+
+      private:
+        struct Open {
+            GameObject* object;
+            uint32_t childrenLeft;
+            std::string path;
+        };
+        bool ReadOne();
+        template <class T> bool Get(T& value);
+
+        std::unique_ptr<Template> m_template;
+        std::vector<uint8_t> m_bytes;
+        size_t m_at;
+        std::vector<Open> m_open; ///< the nodes whose children are still to come
+        bool m_started = false, m_done = false, m_failed = false;
+    };
+
+    /// A template from a baked file's bytes (BakedTemplate::Read), read in one go.
+    static std::unique_ptr<Template> FromBaked(std::string_view name, std::vector<uint8_t> bytes);
 
     const std::string& Name() const { return m_name; }
     /// The prototype tree (not in the scene, inactive at the top; its own "active" flag is kept aside).

@@ -8,6 +8,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
@@ -139,7 +140,9 @@ TEST_F(BakedTemplateTest, AnEditedOrDamagedBakedFormGivesWayToTheJson) {
     // The baked form of this text, with a tree that shows it was read.
     nlohmann::json marked = nlohmann::json::parse(crate);
     marked["name"] = "FromBaked";
-    ASSERT_TRUE(BakedTemplate::Write(base / "baked/Prefab/Crate.tpl", crate, marked));
+    const auto markedBytes = BakedTemplate::Bake("Prefab/Crate", crate, marked);
+    ASSERT_TRUE(markedBytes);
+    ASSERT_TRUE(BakedTemplate::WriteFile(base / "baked/Prefab/Crate.tpl", *markedBytes));
     EXPECT_EQ(Template::Load("Prefab/Crate")->Root().Name(), "FromBaked");
 
     {
@@ -152,12 +155,11 @@ TEST_F(BakedTemplateTest, AnEditedOrDamagedBakedFormGivesWayToTheJson) {
     {
         // A baked file cut short, or not a baked file at all.
         Write(base / "assets/Prefab/Crate.json", crate);
-        ClearJsonCache(); // the JSON read a moment ago is remembered
-        ASSERT_TRUE(BakedTemplate::Write(base / "baked/Prefab/Crate.tpl", crate, marked));
+        ASSERT_TRUE(BakedTemplate::WriteFile(base / "baked/Prefab/Crate.tpl", *markedBytes));
         fs::resize_file(base / "baked/Prefab/Crate.tpl", fs::file_size(base / "baked/Prefab/Crate.tpl") - 3);
         MemoryLogSink log;
         EXPECT_EQ(Template::Load("Prefab/Crate")->Root().Name(), "Crate");
-        EXPECT_TRUE(log.Contains(LogLevel::Warning, "cut short"));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "its baked form is damaged"));
         Write(base / "baked/Prefab/Crate.tpl", "HBTPL00");
         EXPECT_EQ(Template::Load("Prefab/Crate")->Root().Name(), "Crate");
         EXPECT_TRUE(log.Contains(LogLevel::Warning, "damaged"));
