@@ -3,10 +3,13 @@
 // ground), the interface, the drawing and the GPU's own work until the picture is done (target: 6 ms on
 // every core, 16.7 ms on two), at the game's default multisampling (HARBOUR_BENCH_MSAA=N compares another);
 // its draw calls, and the allocations of such a frame in steady state, the game's and the renderer's apart
-// from the GL driver's own; and the longest frame of a first visit to a factory.
+// from the GL driver's own; and the longest frame of a first visit to a factory. process_cpu_ms_per_frame
+// is the CPU time of every thread (the driver's rasteriser threads too), which a busy machine sways less
+// than the wall; HARBOUR_BENCH_SHOT=FILE.png keeps the last measured frame's picture.
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 #include <execinfo.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -114,6 +117,14 @@ struct Harbour {
     long long gameMallocs = 0; ///< counted inside the game's step alone
 };
 
+/// CPU time of every thread of the process so far (the game's, and the GL driver's rasteriser threads).
+double ProcessCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+}
+
 double ResidentMegabytes() {
     std::ifstream statm("/proc/self/statm");
     long pages = 0, resident = 0;
@@ -181,11 +192,16 @@ void MeasureFrames(benchmark::State& state, Harbour& h) {
     engine::WorkClock::SetEnabled(true);
     engine::WorkClock::Reset();
     const double threadStart = engine::WorkClock::ThreadSeconds();
+    const double cpuBefore = ProcessCpuSeconds();
     for (auto _ : state) {
         h.platform.RunFrame();
         renderer.WaitForGpu(); // the frame is done when its picture is
     }
+    const double cpuAfter = ProcessCpuSeconds();
     const double frames = static_cast<double>(state.iterations());
+    // What the whole frame costs on every thread together: less swayed by a busy machine than the wall.
+    state.counters["process_cpu_ms_per_frame"] = (cpuAfter - cpuBefore) * 1000.0 / frames;
+    if (const char* shot = std::getenv("HARBOUR_BENCH_SHOT")) h.platform.Screenshot(shot);
     state.counters["game_cpu_ms"] = engine::WorkClock::Seconds() * 1000.0 / frames;
     state.counters["main_thread_cpu_ms"] =
         (engine::WorkClock::ThreadSeconds() - threadStart) * 1000.0 / frames;
@@ -229,6 +245,7 @@ void MeasureFrames(benchmark::State& state, Harbour& h) {
     state.counters["ui_draw_calls"] = stats.uiDrawCalls;
     state.counters["mesh_draw_calls"] = stats.meshDrawCalls;
     state.counters["meshes"] = stats.meshesDrawn;
+    state.counters["triangles"] = double(stats.triangles);
 }
 void BM_HarbourFrameFiveFloorsOffscreen(benchmark::State& state) {
     Harbour& h = Game();

@@ -536,9 +536,12 @@ def building_sites(floors, theme, land_y_of):
 
 
 def sea_node(theme, size=3200):
-    return node("Sea", position=[-300, SEA, 250], components=[
-        renderer({"shape": "plane", "size": [size, size], "divisions": [8, 8], "tiling": [40, 40], "color": "#ffffff"},
-                 water_material(theme.sea, (0.01, 0.02), transparent=False)), belt([0.01, 0.02])])
+    # Everything else stands over the sea: drawn after the rest of the opaque scene, it is shaded only where
+    # it shows.
+    sea = renderer({"shape": "plane", "size": [size, size], "divisions": [8, 8], "tiling": [40, 40], "color": "#ffffff"},
+                   water_material(theme.sea, (0.01, 0.02), transparent=False))
+    sea["sortingOrder"] = 1
+    return node("Sea", position=[-300, SEA, 250], components=[sea, belt([0.01, 0.02])])
 
 
 def land_box(name, x0, x1, z0, z1, top, theme, bottom=SEA - 4):

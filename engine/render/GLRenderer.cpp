@@ -22,7 +22,11 @@ namespace {
 
 constexpr int64_t kFramesBeforeFree = 600;
 
-constexpr const char* kMeshVs = R"(#version 300 es
+// The mesh programs come in variants (see MeshSource): the lines between "#if" and "#endif" are kept
+// for the variants that need them. Every face of the harbour's models is flat (one normal and one colour per
+// triangle, see MeshBuilder), so a face is lit once, at its vertices, and its colour reaches the pixels
+// without interpolation: a pixel only copies it, or multiplies it with the texture.
+constexpr const char* kMeshVs = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
@@ -33,47 +37,72 @@ layout(location = 6) in vec4 aModel2;
 layout(location = 7) in vec4 aModel3;
 layout(location = 8) in vec4 aTint;
 uniform mat4 uViewProj;
-uniform vec2 uUvOffset;
-uniform vec2 uUvScale;
-uniform float uVertexColor;
-out vec3 vNormal;
-out vec4 vColor;
-out vec2 vUv;
-void main() {
-    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
-    gl_Position = uViewProj * (model * vec4(aPos, 1.0));
-    vNormal = mat3(model) * aNormal;
-    vColor = mix(vec4(1.0), aColor, uVertexColor) * aTint;
-    vUv = aUv * uUvScale + uUvOffset;
-}
-)";
-
-constexpr const char* kMeshFs = R"(#version 300 es
-precision mediump float;
-in vec3 vNormal;
-in vec4 vColor;
-in vec2 vUv;
 uniform vec4 uColor;
-uniform sampler2D uTexture;
-uniform float uTextured;
+uniform float uVertexColor;
 uniform float uLit;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-out vec4 fragColor;
-void main() {
-    vec4 c = uColor * vColor;
-    if (uTextured > 0.5) c *= texture(uTexture, vUv);
-    vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) n = -n;
-    // Faces turned from the sun (or grazed by it) keep a quarter of it, as light thrown back by the sky and
-    // the ground: a slope facing away is shaded, never a black band. Faces the sun lights well are as lit.
+flat out vec4 vColor;
+#if TWO_SIDED
+flat out vec4 vBackColor;
+#endif
+#if TEXTURED
+uniform vec2 uUvOffset;
+uniform vec2 uUvScale;
+out vec2 vUv;
+#endif
+// Faces turned from the sun (or grazed by it) keep a quarter of it, as light thrown back by the sky and the
+// ground: a slope facing away is shaded, never a black band. Faces the sun lights well are as lit.
+vec3 Lighting(vec3 n) {
     float facing = dot(n, -uLightDir);
     float diffuse = max(facing, 0.0) + 0.25 * clamp(1.0 - 3.0 * facing, 0.0, 1.0);
-    vec3 light = mix(vec3(1.0), uAmbient + uLightColor * diffuse, uLit);
-    fragColor = vec4(c.rgb * light, c.a);
+    return mix(vec3(1.0), uAmbient + uLightColor * diffuse, uLit);
+}
+void main() {
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    gl_Position = uViewProj * (model * vec4(aPos, 1.0));
+    vec3 n = normalize(mat3(model) * aNormal);
+    vec4 c = uColor * mix(vec4(1.0), aColor, uVertexColor) * aTint;
+    vColor = vec4(c.rgb * Lighting(n), c.a);
+#if TWO_SIDED
+    vBackColor = vec4(c.rgb * Lighting(-n), c.a);
+#endif
+#if TEXTURED
+    vUv = aUv * uUvScale + uUvOffset;
+#endif
 }
 )";
+
+constexpr const char* kMeshFs = R"(
+precision mediump float;
+flat in vec4 vColor;
+#if TWO_SIDED
+flat in vec4 vBackColor;
+#endif
+#if TEXTURED
+in vec2 vUv;
+uniform sampler2D uTexture;
+#endif
+out vec4 fragColor;
+void main() {
+#if TWO_SIDED
+    vec4 c = gl_FrontFacing ? vColor : vBackColor;
+#else
+    vec4 c = vColor;
+#endif
+#if TEXTURED
+    c *= texture(uTexture, vUv);
+#endif
+    fragColor = c;
+}
+)";
+
+/// The source of one mesh program variant: its switches, then the shared text.
+std::string MeshSource(const char* body, int variant) {
+    return std::string("#version 300 es\n#define TEXTURED ") + ((variant & 1) ? "1" : "0") +
+           "\n#define TWO_SIDED " + ((variant & 2) ? "1" : "0") + "\n" + body;
+}
 
 constexpr const char* kUiVs = R"(#version 300 es
 layout(location = 0) in vec2 aPos;
@@ -116,7 +145,23 @@ std::unique_ptr<Renderer> CreateGLRenderer() {
     return renderer;
 }
 
-GLRenderer::GLRenderer() : m_meshProgram("mesh", kMeshVs, kMeshFs), m_uiProgram("ui", kUiVs, kUiFs) {}
+GLRenderer::GLRenderer()
+    : m_meshPrograms{GLProgram("mesh", MeshSource(kMeshVs, 0), MeshSource(kMeshFs, 0)),
+                     GLProgram("mesh textured", MeshSource(kMeshVs, 1), MeshSource(kMeshFs, 1)),
+                     GLProgram("mesh two-sided", MeshSource(kMeshVs, 2), MeshSource(kMeshFs, 2)),
+                     GLProgram("mesh textured two-sided", MeshSource(kMeshVs, 3), MeshSource(kMeshFs, 3))},
+      m_uiProgram("ui", kUiVs, kUiFs) {}
+
+bool GLRenderer::EnsurePrograms() {
+    bool ok = m_uiProgram.Ensure();
+    for (GLProgram& program : m_meshPrograms)
+        ok = program.Ensure() && ok;
+    return ok;
+}
+
+GLProgram& GLRenderer::MeshProgram(const Material& material) {
+    return m_meshPrograms[(material.texture ? 1 : 0) | (material.doubleSided ? 2 : 0)];
+}
 
 GLRenderer::~GLRenderer() {
     DestroyAll();
@@ -126,7 +171,7 @@ bool GLRenderer::Init() {
     const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     LogInfo(std::string("Renderer: ") + (version ? version : "?") + " on " + (renderer ? renderer : "?"));
-    return m_meshProgram.Ensure() && m_uiProgram.Ensure();
+    return EnsurePrograms();
 }
 
 void GLRenderer::ForgetAll() {
@@ -134,7 +179,8 @@ void GLRenderer::ForgetAll() {
     m_msFbo = m_msColor = m_msDepth = m_resolveFbo = m_resolveColor = 0;
     m_targetSize = {0, 0};
     m_targetSamples = 0;
-    m_meshProgram.Forget();
+    for (GLProgram& program : m_meshPrograms)
+        program.Forget();
     m_uiProgram.Forget();
     m_textures.clear();
     m_meshes.clear();
@@ -155,7 +201,8 @@ void GLRenderer::DestroyAll() {
     if (m_uiVao) glDeleteVertexArrays(1, &m_uiVao);
     if (m_uiVbo) glDeleteBuffers(1, &m_uiVbo);
     if (m_uiIbo) glDeleteBuffers(1, &m_uiIbo);
-    m_meshProgram.Destroy();
+    for (GLProgram& program : m_meshPrograms)
+        program.Destroy();
     m_uiProgram.Destroy();
     ForgetAll();
 }
@@ -167,8 +214,7 @@ void GLRenderer::ContextLost() {
 
 void GLRenderer::ContextRestored() {
     ForgetAll();
-    if (!m_meshProgram.Ensure() || !m_uiProgram.Ensure())
-        LogError("Renderer: shaders failed after a context loss");
+    if (!EnsurePrograms()) LogError("Renderer: shaders failed after a context loss");
 }
 
 unsigned GLRenderer::Bind(const Texture& texture, int unit) {
@@ -361,7 +407,7 @@ void GLRenderer::BeginFrame(glm::ivec2 drawableSize, Color clear) {
     m_frame = {};
     m_size = glm::max(drawableSize, glm::ivec2(1));
     Camera::SetScreenSize(m_size);
-    if (!m_meshProgram.Ensure() || !m_uiProgram.Ensure()) return;
+    if (!EnsurePrograms()) return;
     BindTarget();
     glViewport(0, 0, m_size.x, m_size.y);
     glDisable(GL_SCISSOR_TEST);
@@ -371,7 +417,7 @@ void GLRenderer::BeginFrame(glm::ivec2 drawableSize, Color clear) {
 }
 
 void GLRenderer::RenderCamera(const Camera& camera) {
-    if (!m_meshProgram.Handle()) return;
+    if (!m_meshPrograms[0].Handle()) return;
     m_list.Build(camera);
     m_frame.meshesCulled += m_list.Culled();
     m_frame.meshesDrawn += m_list.Drawn();
@@ -397,7 +443,8 @@ void GLRenderer::RenderCamera(const Camera& camera) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glFrontFace(GL_CW); // see Camera::ViewMatrix: the view mirrors the world's winding
-    glEnable(GL_BLEND);
+    // Opaque batches replace what is under them; only transparent ones blend.
+    glDisable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
     if (!m_instanceVbo) glGenBuffers(1, &m_instanceVbo);
@@ -405,46 +452,49 @@ void GLRenderer::RenderCamera(const Camera& camera) {
     const auto& instances = m_list.Instances();
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances.size() * sizeof(DrawInstance)), instances.data(),
                  GL_STREAM_DRAW);
-
-    m_meshProgram.Use();
-    glUniformMatrix4fv(m_meshProgram.Uniform("uViewProj"), 1, GL_FALSE,
-                       glm::value_ptr(camera.ViewProjection()));
-    const Light* light = Light::Main();
-    glm::vec3 dir = light ? light->Direction() : glm::normalize(glm::vec3(-0.4f, -1.0f, 0.3f));
-    Color lightColor = light ? light->color * Color{light->intensity, light->intensity, light->intensity, 1}
-                             : Color{0.9f, 0.9f, 0.85f, 1};
-    Color ambient = light ? light->ambient : Color{0.45f, 0.48f, 0.55f, 1};
-    glUniform3f(m_meshProgram.Uniform("uLightDir"), dir.x, dir.y, dir.z);
-    glUniform3f(m_meshProgram.Uniform("uLightColor"), lightColor.r, lightColor.g, lightColor.b);
-    glUniform3f(m_meshProgram.Uniform("uAmbient"), ambient.r, ambient.g, ambient.b);
-    glUniform1i(m_meshProgram.Uniform("uTexture"), 0);
     const float time = float(GetFrameTime().time());
 
+    GLProgram* program = nullptr;
     const Material* bound = nullptr;
     bool transparentState = false;
+    int cull = -1;
     glDepthMask(GL_TRUE);
     for (const DrawBatch& batch : m_list.Batches()) {
         const Material& m = *batch.material;
+        if (GLProgram& wanted = MeshProgram(m); &wanted != program) {
+            program = &wanted;
+            program->Use();
+            SetCameraUniforms(*program, camera);
+            bound = nullptr; // the material's uniforms are the program's own
+        }
         if (&m != bound) {
             bound = &m;
-            glUniform4f(m_meshProgram.Uniform("uColor"), m.color.r, m.color.g, m.color.b, m.color.a);
-            glUniform1f(m_meshProgram.Uniform("uVertexColor"), m.vertexColor ? 1.0f : 0.0f);
-            glUniform1f(m_meshProgram.Uniform("uLit"), m.lit ? 1.0f : 0.0f);
-            const glm::vec2 offset = glm::fract(m.uvScroll * time);
-            glUniform2f(m_meshProgram.Uniform("uUvOffset"), offset.x, offset.y);
-            glUniform2f(m_meshProgram.Uniform("uUvScale"), m.uvScale.x, m.uvScale.y);
-            glUniform1f(m_meshProgram.Uniform("uTextured"), m.texture ? 1.0f : 0.0f);
-            if (m.texture) Bind(*m.texture);
-            if (m.doubleSided)
-                glDisable(GL_CULL_FACE);
-            else
-                glEnable(GL_CULL_FACE);
+            glUniform4f(program->Uniform("uColor"), m.color.r, m.color.g, m.color.b, m.color.a);
+            glUniform1f(program->Uniform("uVertexColor"), m.vertexColor ? 1.0f : 0.0f);
+            glUniform1f(program->Uniform("uLit"), m.lit ? 1.0f : 0.0f);
+            if (m.texture) {
+                const glm::vec2 offset = glm::fract(m.uvScroll * time);
+                glUniform2f(program->Uniform("uUvOffset"), offset.x, offset.y);
+                glUniform2f(program->Uniform("uUvScale"), m.uvScale.x, m.uvScale.y);
+                Bind(*m.texture);
+            }
+            if (const int wantCull = m.doubleSided ? 0 : 1; wantCull != cull) {
+                cull = wantCull;
+                if (cull)
+                    glEnable(GL_CULL_FACE);
+                else
+                    glDisable(GL_CULL_FACE);
+            }
         }
         // Transparent batches come last in the list; from the first one on, depth is read but not written.
         const bool transparent = batch.transparent;
         if (transparent != transparentState) {
             transparentState = transparent;
             glDepthMask(transparent ? GL_FALSE : GL_TRUE);
+            if (transparent)
+                glEnable(GL_BLEND);
+            else
+                glDisable(GL_BLEND);
         }
         GpuMesh* gpu = Upload(*batch.mesh);
         glBindBuffer(GL_ARRAY_BUFFER, m_instanceVbo);
@@ -464,6 +514,19 @@ void GLRenderer::RenderCamera(const Camera& camera) {
     glDisable(GL_CULL_FACE);
     glFrontFace(GL_CCW);
     glViewport(0, 0, m_size.x, m_size.y);
+}
+
+void GLRenderer::SetCameraUniforms(GLProgram& program, const Camera& camera) {
+    glUniformMatrix4fv(program.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(camera.ViewProjection()));
+    const Light* light = Light::Main();
+    glm::vec3 dir = light ? light->Direction() : glm::normalize(glm::vec3(-0.4f, -1.0f, 0.3f));
+    Color lightColor = light ? light->color * Color{light->intensity, light->intensity, light->intensity, 1}
+                             : Color{0.9f, 0.9f, 0.85f, 1};
+    Color ambient = light ? light->ambient : Color{0.45f, 0.48f, 0.55f, 1};
+    glUniform3f(program.Uniform("uLightDir"), dir.x, dir.y, dir.z);
+    glUniform3f(program.Uniform("uLightColor"), lightColor.r, lightColor.g, lightColor.b);
+    glUniform3f(program.Uniform("uAmbient"), ambient.r, ambient.g, ambient.b);
+    glUniform1i(program.Uniform("uTexture"), 0);
 }
 
 void GLRenderer::RenderBatch(Batch2D& batch) {
@@ -515,7 +578,8 @@ void GLRenderer::RenderBatch(Batch2D& batch) {
     const Texture* boundGlyphs = nullptr;
     for (const Batch2DCommand& cmd : commands) {
         // A call without text keeps the page bound before; none of its quads samples it.
-        const Texture* glyphs = cmd.glyphs ? cmd.glyphs : (boundGlyphs ? boundGlyphs : Texture::White().get());
+        const Texture* glyphs =
+            cmd.glyphs ? cmd.glyphs : (boundGlyphs ? boundGlyphs : Texture::White().get());
         if (glyphs != boundGlyphs) {
             boundGlyphs = glyphs;
             Bind(*glyphs, 1);
@@ -549,8 +613,8 @@ void GLRenderer::EndFrame() {
     if (m_lastFrameFence) {
         auto fence = static_cast<GLsync>(m_lastFrameFence);
         // In steps of 0.1 s, two seconds at most: a hung driver must not hang the game as well.
-        for (int i = 0; i < 20 && glClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, 100'000'000) ==
-                                      GL_TIMEOUT_EXPIRED;
+        for (int i = 0;
+             i < 20 && glClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, 100'000'000) == GL_TIMEOUT_EXPIRED;
              ++i) {
         }
         glDeleteSync(fence);

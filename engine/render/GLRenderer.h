@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class Material;
 class Mesh;
 class Texture;
 
@@ -72,7 +73,14 @@ class GLRenderer : public Renderer {
     void ForgetAll();
     void DestroyAll();
 
-    GLProgram m_meshProgram;
+    /// The mesh program for a material: textured or not, lit on both sides or on the front only.
+    GLProgram& MeshProgram(const Material& material);
+    bool EnsurePrograms();
+    /// Sets what every batch of a camera shares (view, light) on the program now in use.
+    void SetCameraUniforms(GLProgram& program, const Camera& camera);
+
+    static constexpr int kMeshVariants = 4; ///< bit 0 textured, bit 1 two-sided
+    GLProgram m_meshPrograms[kMeshVariants];
     GLProgram m_uiProgram;
     std::unordered_map<uint32_t, GpuTexture> m_textures;
     std::unordered_map<uint32_t, GpuMesh> m_meshes;
@@ -86,7 +94,7 @@ class GLRenderer : public Renderer {
     unsigned m_resolveFbo = 0, m_resolveColor = 0; ///< the samples resolved, before the copy to the surface
     glm::ivec2 m_targetSize{0, 0};
     int m_targetSamples = 0;
-    int m_maxSamples = -1; ///< what the GPU has; asked once
+    int m_maxSamples = -1;            ///< what the GPU has; asked once
     void* m_lastFrameFence = nullptr; ///< GLsync of the frame before, until it has been drawn
     glm::ivec2 m_size{0, 0};
     int64_t m_frameIndex = 0;

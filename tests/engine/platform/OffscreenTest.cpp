@@ -137,6 +137,31 @@ TEST_F(Offscreen, OnlyTheOutsideOfAShapeIsDrawn) {
     }
 }
 
+TEST_F(Offscreen, ATwoSidedFaceIsLitOnEachSideByItsOwnFacing) {
+    // A sun straight overhead: the upper side of a two-sided plane takes it fully, the lower side only the
+    // light thrown back (a quarter of it). A one-sided plane seen from below is not drawn at all.
+    GameObject* sun = GameObject::Create("Sun");
+    sun->transform().SetEulerAngles({90, 0, 0});
+    auto* light = sun->AddComponent<Light>();
+    light->color = Color::White();
+    light->intensity = 0.6f;
+    light->ambient = Color{0.2f, 0.2f, 0.2f, 1};
+    GameObject* o = GameObject::Create("Awning");
+    auto* r = o->AddComponent<MeshRenderer>();
+    r->mesh = std::make_shared<Mesh>(MeshBuilder::Plane({6, 6}, {1, 1}, {1, 1}, Color{0, 1, 0, 1}));
+    r->material = std::make_shared<Material>();
+    r->material->doubleSided = true;
+    const auto look = [&](float height) {
+        camera->transform().SetPosition({0, height, 0});
+        camera->transform().LookAt({0, 0, 0}, {0, 0, 1});
+        return Capture().At(kWidth / 2, kHeight / 2);
+    };
+    EXPECT_TRUE(Near(look(8.0f), Color{0, 0.2f + 0.6f, 0, 1})) << "the upper side, in the sun";
+    EXPECT_TRUE(Near(look(-8.0f), Color{0, 0.2f + 0.6f * 0.25f, 0, 1})) << "the lower side, in the shade";
+    r->material->doubleSided = false;
+    EXPECT_TRUE(Near(look(-8.0f), kSky)) << "one-sided: culled from below";
+}
+
 TEST_F(Offscreen, InterfaceQuadsClipAndLayer) {
     platform.Callbacks().draw = [](Renderer& r, Batch2D& ui) {
         r.RenderScene();
@@ -194,7 +219,7 @@ TEST_F(Offscreen, TextAndPanelsInTurnDrawInOneCallAndInTheirOrder) {
     const Image image = Capture();
     EXPECT_EQ(platform.GetRenderer().Stats().uiDrawCalls, 1);
     EXPECT_GT(image.CountDifferent({20, 100, 95, 40}, Color{1, 0, 0, 1}), 100); // ink on the red
-    EXPECT_EQ(image.CountDifferent(cover, Color{0, 1, 0, 1}), 0);              // none through the green
+    EXPECT_EQ(image.CountDifferent(cover, Color{0, 1, 0, 1}), 0);               // none through the green
     EXPECT_TRUE(Near(image.At(15, 85), Color{1, 0, 0, 1}));
 }
 
@@ -202,7 +227,8 @@ TEST_F(Offscreen, MultisamplingSmoothsEdgesAndTurnsOffWhileTheGameRuns) {
     // A slanted white quad on black: with four samples its edge has pixels between the two, without none.
     platform.Callbacks().draw = [](Renderer&, Batch2D& ui) {
         ui.DrawRect({0, 0, float(kWidth), float(kHeight)}, Color::Black());
-        ui.DrawQuad(nullptr, {glm::vec2{40, 40}, {200, 60}, {190, 280}, {30, 260}}, RectF::Unit(), Color::White());
+        ui.DrawQuad(nullptr, {glm::vec2{40, 40}, {200, 60}, {190, 280}, {30, 260}}, RectF::Unit(),
+                    Color::White());
     };
     auto inBetween = [](const Image& image) {
         int n = 0;

@@ -90,6 +90,29 @@ TEST_F(Scenery, TransparentModelsDrawLastFromBackToFront) {
     (void)farGlass;
 }
 
+TEST_F(Scenery, ALaterSortingOrderDrawsAnOpaqueModelAfterTheRest) {
+    // The sea lies under everything: drawn last, it is shaded only where nothing stands over it. Its
+    // material is older than the quay's, so by material alone it would draw first.
+    auto sea = std::make_shared<Material>();
+    auto quay = std::make_shared<Material>();
+    MeshRenderer* water = Add(box, sea, {0, 2, 30});
+    Add(box, quay, {0, 2, 10});
+    Add(box, quay, {1, 2, 12});
+    Add(box, glass, {0, 2, 1});
+    for (int order : {0, 1}) {
+        water->sortingOrder = order;
+        DrawList list;
+        list.Build(*camera);
+        std::vector<const Material*> calls;
+        for (const DrawBatch& b : list.Batches())
+            calls.push_back(b.material);
+        const std::vector<const Material*> expected =
+            order == 0 ? std::vector<const Material*>{sea.get(), quay.get(), glass.get()}
+                       : std::vector<const Material*>{quay.get(), sea.get(), glass.get()};
+        EXPECT_EQ(calls, expected) << "sortingOrder " << order;
+    }
+}
+
 TEST_F(Scenery, OnlyVisibleModelsOnTheCamerasLayersAreDrawn) {
     Add(box, stone, {0, 2, 5});
     Add(box, stone, {0, 2, -20}); // behind the camera
