@@ -221,13 +221,13 @@ void Animator::ApplyPose(const State& state, float time, float blend) {
 }
 
 void Animator::FireEvents(const State& state, float from, float to) {
-    if (!state.clip || state.clip->events.empty() || m_listeners.empty()) return;
+    if (!state.clip || state.clip->events.empty() || !m_listeners || m_listeners->empty()) return;
     const AnimationClip& clip = *state.clip;
     auto fire = [&](float a, float b, bool includeStart) {
         for (const AnimEvent& e : clip.events) {
             if ((includeStart ? e.time >= a : e.time > a) && e.time <= b) {
-                auto listeners = m_listeners; // a listener may remove itself
-                for (auto& [handle, fn] : listeners)
+                const std::shared_ptr<const Listeners> listeners = m_listeners;
+                for (const auto& [handle, fn] : *listeners)
                     fn(e.name);
             }
         }
@@ -337,12 +337,17 @@ float Animator::ClipLength(std::string_view clip) const {
 }
 
 int Animator::AddEventListener(EventListener listener) {
-    m_listeners.emplace_back(m_nextListener, std::move(listener));
+    auto next = m_listeners ? std::make_shared<Listeners>(*m_listeners) : std::make_shared<Listeners>();
+    next->emplace_back(m_nextListener, std::move(listener));
+    m_listeners = std::move(next);
     return m_nextListener++;
 }
 
 void Animator::RemoveEventListener(int handle) {
-    std::erase_if(m_listeners, [handle](const auto& l) { return l.first == handle; });
+    if (!m_listeners) return;
+    auto next = std::make_shared<Listeners>(*m_listeners);
+    if (std::erase_if(*next, [handle](const auto& l) { return l.first == handle; }) > 0)
+        m_listeners = std::move(next);
 }
 
 void Animator::OnEnable() {

@@ -127,7 +127,10 @@ class Animator : public Component {
     uint64_t m_targetsVersion = 0;
     std::vector<std::string> m_triggers;
     std::map<std::string, bool, std::less<>> m_bools;
-    std::vector<std::pair<int, EventListener>> m_listeners;
+    using Listeners = std::vector<std::pair<int, EventListener>>;
+    /// Replaced, never changed, on adding or removing: an event's calls hold the list they began with, so a
+    /// listener may remove itself, and firing copies nothing.
+    std::shared_ptr<const Listeners> m_listeners;
     int m_nextListener = 1;
 };
 

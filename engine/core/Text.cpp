@@ -33,11 +33,16 @@ std::string RoundDecimalText(std::string_view exact, int decimals) {
     const bool negative = !exact.empty() && exact.front() == '-';
     if (negative) exact.remove_prefix(1);
     const size_t point = exact.find('.');
-    std::string intPart(exact.substr(0, point));
-    std::string frac = point == std::string_view::npos ? std::string() : std::string(exact.substr(point + 1));
-    if (frac.size() < static_cast<size_t>(decimals)) frac.append(decimals - frac.size(), '0');
-    const bool roundUp = frac.size() > static_cast<size_t>(decimals) && frac[decimals] >= '5';
-    std::string digits = intPart + frac.substr(0, decimals);
+    const std::string_view intPart = exact.substr(0, point);
+    // Views, not copies: the exact text of a double runs to a thousand digits, of which a few are kept.
+    const std::string_view frac =
+        point == std::string_view::npos ? std::string_view() : exact.substr(point + 1);
+    const size_t wanted = static_cast<size_t>(decimals);
+    const bool roundUp = frac.size() > wanted && frac[wanted] >= '5';
+    const size_t kept = std::min(frac.size(), wanted);
+    std::string digits;
+    digits.reserve(intPart.size() + wanted);
+    digits.append(intPart).append(frac.substr(0, kept)).append(wanted - kept, '0');
     if (roundUp) {
         int i = static_cast<int>(digits.size()) - 1;
         for (; i >= 0; --i) {

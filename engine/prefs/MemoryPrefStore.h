@@ -6,6 +6,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/core/StringHash.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/prefs/PrefValue.h"
 
@@ -33,11 +34,7 @@ class MemoryPrefStore : public PrefStore {
     size_t Size() const { return m_values.size(); }
 
   protected:
-    struct KeyHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
-    };
-    using ValueMap = std::unordered_map<std::string, PrefValue, KeyHash, std::equal_to<>>;
+    using ValueMap = StringMap<PrefValue>;
 
     const PrefValue* Find(std::string_view key) const;
     template <typename T>

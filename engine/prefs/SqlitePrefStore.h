@@ -108,7 +108,7 @@ class SqlitePrefStore final : public MemoryPrefStore {
     sqlite3_stmt* m_rollback = nullptr;
     /// Every key ever changed, and whether it changed since the last commit. The entries stay, so that a
     /// key changed every frame costs no allocation; m_dirty points at the flagged ones.
-    std::unordered_map<std::string, bool, KeyHash, std::equal_to<>> m_changed;
+    StringMap<bool> m_changed;
     std::vector<std::pair<const std::string, bool>*> m_dirty;
     bool m_clearAll = false;
     bool m_commitFailing = false;

@@ -140,8 +140,9 @@ void Batch2D::Finish() {
     m_vertices.clear();
     m_indices.clear();
     m_commands.clear();
-    m_vertices.reserve(m_quads.size() * 4);
-    m_indices.reserve(m_quads.size() * 6);
+    // No reserve to the exact size: the buffers keep their room from frame to frame and grow by doubling,
+    // where an exact reserve would take a new buffer each time the interface shows one quad more than ever
+    // before.
     int lastClip = -2;
     bool colourUsed = false; ///< whether a quad of the open command samples its colour texture
     for (const Quad& q : m_quads) {

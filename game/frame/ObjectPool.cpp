@@ -10,12 +10,12 @@ void ObjectPool::Init() {
 engine::GameObject* ObjectPool::GetGO(std::string_view path, std::string_view prefabName,
                                       engine::GameObject* parentTrans, bool isResetPos) {
     Init();
-    const std::string name(prefabName);
-    std::string key = name + "(Clone)";
+    const std::string_view name = prefabName;
+    m_key.assign(name).append("(Clone)");
     engine::GameObject* parent = parentTrans != nullptr ? parentTrans : poolTrans;
 
     engine::GameObject* go = nullptr;
-    auto idle = poolDic.find(key);
+    auto idle = poolDic.find(m_key);
     if (idle != poolDic.end() && !idle->second.empty()) {
         go = idle->second.front();
         idle->second.erase(idle->second.begin());
@@ -23,15 +23,16 @@ engine::GameObject* ObjectPool::GetGO(std::string_view path, std::string_view pr
     } else {
         auto cached = GODic.find(name);
         if (cached == GODic.end()) {
-            auto loaded =
-                LocalAssetMgr::Instance().Load_Prefab(path.empty() ? name : std::string(path) + "/" + name);
+            auto loaded = LocalAssetMgr::Instance().Load_Prefab(
+                path.empty() ? std::string(name) : std::string(path) + "/" + std::string(name));
             // Nothing is remembered for a template that failed: the next request tries to load it again.
             if (!loaded) return nullptr;
-            cached = GODic.emplace(name, std::move(loaded)).first;
+            cached = GODic.emplace(std::string(name), std::move(loaded)).first;
         }
         go = cached->second->Instantiate(parent);
     }
-    go->SetName(std::move(key));
+    // An idle object waits under its name: it has it already.
+    if (go->Name() != m_key) go->SetName(m_key);
     if (isResetPos) {
         go->transform().SetLocalPosition(engine::Vec3(0.0f));
         go->transform().SetLocalEulerAngles(engine::Vec3(0.0f));
@@ -57,6 +58,6 @@ void ObjectPool::Clear() {
 }
 
 size_t ObjectPool::IdleCount(std::string_view key) const {
-    auto it = poolDic.find(std::string(key));
+    auto it = poolDic.find(key);
     return it == poolDic.end() ? 0 : it->second.size();
 }

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/StringHash.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Template.h"
 #include "game/frame/Singleton.h"
@@ -53,7 +54,8 @@ class ObjectPool : public Singleton<ObjectPool> {
     size_t IdleCount(std::string_view key) const;
 
   private:
-    std::unordered_map<std::string, std::vector<engine::GameObject*>> poolDic;
-    std::unordered_map<std::string, std::unique_ptr<engine::Template>> GODic;
+    engine::StringMap<std::vector<engine::GameObject*>> poolDic;
+    engine::StringMap<std::unique_ptr<engine::Template>> GODic;
+    std::string m_key; ///< the instance name being asked for, kept so that asking takes nothing from the heap
     engine::GameObject* poolTrans = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "game/frame/LocalSave.h"
 #include "game/frame/RefDataTypes.h"
 #include "game/frame/Send.h"
+#include "game/frame/SendArgsBuffer.h"
 
 namespace {
 
@@ -70,7 +71,8 @@ void TimeMgr::Update(float dt, float realDt) {
         secondTime = 0.0f;
         SaveLatestSeen();
         RecordStartDay();
-        Send::SendMsg(SendType::RefreshSecondTime, {std::any(GetNexDayIntervalDes())});
+        static SendArgsBuffer args;
+        Send::SendMsg(SendType::RefreshSecondTime, args.Set(GetNexDayIntervalDes()));
     }
     const double income = m_incomeSource ? m_incomeSource() : 0.0;
     if (income != 0.0) {

@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "game/frame/Send.h"
+#include "game/frame/SendArgsBuffer.h"
 
 bool FishMachineSend::Load(const nlohmann::json& data) {
     if (auto it = data.find("index"); it != data.end()) {
@@ -53,7 +54,8 @@ void FishMachineSend::ShowFish(int model, bool shown) {
 void FishMachineSend::SetAllFishActive() {
     ActiveIndex.clear();
     // A random order of the five models, each inserted at a random place of the growing list.
-    std::vector<int> order;
+    std::vector<int>& order = m_order;
+    order.clear();
     const int models = Fishes.empty() ? 5 : static_cast<int>(Fishes.size());
     for (int i = 0; i < models; ++i)
         order.insert(order.begin() + engine::GetRandom().RangeInt(0, static_cast<int>(order.size()) + 1), i);
@@ -66,6 +68,7 @@ void FishMachineSend::GetFish() {
     if (ActiveIndex.empty()) return;
     const int model = ActiveIndex.back();
     ActiveIndex.pop_back();
-    Send::SendMsg(SendType::GetFish, {std::any(index), std::any(FactoryID)});
+    static SendArgsBuffer args;
+    Send::SendMsg(SendType::GetFish, args.Set(index, FactoryID));
     ShowFish(model, false);
 }

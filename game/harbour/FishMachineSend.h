@@ -42,4 +42,5 @@ class FishMachineSend : public engine::Component {
     void FindParts();
     void ShowFish(int model, bool shown);
     int m_listener = 0;
+    std::vector<int> m_order; ///< kept between cycles: the shuffled models
 };

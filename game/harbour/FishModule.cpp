@@ -13,6 +13,7 @@
 #include "game/economy/IncomeMgr.h"
 #include "game/frame/LocalSave.h"
 #include "game/frame/Send.h"
+#include "game/frame/SendArgsBuffer.h"
 #include "game/harbour/FishInfo.h"
 #include "game/harbour/FishLineData.h"
 #include "game/harbour/FishShip.h"
@@ -85,8 +86,12 @@ void FishModule::Update() {
     // Arrivals go onto the dock in the order they swim in.
     auto kept = fishInfos.begin();
     for (auto& fish : fishInfos) {
-        if (fish->isOver()) fishStore.PushFish(fish->LineIndex);
-        else *kept++ = std::move(fish);
+        if (!fish->isOver()) {
+            *kept++ = std::move(fish);
+            continue;
+        }
+        fishStore.PushFish(fish->LineIndex);
+        if (m_spareFish.size() < kMaxSpareFish) m_spareFish.push_back(std::move(fish));
     }
     fishInfos.erase(kept, fishInfos.end());
     // A ship that starts to leave calls the next one: it joins the list and moves from the next frame.
@@ -104,9 +109,22 @@ void FishModule::Update() {
 }
 
 void FishModule::AddFish(int index) {
-    auto fish = std::make_shared<FishInfo>(FishLineData::Instance().GetMoveHelp(index), index);
+    MoveHelp* path = FishLineData::Instance().GetMoveHelp(index);
+    std::shared_ptr<FishInfo> fish;
+    // A fish that reached the dock and that no view shows any longer swims again.
+    auto spare = std::find_if(m_spareFish.begin(), m_spareFish.end(),
+                              [](const std::shared_ptr<FishInfo>& f) { return f.use_count() == 1; });
+    if (spare != m_spareFish.end()) {
+        fish = std::move(*spare);
+        *spare = std::move(m_spareFish.back());
+        m_spareFish.pop_back();
+        *fish = FishInfo(path, index);
+    } else {
+        fish = std::make_shared<FishInfo>(path, index);
+    }
     fishInfos.push_back(fish);
-    if (IsCurrent()) Send::SendMsg(SendType::AddFish, {std::any(fish)});
+    static SendArgsBuffer args;
+    if (IsCurrent()) Send::SendMsg(SendType::AddFish, args.Set(fish));
 }
 
 void FishModule::CallNewFish() {

@@ -93,6 +93,9 @@ class FishModule {
     static DateTime& LastShowInterAD();
 
   private:
+    static constexpr size_t kMaxSpareFish = 64;
+    /// Fish that reached the dock, kept to swim again: fish come and go several times a second.
+    std::vector<std::shared_ptr<FishInfo>> m_spareFish;
     int m_hasStoreDiamondNum = 0;
     int m_startCoinViewNum = 0;
     double m_storeMoney = 0.0;
