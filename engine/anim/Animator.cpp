@@ -30,7 +30,9 @@ void Animator::AddPropertyHandler(PropertyHandler handler) {
 Animator::Animator(const Animator& other)
     : Component(other), m_controller(other.m_controller), m_controllerName(other.m_controllerName),
       m_unscaledTime(other.m_unscaledTime),
-      m_state(other.m_controller ? other.m_controller->defaultState : ""), m_bools(other.m_bools) {}
+      m_state(other.m_controller ? other.m_controller->defaultState : ""), m_bools(other.m_bools) {
+    m_current = FindState(m_state);
+}
 
 std::shared_ptr<Animator::Controller> Animator::ControllerFromJson(std::string_view name,
                                                                    const nlohmann::json& json) {
@@ -107,6 +109,7 @@ bool Animator::Load(const nlohmann::json& data) {
 void Animator::SetController(std::shared_ptr<const Controller> controller) {
     m_controller = std::move(controller);
     m_state = m_controller ? m_controller->defaultState : "";
+    m_current = FindState(m_state);
     m_time = 0.0f;
     m_fresh = true;
 }
@@ -129,6 +132,7 @@ bool Animator::CrossFade(std::string_view name, float fade, float normalizedTime
         return false;
     }
     m_state = s->name;
+    m_current = s;
     const float length = s->clip ? s->clip->length : 0.0f;
     m_time = std::max(0.0f, normalizedTime) * length;
     m_fresh = true;
@@ -253,13 +257,13 @@ void Animator::FireEvents(const State& state, float from, float to) {
 }
 
 void Animator::Step(float dt) {
-    const State* s = FindState(m_state);
+    const State* s = m_current;
     if (s == nullptr) return;
     const float before = m_time;
     m_time += dt * s->speed;
     FireEvents(*s, before, m_time);
     m_fresh = false;
-    s = FindState(m_state); // a listener may have switched state
+    s = m_current; // a listener may have switched state
     if (s == nullptr) return;
     float blend = 1.0f;
     if (m_fadeTime > 0.0f) {
@@ -308,13 +312,13 @@ bool Animator::GetBool(std::string_view name) const {
 }
 
 float Animator::CurrentStateLength() const {
-    const State* s = FindState(m_state);
+    const State* s = m_current;
     if (s == nullptr || !s->clip || s->speed == 0.0f) return 0.0f;
     return s->clip->length / std::abs(s->speed);
 }
 
 float Animator::NormalizedTime() const {
-    const State* s = FindState(m_state);
+    const State* s = m_current;
     if (s == nullptr || !s->clip || s->clip->length <= 0.0f) return 1.0f;
     return m_time / s->clip->length;
 }

@@ -116,6 +116,8 @@ class Animator : public Component {
     std::string m_controllerName;
     bool m_unscaledTime = false;
     std::string m_state;
+    /// The state named `m_state` in the controller (none when it has no such state); every step reads it.
+    const State* m_current = nullptr;
     float m_time = 0.0f;
     bool m_fresh = true; ///< the state has not been stepped yet: events at its start still fire
     float m_fade = 0.0f, m_fadeTime = 0.0f;

@@ -150,6 +150,9 @@ class GameObject {
     /// Grows whenever an object is put under another, taken out, or gains or loses a component anywhere:
     /// what was worked out from the hierarchy (the interface's layout) is stale once it moved.
     static uint64_t HierarchyVersion() { return s_hierarchyVersion; }
+    /// Grows whenever an object changes its place among its siblings (SetSiblingIndex). With
+    /// HierarchyVersion it tells when sibling indices worked out before may have changed.
+    static uint64_t SiblingOrderVersion() { return s_siblingOrderVersion; }
     Component* GetComponentAt(int index) const;
 
   private:
@@ -194,6 +197,7 @@ class GameObject {
     std::vector<std::unique_ptr<GameObject>> m_children;
     std::vector<std::unique_ptr<Component>> m_components;
     static inline uint64_t s_hierarchyVersion = 0;
+    static inline uint64_t s_siblingOrderVersion = 0;
     mutable Lookup m_lookups[kLookups];
     mutable int m_lookupCount = 0;
     mutable unsigned char m_nextLookup = 0;

@@ -52,12 +52,14 @@ void UISystem::AddCanvas(Canvas* canvas) {
     if (std::find(m_canvases.begin(), m_canvases.end(), canvas) == m_canvases.end())
         m_canvases.push_back(canvas);
     m_orderDirty = true;
+    m_keysMoved = true;
 }
 
 void UISystem::RemoveCanvas(Canvas* canvas) {
     std::erase(m_canvases, canvas);
     std::erase(m_drawOrder, canvas);
     m_orderDirty = true;
+    m_keysMoved = true;
 }
 
 void UISystem::AddRaycaster(GraphicRaycaster* raycaster) {
@@ -86,16 +88,37 @@ int UISystem::DrawIndexOf(const Canvas* canvas) const {
 }
 
 void UISystem::SortCanvases() {
-    // The entries and their keys keep their storage from frame to frame; only a new canvas grows them.
-    size_t count = 0;
-    for (Canvas* c : m_canvases) {
+    // The entries, keys and inputs keep their storage from frame to frame; only a new canvas grows them.
+    if (m_keysMoved || m_canvasKeys.size() != m_canvases.size()) {
+        m_canvasKeys.resize(m_canvases.size());
+        for (CanvasKey& k : m_canvasKeys) k.hierarchy = UINT64_MAX;
+        m_keysMoved = false;
+        m_sortedInput.clear();
+    }
+    const uint64_t hierarchy = GameObject::HierarchyVersion();
+    const uint64_t siblings = GameObject::SiblingOrderVersion();
+    bool keysChanged = false;
+    m_sortInput.clear();
+    for (size_t i = 0; i < m_canvases.size(); ++i) {
+        Canvas* c = m_canvases[i];
         if (!c->IsActiveAndEnabled() || !c->IsRootCanvas()) continue;
-        if (count == m_sortEntries.size()) m_sortEntries.emplace_back();
-        SortEntry& e = m_sortEntries[count];
-        e.canvas = c;
-        e.index = count;
-        HierarchyKey(c->gameObject(), e.key);
-        ++count;
+        CanvasKey& k = m_canvasKeys[i];
+        if (k.hierarchy != hierarchy || k.siblings != siblings) {
+            HierarchyKey(c->gameObject(), k.key);
+            k.hierarchy = hierarchy;
+            k.siblings = siblings;
+            keysChanged = true;
+        }
+        m_sortInput.push_back({c, c->SortOrder()});
+    }
+    // The same canvases, sort orders and places as for the order drawn now: it stands.
+    if (!keysChanged && m_sortInput == m_sortedInput) return;
+    const size_t count = m_sortInput.size();
+    if (m_sortEntries.size() < count) m_sortEntries.resize(count);
+    for (size_t i = 0, n = 0; i < m_canvases.size() && n < count; ++i) {
+        if (m_canvases[i] != m_sortInput[n].canvas) continue;
+        m_sortEntries[n] = {m_canvases[i], &m_canvasKeys[i].key, n};
+        ++n;
     }
     // std::sort with the registration index as the last key orders exactly as a stable sort would, without
     // the stable sort's buffer.
@@ -103,12 +126,13 @@ void UISystem::SortCanvases() {
               [](const SortEntry& a, const SortEntry& b) {
                   if (a.canvas->SortOrder() != b.canvas->SortOrder())
                       return a.canvas->SortOrder() < b.canvas->SortOrder();
-                  if (a.key != b.key) return a.key < b.key;
+                  if (*a.key != *b.key) return *a.key < *b.key;
                   return a.index < b.index;
               });
     m_drawOrder.clear();
     for (size_t i = 0; i < count; ++i)
         m_drawOrder.push_back(m_sortEntries[i].canvas);
+    m_sortedInput = m_sortInput;
 }
 
 void UISystem::Layout() {

@@ -92,12 +92,29 @@ class UISystem {
     /// A root canvas with its place in the hierarchy; kept between frames so that sorting allocates nothing.
     struct SortEntry {
         Canvas* canvas = nullptr;
-        std::vector<int> key;
+        const std::vector<int>* key = nullptr;
         size_t index = 0; ///< order of registration, the last tie-breaker
+    };
+    /// What the order of one frame was worked out from: the active root canvases and their sort orders.
+    struct SortInput {
+        Canvas* canvas = nullptr;
+        int sortOrder = 0;
+        bool operator==(const SortInput&) const = default;
+    };
+    /// The place in the hierarchy of m_canvases[i] (sibling indices from the top), and the hierarchy it was
+    /// read from: reading it walks every parent's children, so it is kept while nothing moved.
+    struct CanvasKey {
+        std::vector<int> key;
+        uint64_t hierarchy = UINT64_MAX;
+        uint64_t siblings = UINT64_MAX;
     };
 
     std::vector<Canvas*> m_canvases;
+    std::vector<CanvasKey> m_canvasKeys;
     std::vector<SortEntry> m_sortEntries;
+    std::vector<SortInput> m_sortInput;
+    std::vector<SortInput> m_sortedInput; ///< the input of the order in m_drawOrder
+    bool m_keysMoved = true;              ///< a canvas came or went: every kept key may be another's
     std::vector<Canvas*> m_drawOrder;
     std::vector<GraphicRaycaster*> m_raycasters;
     std::vector<UIStepper*> m_steppers;

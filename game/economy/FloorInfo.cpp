@@ -121,12 +121,6 @@ int FloorInfo::GetFloorID() const {
 
 bool FloorInfo::IsCurrentFactory() const { return FactoryInfo && FactoryInfo->IsCurrntChooseFactory(); }
 
-float FloorInfo::LineLength() const { return moveHelp ? moveHelp->Lenght : 0.0f; }
-
-int FloorInfo::GetShowStep() const {
-    if (m_level <= LAST_STEP_Level) return m_level / STEP_MUL + 1;
-    return (m_level - LAST_STEP_Level) / 10 + 4;
-}
 
 float FloorInfo::GetStepProgress() const {
     if (m_level > LAST_STEP_Level) return static_cast<float>(m_level - LAST_STEP_Level) / 10.0f;

@@ -14,10 +14,10 @@
 #include "game/harbour/ChannelInfo.h"
 #include "game/harbour/DoorInfo.h"
 #include "game/harbour/LockLayout.h"
+#include "game/harbour/MoveHelp.h"
 #include "game/harbour/TractorInfo.h"
 
 class FactoryInfo;
-class MoveHelp;
 class RefFloor;
 
 /// A floor is one production line of a factory, at one of the five positions. It starts locked; bought with
@@ -66,7 +66,11 @@ public:
     int GetFloorID() const;
     bool IsMax() const { return m_level > 24; }
     bool IsPrestigeMax() const { return m_prestigeLv >= GetFloorID(); }
-    int GetShowStep() const;
+    /// The canal's look step by level (1..5); the lock chambers refill faster on a higher one.
+    int GetShowStep() const {
+        if (m_level <= LAST_STEP_Level) return m_level / STEP_MUL + 1;
+        return (m_level - LAST_STEP_Level) / 10 + 4;
+    }
     float GetStepProgress() const;
     double GetGain() const;
     float GetSpeed();
@@ -91,8 +95,8 @@ public:
     /// The floor's line is one of the long ones (decided by the factory and the floor's place; fixed).
     bool isLongFloor() const { return m_isLongFloor; }
     std::string GetSaveKey(std::string_view stem) const;
-    /// Length of the line path (0 when the floor has no path).
-    float LineLength() const;
+    /// Length of the line path (0 when the floor has no path). Asked at every step of every boat.
+    float LineLength() const { return moveHelp ? moveHelp->Lenght : 0.0f; }
 
     // Actions.
     bool TryUpgrade();

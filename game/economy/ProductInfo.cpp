@@ -47,29 +47,33 @@ int ProductInfo::Update(float speedMul, float Speed) {
     if (!floorInfo) return 0;
     const float dt = engine::GetFrameTime().deltaTime();
     int stage = 0;
-    if (floorInfo->ChannelInfo.CanMoveUpFrom(Progress, stageHint, stage)) {
-        if (Progress <= PreProces) {
-            Progress += dt * speedMul * Speed * SpeedMulRateAtStart;
-        } else if (BlockFloorinfo.empty() || !NeedPause()) {
-            Progress += dt * speedMul * Speed * (FirstComplete ? 1.5f : 1.0f);
-        }
-        if (!FirstComplete && IsComplete()) {
-            floorInfo->LastDoorReOpen();
-            FirstComplete = true;
-            static ReusedArgs::Site site;
-            ReusedArgs args(site, 3);
-            args.Set(0, floorInfo->RefFloor->FloorID).Set(1, std::string("SID")).Set(2, this);
-            Send::SendMsg(SendType::ProductMoveComplete, args.Args());
-        }
-        if (!FirstComplete && HasReachStage < stage) PayStage(stage);
-        // Leaving the line takes the item off the floor's list: nothing of it may be touched afterwards.
-        if (NeedClear()) ClearData();
-    } else {
+    if (!floorInfo->ChannelInfo.CanMoveUpFrom(Progress, stageHint, stage)) {
         // The stage just found is where the boat is held: the lock is called for it.
         LockLayout::Call(floorInfo->doorInfos, stage, true);
         if (!HasReachLastDoor && stage == floorInfo->ChannelInfo.MaxStage()) HasReachLastDoor = true;
+        return stage;
     }
+    if (Progress <= PreProces) {
+        Progress += dt * speedMul * Speed * SpeedMulRateAtStart;
+    } else if (BlockFloorinfo.empty() || !NeedPause()) {
+        Progress += dt * speedMul * Speed * (FirstComplete ? 1.5f : 1.0f);
+    }
+    if (!FirstComplete && (IsComplete() || HasReachStage < stage)) Milestones(stage);
+    // Leaving the line takes the item off the floor's list: nothing of it may be touched afterwards.
+    if (NeedClear()) ClearData();
     return stage;
+}
+
+void ProductInfo::Milestones(int stage) {
+    if (IsComplete()) {
+        floorInfo->LastDoorReOpen();
+        FirstComplete = true;
+        static ReusedArgs::Site site;
+        ReusedArgs args(site, 3);
+        args.Set(0, floorInfo->RefFloor->FloorID).Set(1, std::string("SID")).Set(2, this);
+        Send::SendMsg(SendType::ProductMoveComplete, args.Args());
+    }
+    if (!FirstComplete && HasReachStage < stage) PayStage(stage);
 }
 
 void ProductInfo::PayStage(int stage) {

@@ -50,6 +50,8 @@ public:
     int stageHint = 0;             ///< the stage last found for this boat (ChannelInfo::StageUpFrom)
 
 private:
+    /// The first pass is over, or the boat has entered a stage it has not been paid for yet.
+    [[gnu::cold]] void Milestones(int stage);
     void PayStage(int stage);
     /// FloorBlock with this boat's point on its own path already known.
     bool FloorBlockAt(const FloorInfo* other, const engine::Vec3& here) const;

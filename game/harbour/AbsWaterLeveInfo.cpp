@@ -1,17 +1,9 @@
 #include "game/harbour/AbsWaterLeveInfo.h"
 
-#include <algorithm>
-
-AbsWaterLeveInfo::AbsWaterLeveInfo(int initHeight_, float initWaterLevel, int factoryID, int floorIndex)
+AbsWaterLeveInfo::AbsWaterLeveInfo(int initHeight_, float initWaterLevel, int factoryID, int floorIndex,
+                                   bool fixedLevel)
     : InitWaterLevel(initWaterLevel), FacotryID(factoryID), FloorIndex(floorIndex), initHeight(initHeight_),
-      waterLevel(initWaterLevel) {}
-
-void AbsWaterLeveInfo::SetLocalWaterLevel(float value) { waterLevel = std::clamp(value, 0.0f, 1.0f); }
-
-void AbsWaterLeveInfo::Waterflow(AbsWaterLeveInfo& to, float change) {
-    to.AddWater(change);
-    ReduceWater(change);
-}
+      waterLevel(initWaterLevel), m_fixedLevel(fixedLevel) {}
 
 void AbsWaterLeveInfo::Reset() {
     waterLevel = InitWaterLevel;

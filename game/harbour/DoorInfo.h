@@ -1,8 +1,11 @@
 // One lock gate of a floor's canal: where it stands, where it is going and when it may move.
 #pragma once
 
+#include <algorithm>
+
+#include "game/harbour/AbsWaterLeveInfo.h"
+
 class FloorInfo;
-class AbsWaterLeveInfo;
 
 /// A lock gate stands between two stages of a floor's canal. Fully up (height 1) it holds the water and stops
 /// the boats; fully down (height 0) boats float over it. A gate that is told to go down waits until the gate
@@ -29,7 +32,16 @@ public:
         GoalValue = IsOpen ? 1.0f : 0.0f;
         isUp = height <= GoalValue;
     }
-    void Update(float mul, float deltaTime);
+    /// One frame of the gate's stroke toward its goal (every gate of every floor, each frame).
+    void Update(float mul, float deltaTime) {
+        const float stroke = deltaTime / NeedTime * mul;
+        if (isUp) {
+            if (height < GoalValue) height += stroke;
+        } else if (!MustWaitToGoDown() && height > GoalValue) {
+            height -= stroke;
+        }
+        height = std::clamp(height, 0.0f, 1.0f);
+    }
     void Reset();
 
     FloorInfo* floorInfo = nullptr;
@@ -43,7 +55,11 @@ public:
     float height = 1.0f;   ///< 1 = fully up (closed), 0 = fully down (passable)
 
 private:
-    bool MustWaitToGoDown() const;
+    bool MustWaitToGoDown() const {
+        if (IsLastDoor && m_belowWater && m_belowWater->LocalWaterLevel() < 1.0f) return true;
+        if (m_preDoor && m_preDoor->height < 1.0f) return true;
+        return false;
+    }
 
     const DoorInfo* m_preDoor = nullptr;
     const AbsWaterLeveInfo* m_belowWater = nullptr;

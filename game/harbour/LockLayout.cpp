@@ -50,7 +50,9 @@ float LockLayout::GetCurWaterY(const Surfaces& surfaces, int stage) {
 
 void LockLayout::Update(std::vector<DoorInfo>& doors, Surfaces& surfaces, float mul, float deltaTime) {
     for (auto& door : doors) door.Update(mul, deltaTime);
-    for (auto& surface : surfaces) surface->Update(mul, deltaTime);
+    // The open canal at either end does nothing in a frame; every other surface is a chamber.
+    for (auto& surface : surfaces)
+        if (!surface->FixedLevel()) static_cast<WaterLevelInfo&>(*surface).Update(mul, deltaTime);
 }
 
 void LockLayout::Reset(std::vector<DoorInfo>& doors, Surfaces& surfaces) {

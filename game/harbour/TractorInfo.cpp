@@ -10,7 +10,8 @@
 #include "game/harbour/TracksPathData.h"
 
 TractorInfo::TractorInfo(FloorInfo* floor, bool isLeft_, int Order_, float PreCarCurDistance)
-    : isLeft(isLeft_), Order(Order_), floorInfo(floor) {
+    : isLeft(isLeft_), Order(Order_), floorInfo(floor), m_low(perGap * static_cast<float>(Order_)),
+      m_roomAbove(perGap * static_cast<float>(MaxOrder - Order_)) {
     if (floor) {
         MoveHelp = TracksPathData::Instance().GetMoveHelp(floor->GetFloorID(), isLeft, floor->FactoryID);
         if (floor->isLongFloor()) {
@@ -32,9 +33,8 @@ void TractorInfo::Reset() {
 }
 
 void TractorInfo::Clamp() {
-    const float low = perGap * static_cast<float>(Order);
-    const float high = std::max(low, TrackLength() - perGap * static_cast<float>(MaxOrder - Order));
-    CurDistance = std::clamp(CurDistance, low, high);
+    const float high = std::max(m_low, TrackLength() - m_roomAbove);
+    CurDistance = std::clamp(CurDistance, m_low, high);
 }
 
 void TractorInfo::Update(float mul, float Speed, float ProductinfoSpeed) {
@@ -46,20 +46,22 @@ void TractorInfo::Update(float mul, float Speed, float ProductinfoSpeed) {
         SpeedMul = std::pow(1.2f, static_cast<float>(count / 2 - 1));
     }
 
-    if (!curProductInfo || curProductInfo->Progress < FixStartDIs) {
+    ProductInfo* product = curProductInfo;
+    if (!product || product->Progress < FixStartDIs) {
         CurDistance -= SpeedMul * dt * Speed * 2.0f * mul;
-        ReFindCurProductInfo();
+        product = curProductInfo = floorInfo->curActiveProductInfo;
     } else {
         const float gap = floorInfo->isLongFloor() ? 10.0f : 200.0f;
-        if (CurDistance > curProductInfo->Progress - FixStartDIs + gap + perGap * static_cast<float>(Order)) {
+        if (CurDistance > product->Progress - FixStartDIs + gap + m_low) {
             CurDistance -= SpeedMul * dt * 3.0f * Speed * mul;
             Clamp();
             return;
         }
         const float factor = floorInfo->isCurProductInfoCanmove() ? 1.0f : 0.3f;
         CurDistance += SpeedMul * factor * dt * Speed * mul;
-        curProductInfo->Update(0.1f, ProductinfoSpeed);
+        product->Update(0.1f, ProductinfoSpeed);
+        product = curProductInfo;
     }
-    if (curProductInfo && curProductInfo->HasReachLastDoor) curProductInfo = nullptr;
+    if (product && product->HasReachLastDoor) curProductInfo = nullptr;
     Clamp();
 }

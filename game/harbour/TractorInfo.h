@@ -38,4 +38,7 @@ public:
 
 private:
     void Clamp();
+
+    float m_low = perGap;      ///< the nearest the tractor comes to the start of its track (by its Order)
+    float m_roomAbove = 20.0f; ///< the room it leaves at the end of its track for the ones ahead
 };

@@ -8,9 +8,7 @@
 class WaterFxiedLevelInfo final : public AbsWaterLeveInfo {
 public:
     WaterFxiedLevelInfo(int initHeight, int factoryID, int floorIndex)
-        : AbsWaterLeveInfo(initHeight, 0.0f, factoryID, floorIndex) {}
+        : AbsWaterLeveInfo(initHeight, 0.0f, factoryID, floorIndex, true) {}
 
-    void AddWater(float) override {}
-    void ReduceWater(float) override {}
     void Update(float, float) override {}
 };

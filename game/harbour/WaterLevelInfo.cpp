@@ -6,7 +6,7 @@
 #include "game/harbour/DoorInfo.h"
 
 WaterLevelInfo::WaterLevelInfo(int initHeight_, bool isLast_, int factoryID, int floorIndex)
-    : AbsWaterLeveInfo(initHeight_, 1.0f, factoryID, floorIndex), isLast(isLast_) {}
+    : AbsWaterLeveInfo(initHeight_, 1.0f, factoryID, floorIndex, false), isLast(isLast_) {}
 
 void WaterLevelInfo::Link(FloorInfo* floor, DoorInfo* preDoor, DoorInfo* nextDoor, AbsWaterLeveInfo* preWater,
                           AbsWaterLeveInfo* nextWater) {
@@ -16,10 +16,6 @@ void WaterLevelInfo::Link(FloorInfo* floor, DoorInfo* preDoor, DoorInfo* nextDoo
     PreWaterLevel = preWater;
     NextWaterLevel = nextWater;
 }
-
-// Water that does not fit in the chamber is lost.
-void WaterLevelInfo::AddWater(float change) { SetLocalWaterLevel(waterLevel + change); }
-void WaterLevelInfo::ReduceWater(float change) { SetLocalWaterLevel(waterLevel - change); }
 
 float WaterLevelInfo::GetDoorEffectWaterHeightRate(const DoorInfo& door) { return door.WorldHeight(); }
 

@@ -19,8 +19,6 @@ public:
     void Link(FloorInfo* floor, DoorInfo* preDoor, DoorInfo* nextDoor, AbsWaterLeveInfo* preWater,
               AbsWaterLeveInfo* nextWater);
 
-    void AddWater(float change) override;
-    void ReduceWater(float change) override;
     void Update(float mul, float deltaTime) override;
 
     /// World height of a gate: its local height plus its base height.

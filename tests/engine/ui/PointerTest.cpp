@@ -59,6 +59,26 @@ TEST_F(PointerTest, HigherSortOrderWinsOverHierarchyOrder) {
     EXPECT_EQ(hit->object, same->Find("Btn"));
 }
 
+// The draw order is kept from frame to frame while nothing it depends on changed: a canvas moved among its
+// siblings or given another sort order takes its new place at the next frame.
+TEST_F(PointerTest, TheTopCanvasFollowsSiblingMovesAndSortOrderChanges) {
+    GameObject* first = Make(CanvasNode("First", 0, Node("Btn", 0, 0, 300, 300, kButton)));
+    GameObject* second = Make(CanvasNode("Second", 0, Node("Btn", 0, 0, 300, 300, kButton)));
+    int* f = Count(*first, "Btn");
+    int* s = Count(*second, "Btn");
+    TapAt({187.5f, 333.5f});
+    EXPECT_EQ(*s, 1) << "later in the hierarchy, on top";
+
+    second->SetSiblingIndex(first->SiblingIndex());
+    TapAt({187.5f, 333.5f});
+    EXPECT_EQ(*f, 1) << "moved in front of the other, so drawn before it";
+
+    first->GetComponent<Canvas>()->SetSortOrder(-1);
+    TapAt({187.5f, 333.5f});
+    EXPECT_EQ(*s, 2) << "a lower sort order goes under";
+    EXPECT_EQ(*f, 1);
+}
+
 TEST_F(PointerTest, TappingAChildGraphicClicksItsButtonAndNonTargetsLetThePointerThrough) {
     GameObject* root =
         Make(CanvasNode("Canvas", 0,
