@@ -130,7 +130,8 @@ BENCHMARK(BM_HeadlessResidentMemoryTenMinutesEverythingBuilt)->UseManualTime()->
 /// The game drawn offscreen at the phone's 540 x 960 and its default multisampling, every frame drawn as the
 /// window draws it (GPU pacing included), through ten minutes of a new player's game time: the five canals of
 /// the first harbour built, four minutes of play, a visit to the second harbour to build its first two canals
-/// and watch them for four minutes, then two minutes back at the first. The frames are stepped as fast as they
+/// and watch them for four minutes, then two minutes back at the first (how much those two minutes add shows
+/// whether it stays flat). The frames are stepped as fast as they
 /// draw rather than at wall-clock pace, at 30 a second of game time (the battery saver's rate), so the ten
 /// minutes are 18,000 drawn frames; HARBOUR_BENCH_MINUTES=N plays N minutes in the same proportions.
 void BM_OffscreenResidentMemoryTenMinutesDrawn(benchmark::State& state) {
@@ -158,14 +159,15 @@ void BM_OffscreenResidentMemoryTenMinutesDrawn(benchmark::State& state) {
         if (!SendAll(game, {"gold 1e12", "diamond 1e6"}, state) || !BuildFloors(game, 1, 5, state)) break;
         if (!SendAll(game, {play(4)}, state)) break;
         if (!SendAll(game, {"do view.go 2", "step 90 draw"}, state)) break; // behind the curtain
-        if (!BuildFloors(game, 6, 7, state) || !SendAll(game, {play(1)}, state)) break;
-        const ResidentMemory fiveMinutes = ResidentMemory::Of(game.Pid());
-        if (!SendAll(game, {play(3), "do view.go 1", play(2)}, state)) break;
+        if (!BuildFloors(game, 6, 7, state) || !SendAll(game, {play(4), "do view.go 1", "step 90 draw"}, state))
+            break;
+        const ResidentMemory eightMinutes = ResidentMemory::Of(game.Pid());
+        if (!SendAll(game, {play(2)}, state)) break;
         const ResidentMemory tenMinutes = ResidentMemory::Of(game.Pid());
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        // growth_MB: the last five minutes' growth.
-        Report(state, startUp, fiveMinutes, tenMinutes);
-        state.counters["rss_5min_MB"] = fiveMinutes.rssMb;
+        // growth_MB: the last two minutes', steady play at the first harbour.
+        Report(state, startUp, eightMinutes, tenMinutes);
+        state.counters["rss_8min_MB"] = eightMinutes.rssMb;
         if (game.Finish() != 0) state.SkipWithError("the game did not quit cleanly");
     }
     fs::remove_all(data);

@@ -236,7 +236,7 @@ unsigned GLRenderer::Bind(const Texture& texture, int unit) {
             ++m_partialUploads;
         } else {
             glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_R8 : GL_RGBA8, texture.Width(), texture.Height(), 0,
-                         format, GL_UNSIGNED_BYTE, texture.Pixels().data());
+                         format, GL_UNSIGNED_BYTE, texture.RestorePixels().data());
             const GLint filter = texture.GetFilter() == Texture::Filter::Linear ? GL_LINEAR : GL_NEAREST;
             const GLint wrap = texture.GetWrap() == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
@@ -247,6 +247,8 @@ unsigned GLRenderer::Bind(const Texture& texture, int unit) {
         }
         gpu.version = texture.Version();
         texture.MarkUploaded();
+        // A picture from a file lives on in the GPU; the file has it again should the GPU lose it.
+        texture.ReleasePixels();
     }
     gpu.lastUsed = m_frameIndex;
     return gpu.handle;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <optional>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -24,27 +25,57 @@ Texture::Texture(Format format, int width, int height, std::vector<uint8_t> pixe
     m_pixels.resize(size_t(m_width) * size_t(m_height) * size_t(BytesPerPixel()), 0);
 }
 
-std::shared_ptr<Texture> Texture::LoadFile(const std::string& path) {
+namespace {
+
+/// The file's pixels as RGBA8 rows from the top, or none (with an error line).
+std::optional<std::vector<uint8_t>> ReadRgba(const std::string& path, int& width, int& height) {
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) {
         LogError("Texture: cannot load " + path + ": " + IMG_GetError());
-        return nullptr;
+        return std::nullopt;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     if (!rgba) {
         LogError("Texture: cannot convert " + path + ": " + SDL_GetError());
-        return nullptr;
+        return std::nullopt;
     }
+    width = rgba->w;
+    height = rgba->h;
     std::vector<uint8_t> pixels(size_t(rgba->w) * size_t(rgba->h) * 4);
     SDL_LockSurface(rgba);
     for (int row = 0; row < rgba->h; ++row)
         std::memcpy(pixels.data() + size_t(row) * rgba->w * 4,
                     static_cast<uint8_t*>(rgba->pixels) + row * rgba->pitch, size_t(rgba->w) * 4);
     SDL_UnlockSurface(rgba);
-    auto texture = std::make_shared<Texture>(rgba->w, rgba->h, std::move(pixels), path);
     SDL_FreeSurface(rgba);
+    return pixels;
+}
+
+} // namespace
+
+std::shared_ptr<Texture> Texture::LoadFile(const std::string& path) {
+    int width = 0, height = 0;
+    std::optional<std::vector<uint8_t>> pixels = ReadRgba(path, width, height);
+    if (!pixels) return nullptr;
+    auto texture = std::make_shared<Texture>(width, height, std::move(*pixels), path);
+    texture->m_file = path;
     return texture;
+}
+
+void Texture::ReleasePixels() const {
+    if (!m_file.empty()) std::vector<uint8_t>().swap(m_pixels);
+}
+
+const std::vector<uint8_t>& Texture::RestorePixels() const {
+    const size_t size = size_t(m_width) * size_t(m_height) * size_t(BytesPerPixel());
+    if (m_pixels.size() == size) return m_pixels;
+    int width = 0, height = 0;
+    std::optional<std::vector<uint8_t>> pixels = ReadRgba(m_file, width, height);
+    // A file changed or gone since reads as transparent rather than out of bounds.
+    if (pixels && width == m_width && height == m_height) m_pixels = std::move(*pixels);
+    m_pixels.resize(size, 0);
+    return m_pixels;
 }
 
 const std::shared_ptr<Texture>& Texture::White() {
@@ -54,6 +85,7 @@ const std::shared_ptr<Texture>& Texture::White() {
 }
 
 void Texture::Write(int x, int y, int width, int height, const uint8_t* pixels) {
+    RestorePixels();
     int x0 = std::max(x, 0), y0 = std::max(y, 0);
     int x1 = std::min(x + width, m_width), y1 = std::min(y + height, m_height);
     if (x1 <= x0 || y1 <= y0 || !pixels) return;
@@ -73,6 +105,7 @@ void Texture::Write(int x, int y, int width, int height, const uint8_t* pixels) 
 }
 
 void Texture::Fill(Color color) {
+    RestorePixels();
     uint32_t c = color.ToRGBA8();
     uint8_t px[4] = {uint8_t(c >> 24), uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c)};
     if (m_format == Format::Alpha8) {

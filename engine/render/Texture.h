@@ -15,7 +15,8 @@ namespace engine {
 /// A texture is a picture (a sprite atlas page, a glyph page, a mesh's texture). Its pixels stay in memory,
 /// so the GPU copy can be rebuilt at any time (after the phone drops the GL context) and the headless
 /// renderer needs no GPU at all. A texture that changes (the glyph cache) bumps its version; the renderer
-/// uploads the new pixels before its next draw.
+/// uploads the new pixels before its next draw. A texture read from a file is the exception: once the GPU
+/// has it, its pixels go (the atlas pages are megabytes each) and are read from the file again when needed.
 class Texture {
   public:
     enum class Filter { Linear, Nearest };
@@ -39,7 +40,15 @@ class Texture {
     int Height() const { return m_height; }
     glm::ivec2 Size() const { return {m_width, m_height}; }
     const std::string& Name() const { return m_name; }
+    /// Empty while a texture from a file has let its pixels go (see ReleasePixels).
     const std::vector<uint8_t>& Pixels() const { return m_pixels; }
+    /// The file the texture was read from; empty for one made in memory.
+    const std::string& File() const { return m_file; }
+    /// Lets the pixels of a texture read from a file go, once the renderer has uploaded them; does nothing
+    /// for a texture made in memory (its pixels exist nowhere else).
+    void ReleasePixels() const;
+    /// The pixels, read from the file again when they were let go (the renderer's full upload).
+    const std::vector<uint8_t>& RestorePixels() const;
     Format GetFormat() const { return m_format; }
     int BytesPerPixel() const { return m_format == Format::RGBA8 ? 4 : 1; }
 
@@ -87,7 +96,8 @@ class Texture {
     int m_height = 0;
     std::string m_name;
     Format m_format = Format::RGBA8;
-    std::vector<uint8_t> m_pixels;
+    std::string m_file;
+    mutable std::vector<uint8_t> m_pixels; ///< let go and read again for a texture from a file
     Filter m_filter = Filter::Linear;
     Wrap m_wrap = Wrap::Clamp;
     uint32_t m_id = 0;

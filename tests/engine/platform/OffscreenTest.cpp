@@ -1,6 +1,8 @@
 // Drawing offscreen with the real GLES 3 renderer and checking the picture.
 #include <filesystem>
 
+#include <unistd.h>
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -9,7 +11,9 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GLRenderer.h"
+#include "engine/render/Image.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderComponents.h"
@@ -339,6 +343,38 @@ TEST_F(Offscreen, ALostContextIsRebuiltWithTheSamePicture) {
     EXPECT_GT(gl.TextureCount(), 0u);
     EXPECT_GT(gl.MeshCount(), 0u);
     EXPECT_EQ(before.rgba, after.rgba);
+}
+
+TEST_F(Offscreen, APictureFromAFileLetsItsPixelsGoOnceDrawnAndIsReadAgainAfterALostContext) {
+    // Left half red, right half green, drawn unlit over the whole front of a box.
+    Image picture;
+    picture.width = picture.height = 8;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            picture.rgba.insert(picture.rgba.end(), {uint8_t(x < 4 ? 255 : 0), uint8_t(x < 4 ? 0 : 255), 0, 255});
+    const auto file =
+        std::filesystem::temp_directory_path() / ("harbour_picture_" + std::to_string(::getpid()) + ".png");
+    ASSERT_TRUE(SavePng(picture, file.string()));
+    std::shared_ptr<Texture> texture = Texture::LoadFile(file.string());
+    ASSERT_NE(texture, nullptr);
+    ASSERT_EQ(texture->Pixels().size(), 8u * 8u * 4u);
+    auto material = std::make_shared<Material>();
+    material->texture = texture;
+    material->lit = false;
+    AddBox("Box", {0, 0, 0}, {4, 4, 4}, Color::White(), material);
+
+    const Image before = Capture();
+    EXPECT_TRUE(texture->Pixels().empty()) << "the GPU has the picture, and so does its file";
+    const Color left = before.At(kWidth / 2 - 20, kHeight / 2), right = before.At(kWidth / 2 + 20, kHeight / 2);
+    EXPECT_NE(Near(left, Color{1, 0, 0, 1}), Near(right, Color{1, 0, 0, 1})) << "the picture is on the box";
+    ASSERT_TRUE(platform.LoseContext());
+    EXPECT_EQ(Capture().rgba, before.rgba) << "read from the file again";
+    // Writing into it brings the pixels back first.
+    const uint8_t blue[4] = {0, 0, 255, 255};
+    texture->Write(0, 0, 1, 1, blue);
+    ASSERT_EQ(texture->Pixels().size(), 8u * 8u * 4u);
+    EXPECT_EQ(texture->Pixels()[4], 255) << "the pixel beside the written one is the file's red";
+    std::filesystem::remove(file);
 }
 
 TEST_F(Offscreen, ScreenshotWritesAPng) {
