@@ -1,6 +1,9 @@
 #include "app/GameHost.h"
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
+#include <optional>
 
 #include "engine/core/FrameTime.h"
 #include "engine/devtools/DevTools.h"
@@ -18,6 +21,12 @@
 
 namespace {
 const char* kSaveFile = "harbour.db";
+
+/// When the last slice of a long console command's work ended, if the last window frame had one.
+std::optional<std::chrono::steady_clock::time_point>& LastSliceEnd() {
+    static std::optional<std::chrono::steady_clock::time_point> end;
+    return end;
+}
 
 std::filesystem::path& OutFolder() {
     static std::filesystem::path folder;
@@ -58,13 +67,22 @@ void GameHost::WindowFrame(engine::Platform& platform, double realDt) {
     // A frame whose input stopped the work is the console's too: the key that stopped it goes no further.
     const bool working = tools.JobRunning();
     tools.Frame(platform);
+    auto& lastSliceEnd = LastSliceEnd();
     if (tools.JobRunning()) {
         // The game waits: a finger on it now is not replayed into each of the work's frames.
         engine::Input::Get().DiscardFrameEvents();
-        tools.WorkOnJob(kJobSliceSeconds);
-    } else if (!working) {
-        Frame(realDt);
+        using Clock = std::chrono::steady_clock;
+        double budget = kJobSliceSeconds;
+        if (lastSliceEnd) {
+            const double rest = std::chrono::duration<double>(Clock::now() - *lastSliceEnd).count();
+            budget = std::clamp(rest, kJobSliceSeconds, kJobSliceMostSeconds);
+        }
+        tools.WorkOnJob(budget);
+        lastSliceEnd = Clock::now();
+        return;
     }
+    lastSliceEnd.reset();
+    if (!working) Frame(realDt);
 }
 
 void GameHost::FocusChanged(bool focus) {

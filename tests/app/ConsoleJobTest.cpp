@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 
 #include "app/GameHost.h"
 #include "app/HeadlessDriver.h"
+#include "app/TypedConsole.h"
 #include "app/WindowFastForward.h"
 #include "engine/core/ConsoleJob.h"
 #include "engine/core/DevConsole.h"
@@ -169,6 +171,13 @@ TEST_F(ConsoleJobTest, LinesTypedDuringARunAreRefusedUnlessTheyOnlyLookOrStopIt)
     EXPECT_NE(tools.History()[before].answer.find("\"stopped\":true"), std::string::npos);
     EXPECT_FALSE(tools.WorkOnJob(0.002)); // nothing left to work on: the game has its frames back
     EXPECT_EQ(tools.Run("gold 7")["gold"], 7.0);
+
+    // Quitting the game stops a run first, so that the quit saves what it played.
+    tools.Run("bot 2");
+    tools.WorkOnJob(0.002);
+    driver.Quit();
+    EXPECT_FALSE(tools.JobRunning());
+    EXPECT_EQ(LastAnswer()["stopped"], true);
 }
 
 TEST_F(ConsoleJobTest, AdvanceInTheWindowRunsTheHeadlessFramesOverManyWindowFramesAndStopsWhereAsked) {
@@ -213,6 +222,38 @@ TEST_F(ConsoleJobTest, AdvanceInTheWindowRunsTheHeadlessFramesOverManyWindowFram
     EXPECT_EQ(stopped["stopped"], true);
     EXPECT_EQ(stopped["framesAsked"], 20000);
     EXPECT_EQ(stopped["frame"].get<int>() - windowed.answer["frame"].get<int>(), stopped["frames"].get<int>());
+}
+
+TEST_F(ConsoleJobTest, TypedLinesWaitForARunOnlyWhenToldAndTheRunnerEndsOnceItHasAnswered) {
+    HeadlessDriver driver({FreshDataFolder("job_typed"), 60, kNow});
+    driver.Start();
+    engine::Platform window;
+    engine::DevTools& tools = engine::DevTools::Get();
+    std::istringstream lines("bot 0.2\ngold 5\nwait\ngold 6\nbot 1\npress Escape\n");
+    std::ostringstream out;
+    {
+        TypedConsole typed(lines, out);
+        // The window's frame with a thin slice of work, so that each run is sure to span many frames.
+        for (int frames = 0; typed.Frame() && frames < 100000; ++frames) {
+            tools.Frame(window);
+            if (!tools.WorkOnJob(0.0005)) driver.Frame();
+        }
+        EXPECT_FALSE(tools.JobRunning());
+    }
+    std::vector<json> answers;
+    std::istringstream printed(out.str());
+    for (std::string line; std::getline(printed, line);) answers.push_back(json::parse(line));
+    std::vector<std::string> order;
+    for (const json& a : answers) order.push_back(a["line"]);
+    // Typed while the first run works, `gold 5` is refused; after `wait`, `gold 6` is taken. Escape stops the
+    // second run, which answers what it played.
+    ASSERT_EQ(order, (std::vector<std::string>{"bot 0.2", "gold 5", "bot 0.2", "gold 6", "bot 1", "bot 1"}));
+    EXPECT_EQ(answers[1]["answer"]["ok"], false);
+    EXPECT_NEAR(answers[2]["answer"]["seconds"].get<double>(), 720.0, 0.1);
+    EXPECT_EQ(answers[3]["answer"]["gold"], 6.0);
+    EXPECT_EQ(answers[4]["answer"], (json{{"ok", true}, {"running", "bot 1"}}));
+    EXPECT_EQ(answers[5]["answer"]["stopped"], true);
+    EXPECT_LT(answers[5]["answer"]["seconds"].get<double>(), 3600.0);
 }
 
 } // namespace
