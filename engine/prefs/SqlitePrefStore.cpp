@@ -8,6 +8,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/SqliteMemory.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -205,6 +206,7 @@ SqlitePrefStore::OpenResult SqlitePrefStore::OpenChecked(bool load, std::string*
         return OpenResult::Damaged;
     }
     const bool existed = fs::exists(m_file, ec);
+    UsePooledSqliteMemory();
     const char* vfs = m_options.vfs.empty() ? nullptr : m_options.vfs.c_str();
     const int rc = sqlite3_open_v2(m_file.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, vfs);
     // Only what the file itself says can make it damaged; a failing disk or folder says nothing about it.

@@ -80,8 +80,8 @@ void TimeMgr::Update(float dt, float realDt) {
         if (countTime >= 60.0f) {
             countTime = 0.0f;
             SetCountMinute(m_countMinute + 1);
-            Send::SendMsg(SendType::MissionValueAdd,
-                          {std::any(MissionType::PlayTime), std::any(1.0), std::any(0)});
+            static SendArgsBuffer played;
+            Send::SendMsg(SendType::MissionValueAdd, played.Set(MissionType::PlayTime, 1.0, 0));
         }
     }
 }

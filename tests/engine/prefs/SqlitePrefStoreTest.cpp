@@ -13,6 +13,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/SqliteMemory.h"
 #include "tests/engine/prefs/FaultyVfs.h"
 
 namespace {
@@ -93,6 +94,32 @@ TEST_F(SqlitePrefStoreTest, ChangesReachTheFileOnlyWithEndFrameAndAreReadableAtO
     store.DeleteKey("Gold");
     store.EndFrame();
     EXPECT_EQ(ReadFromFile(file, "Gold"), std::nullopt);
+}
+
+// SQLite works in blocks the store keeps and hands out again: values from a byte to past the largest kept
+// block (64 KiB), grown and shrunk over many commits, come back whole, in this process and the next.
+TEST_F(SqlitePrefStoreTest, ValuesOfEverySizeSurviveTheKeptMemory) {
+    const size_t sizes[] = {1, 15, 16, 17, 255, 257, 4000, 4097, 65535, 65537, 200000};
+    auto value = [](size_t size, int round) { return std::string(size, char('a' + (size + round) % 26)); };
+    auto key = [](size_t size) {
+        std::string k = std::to_string(size);
+        k.insert(k.begin(), 'v');
+        return k;
+    };
+    {
+        SqlitePrefStore store(file);
+        EXPECT_TRUE(engine::UsePooledSqliteMemory()) << "the first store of the process installs it";
+        for (int round = 0; round < 3; ++round) {
+            for (size_t size : sizes)
+                store.SetString(key(size), value(round % 2 ? sizes[0] : size, round));
+            store.EndFrame();
+        }
+        for (size_t size : sizes)
+            EXPECT_EQ(ReadFromFile(file, key(size)), value(size, 2)) << size;
+    }
+    SqlitePrefStore again(file);
+    for (size_t size : sizes)
+        EXPECT_EQ(again.GetString(key(size)), value(size, 2)) << size;
 }
 
 TEST_F(SqlitePrefStoreTest, ACrashLosesOnlyTheFrameInProgress) {
