@@ -51,7 +51,7 @@ std::unique_ptr<engine::Template> LocalAssetMgr::Load_UIPrefab(std::string_view 
 }
 
 std::unique_ptr<engine::Template> LocalAssetMgr::Load_Prefab(std::string_view name) {
-    return LoadTemplate("Prefab/" + std::string(name), "Failed Load_UIPrefab from ");
+    return LoadTemplate(PrefabResource(name), "Failed Load_UIPrefab from ");
 }
 
 std::optional<LocalAssetMgr::MusicClip> LocalAssetMgr::Load_Music(std::string_view name) {

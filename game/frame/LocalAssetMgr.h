@@ -42,6 +42,8 @@ class LocalAssetMgr : public Singleton<LocalAssetMgr> {
     std::unique_ptr<engine::Template> Load_UIPrefab(std::string_view name);
     /// A scene template "Prefab/" + name.
     std::unique_ptr<engine::Template> Load_Prefab(std::string_view name);
+    /// The resource name of scene template `name` ("Factory/World_2" is "Prefab/Factory/World_2").
+    static std::string PrefabResource(std::string_view name) { return "Prefab/" + std::string(name); }
     /// A sound "Sound/" + name.
     std::optional<MusicClip> Load_Music(std::string_view name);
     /// The sprite `name` of the atlas "Atlas/" + pack.

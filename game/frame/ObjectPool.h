@@ -41,6 +41,12 @@ class ObjectPool : public Singleton<ObjectPool> {
         return GetGO(path, prefabName, nullptr, isResetPos);
     }
 
+    /// Reads template `prefabName` (found as GetGO finds it) a slice at a time ahead of its first use, up to
+    /// `nodes` more of its objects a call: a factory's model is made ready over the frames of the closing
+    /// curtain instead of in the one frame that shows it. True once the template is cached; also true when
+    /// it cannot be read in slices (no baked form), in which case GetGO loads it whole as before.
+    bool Prepare(std::string_view path, std::string_view prefabName, int nodes);
+
     /// Parks `o` in the list of its name, inactive; with isResetParent it also moves under "Pool".
     engine::GameObject* Recycle(engine::GameObject* o, bool isResetParent);
 
@@ -57,5 +63,7 @@ class ObjectPool : public Singleton<ObjectPool> {
     engine::StringMap<std::vector<engine::GameObject*>> poolDic;
     engine::StringMap<std::unique_ptr<engine::Template>> GODic;
     std::string m_key; ///< the instance name being asked for, kept so that asking takes nothing from the heap
+    /// Templates being read ahead by Prepare, by prefab name.
+    engine::StringMap<std::unique_ptr<engine::Template::Reader>> m_reading;
     engine::GameObject* poolTrans = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "game/frame/Send.h"
 #include "game/frame/ToolMgr.h"
 #include "game/harbour/FloorUIPosData.h"
+#include "game/scene/BoatViewModulesMgr.h"
 #include "game/scene/CameraMgr.h"
 #include "game/scene/ClickMesWithUI.h"
 #include "game/scene/CycleSelfProxy.h"
@@ -92,12 +93,24 @@ void FactoryViewMgr::InitMsg() {
 
 void FactoryViewMgr::Update() {
     const float dt = engine::GetFrameTime().deltaTime();
+    PrepareNextModels();
     if (currentFactoryView) currentFactoryView->Update(dt);
     // The earn labels and bursts belong to the factory on show; they run out on their own.
     const auto& labels = FxEarnProxy::Working();
     for (size_t i = labels.size(); i-- > 0;)
         if (i < labels.size()) labels[i]->Step(dt);
     CycleSelfProxy::StepAll(dt);
+}
+
+void FactoryViewMgr::PrepareNextModels() {
+    if (!Switching || m_preparing == 0) return;
+    // A factory model is some 2,400 objects: a slice of them a frame is ready well within the second the
+    // curtain takes to close, and the frame that shows the factory only copies it.
+    constexpr int kObjectsPerFrame = 64;
+    ObjectPool& pool = ObjectPool::Instance();
+    if (pool.Prepare("Factory", GetWorldModelName(m_preparing), kObjectsPerFrame) &&
+        pool.Prepare("Factory/Pier", BoatViewModulesMgr::GetPierPrefabNum(m_preparing), kObjectsPerFrame))
+        m_preparing = 0;
 }
 
 void FactoryViewMgr::InitFactory() {
@@ -142,6 +155,7 @@ void FactoryViewMgr::OnNextFactory() {
 void FactoryViewMgr::GoFactory(int NextFacotyID) {
     if (NextFacotyID == FactoryMgr::Instance().CurFactoryID() || Switching) return;
     Switching = true;
+    m_preparing = NextFacotyID;
     if (BlackWindow* curtain = BlackWindow::Instance()) {
         curtain->OpenBlack([this, NextFacotyID] { SwitchFactoryNow(NextFacotyID); }, true, 1.0f);
     } else {
@@ -151,6 +165,7 @@ void FactoryViewMgr::GoFactory(int NextFacotyID) {
 
 void FactoryViewMgr::SwitchFactoryNow(int NextFacotyID) {
     Switching = false;
+    m_preparing = 0;
     FactoryInfo* next = FactoryMgr::Instance().GetFacotryInfoFromID(NextFacotyID);
     if (next == nullptr) {
         engine::LogError("FactoryViewMgr: no factory " + std::to_string(NextFacotyID));

@@ -52,6 +52,9 @@ private:
     FactoryViewMgr();
     ~FactoryViewMgr();
     void InitMsg();
+    /// While the curtain closes on the way to a factory, reads its harbour model and pier ahead a slice a
+    /// frame.
+    void PrepareNextModels();
     void OnWorldChange();
     void OnFloorUnlock(const SendArgs& args);
     void OnFloorUpgrade(const SendArgs& args);
@@ -68,6 +71,7 @@ private:
     void OnPreFactory();
     void OnNextFactory();
     bool m_subscribed = false;
+    int m_preparing = 0; ///< the factory whose models are read ahead while the curtain closes
 };
 
 } // namespace SampleView

@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/scene/BakedTemplate.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/frame/MachineView.h"
@@ -233,6 +236,42 @@ TEST_F(ObjectPoolTest, TemplatesInFoldersAndFailedLoads) {
     // Nothing was remembered for the failed name: once the file exists the next request loads it.
     std::ofstream(root / "Prefab/Whale.json") << R"({"name": "Whale"})";
     EXPECT_NE(pool.Get("Whale", true), nullptr);
+}
+
+TEST_F(ObjectPoolTest, ATemplateReadAheadInSlicesGivesTheSameInstances) {
+    // Boat baked as the build bakes it: three objects, read one a call.
+    const std::string boat = R"({"name": "Boat", "position": [1, 2, 3], "children": [{"name": "Hull",
+        "children": [{"name": "Mast", "active": false}]}]})";
+    std::ofstream(root / "Prefab/Boat.json") << boat;
+    engine::SetBakedRoot(root / "baked");
+    auto baked = engine::BakedTemplate::Bake("Prefab/Boat", boat, nlohmann::json::parse(boat));
+    ASSERT_TRUE(baked && engine::BakedTemplate::WriteFile(root / "baked/Prefab/Boat.tpl", *baked));
+    ObjectPool& pool = ObjectPool::Instance();
+    EXPECT_FALSE(pool.Prepare("", "Boat", 1));
+    EXPECT_FALSE(pool.Prepare("", "Boat", 1));
+    EXPECT_TRUE(pool.Prepare("", "Boat", 1));
+    EXPECT_TRUE(pool.Prepare("", "Boat", 1)) << "ready, and stays so";
+    fs::remove(root / "Prefab/Boat.json"); // the instances come from the template read ahead
+    engine::GameObject* first = pool.Get("Boat", false);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->transform().LocalPosition(), engine::Vec3(1, 2, 3));
+    ASSERT_NE(first->Find("Hull/Mast"), nullptr);
+    EXPECT_FALSE(first->Find("Hull/Mast")->ActiveSelf());
+
+    // Asked for before the slices are done, the rest is read at once.
+    std::ofstream(root / "Prefab/Fish/Tuna.json") << boat;
+    baked = engine::BakedTemplate::Bake("Prefab/Fish/Tuna", boat, nlohmann::json::parse(boat));
+    ASSERT_TRUE(baked && engine::BakedTemplate::WriteFile(root / "baked/Prefab/Fish/Tuna.tpl", *baked));
+    EXPECT_FALSE(pool.Prepare("Fish", "Tuna", 1));
+    engine::GameObject* tuna = pool.Get("Fish", "Tuna", false);
+    ASSERT_NE(tuna, nullptr);
+    EXPECT_NE(tuna->Find("Hull/Mast"), nullptr);
+
+    // Nothing baked: nothing to read ahead, the pool loads the JSON when asked.
+    std::ofstream(root / "Prefab/Whale.json") << R"({"name": "Whale"})";
+    EXPECT_TRUE(pool.Prepare("", "Whale", 1));
+    EXPECT_NE(pool.Get("Whale", true), nullptr);
+    engine::SetBakedRoot({});
 }
 
 } // namespace
