@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include <glm/glm.hpp>
 
@@ -38,14 +39,6 @@ bool OutsideFrustum(const Bounds& box, const glm::mat4& viewProj) {
     return false;
 }
 
-/// FNV-1a over raw bytes: a cheap fingerprint of what a static group holds.
-uint64_t Mix(uint64_t h, const void* data, size_t size) {
-    const auto* p = static_cast<const uint8_t*>(data);
-    for (size_t i = 0; i < size; ++i)
-        h = (h ^ p[i]) * 1099511628211ull;
-    return h;
-}
-
 } // namespace
 
 void DrawList::AddStaticGroups(uint32_t cullingMask, const glm::mat4& viewProj, const glm::vec3& eye,
@@ -65,17 +58,13 @@ void DrawList::AddStaticGroups(uint32_t cullingMask, const glm::mat4& viewProj, 
             continue;
         }
         g.idleBuilds = 0;
-        uint64_t key = 14695981039346656037ull;
-        for (const StaticPart& p : g.parts) {
-            const uint32_t id = p.mesh->Id();
-            const uint64_t version = p.mesh->Version();
-            key = Mix(key, &id, sizeof id);
-            key = Mix(key, &version, sizeof version);
-            key = Mix(key, &p.model, sizeof p.model);
-            key = Mix(key, &p.tint, sizeof p.tint);
-        }
-        if (!g.merged || key != g.key) {
-            g.key = key;
+        const int parts = int(g.parts.size());
+        // The same parts as last time, byte for byte (a few hundred of them each frame, mostly unchanged):
+        // the merge stands.
+        const bool same =
+            g.parts.size() == g.mergedParts.size() &&
+            std::memcmp(g.parts.data(), g.mergedParts.data(), g.parts.size() * sizeof(StaticPart)) == 0;
+        if (!g.merged || !same) {
             g.merged = std::make_unique<Mesh>("static");
             for (const StaticPart& p : g.parts) {
                 const size_t first = g.merged->vertices.size();
@@ -85,15 +74,15 @@ void DrawList::AddStaticGroups(uint32_t cullingMask, const glm::mat4& viewProj, 
             }
             g.merged->Changed();
             ++m_staticRebuilds;
+            std::swap(g.parts, g.mergedParts);
         }
         const Bounds& bounds = g.merged->GetBounds();
         if (OutsideFrustum(bounds, viewProj)) {
-            m_culled += int(g.parts.size());
+            m_culled += parts;
         } else {
-            m_items.push_back(Item{g.merged.get(), it->first.first,
-                                   DrawInstance{glm::mat4(1.0f), glm::vec4(1.0f)}, 0,
-                                   glm::dot(bounds.Center() - eye, forward), false, int(g.parts.size()),
-                                   uint32_t(m_items.size())});
+            m_items.push_back(
+                Item{g.merged.get(), it->first.first, DrawInstance{glm::mat4(1.0f), glm::vec4(1.0f)}, 0,
+                     glm::dot(bounds.Center() - eye, forward), false, parts, uint32_t(m_items.size())});
         }
         g.parts.clear();
         ++it;
@@ -119,7 +108,7 @@ void DrawList::Build(const Camera& camera) {
         const bool transparent = material->transparent || r->color.a < 1.0f || material->color.a < 1.0f;
         if (r->isStatic && !transparent) {
             m_static[{material, camera.cullingMask}].parts.push_back(
-                StaticPart{r->mesh.get(), model, r->color.ToVec4()});
+                StaticPart{r->mesh.get(), r->mesh->Id(), 0, r->mesh->Version(), model, r->color.ToVec4()});
             continue;
         }
         const Bounds world = r->mesh->GetBounds().Transformed(model);

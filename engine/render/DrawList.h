@@ -65,14 +65,19 @@ class DrawList {
         int renderers;
         uint32_t seq; ///< the order it was added in
     };
+    /// One renderer's share of a merge, compared byte for byte with the last merge's (no padding inside).
     struct StaticPart {
         const Mesh* mesh;
+        uint32_t meshId;
+        uint32_t unused = 0;
+        uint64_t meshVersion;
         glm::mat4 model;
         glm::vec4 tint;
     };
+    static_assert(sizeof(StaticPart) == sizeof(void*) + 16 + sizeof(glm::mat4) + sizeof(glm::vec4));
     struct StaticGroup {
         std::vector<StaticPart> parts;
-        uint64_t key = 0;
+        std::vector<StaticPart> mergedParts; ///< what `merged` was made of
         std::unique_ptr<Mesh> merged;
         int idleBuilds = 0; ///< builds in a row that had no renderer for this group
     };

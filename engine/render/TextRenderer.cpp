@@ -439,8 +439,6 @@ TextLayout LayoutAt(LayoutContext& ctx, std::string_view text, const TextStyle& 
     return out;
 }
 
-/// Writes the cache key into `key`, whose buffer is kept from call to call: a label drawn every frame finds
-/// its layout without going to the heap.
 /// Gives the glyphs without a colour tag the style's colour, when a cached layout was made in another.
 void Recolour(TextLayout& layout, const Color& color) {
     if (layout.styleColor == color) return;
@@ -449,6 +447,8 @@ void Recolour(TextLayout& layout, const Color& color) {
         if (g.styled) g.color = color;
 }
 
+/// Writes the cache key into `key`, whose buffer is kept from call to call: a label drawn every frame finds
+/// its layout without going to the heap.
 void CacheKey(std::string& key, std::string_view text, const TextStyle& s, glm::vec2 box) {
     key.assign(text);
     key.push_back('\x1f');

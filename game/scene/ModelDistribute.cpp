@@ -14,7 +14,8 @@ engine::GameObject* ModelDistribute::GetShipModel(int nameIndex) const {
 }
 
 int ModelDistribute::GetRandomShipModelIndex(int FactoryID) const {
-    const auto models = IllustrationsMgr::Instance().GetHasUnlockShopIndex(FactoryID);
+    static std::vector<int> models; // kept: a boat is made several times a second
+    IllustrationsMgr::Instance().GetHasUnlockShopIndex(FactoryID, models);
     if (models.empty()) return 1;
     return models[static_cast<size_t>(engine::GetRandom().RangeInt(0, static_cast<int>(models.size())))];
 }

@@ -64,15 +64,20 @@ void IllustrationsMgr::AddNewUnlockShip(int factoryID, int BoatIndex) {
 }
 
 std::vector<int> IllustrationsMgr::GetHasUnlockShopIndex(int FactoryID) {
-    if (auto it = HighWeightBoat.find(FactoryID); it != HighWeightBoat.end() && !it->second.empty()) {
-        const int newest = it->second.back();
-        it->second.pop_back();
-        return {newest};
-    }
     std::vector<int> models;
+    GetHasUnlockShopIndex(FactoryID, models);
+    return models;
+}
+
+void IllustrationsMgr::GetHasUnlockShopIndex(int FactoryID, std::vector<int>& models) {
+    models.clear();
+    if (auto it = HighWeightBoat.find(FactoryID); it != HighWeightBoat.end() && !it->second.empty()) {
+        models.push_back(it->second.back());
+        it->second.pop_back();
+        return;
+    }
     for (const auto& info : GetInfoAtWorld(FactoryID))
         if (info->isUnlock()) models.push_back(info->refIllustration.BoatIndex);
-    return models;
 }
 
 void IllustrationsMgr::Reset() {

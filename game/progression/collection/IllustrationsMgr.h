@@ -35,6 +35,8 @@ class IllustrationsMgr : public Singleton<IllustrationsMgr> {
     /// The models a new boat of the factory draws from: the newest one collected for free while there is
     /// one waiting (taken off its stack), else every collected model in list order.
     std::vector<int> GetHasUnlockShopIndex(int FactoryID);
+    /// The same into `models` (emptied first): a new boat asks, several times a second.
+    void GetHasUnlockShopIndex(int FactoryID, std::vector<int>& models);
     /// A new world: every entry of every factory uncollected (saved).
     void Reset();
 
