@@ -163,9 +163,20 @@ void UISystem::Layout() {
 }
 
 void UISystem::Draw(Batch2D& batch) {
+    Draw(batch, 0, m_drawOrder.size());
+}
+
+void UISystem::Draw(Batch2D& batch, size_t from, size_t to) {
     if (m_orderDirty) Layout();
-    for (Canvas* c : m_drawOrder)
-        c->Draw(batch);
+    to = std::min(to, m_drawOrder.size());
+    for (size_t i = from; i < to; ++i)
+        m_drawOrder[i]->Draw(batch);
+}
+
+size_t UISystem::DrawIndex(const Canvas* canvas) {
+    if (m_orderDirty) Layout();
+    const auto at = std::find(m_drawOrder.begin(), m_drawOrder.end(), canvas);
+    return static_cast<size_t>(at - m_drawOrder.begin());
 }
 
 void UISystem::RaycastAll(ScreenPoint point, std::vector<RaycastHit>& out) {

@@ -42,6 +42,11 @@ class UISystem {
     /// Routes one pointer event (Update feeds it Input's events; tests may call it directly).
     void HandlePointer(const PointerEvent& event);
     void Draw(Batch2D& batch);
+    /// Draws the canvases from the draw order's `from` up to, not including, `to` (both clamped); Draw is the
+    /// whole range. The caller may draw something of its own between two ranges.
+    void Draw(Batch2D& batch, size_t from, size_t to);
+    /// Where a canvas comes in the draw order; the order's size when it is not drawn.
+    size_t DrawIndex(const Canvas* canvas);
 
     /// The top-most graphic under a screen point over all canvases.
     std::optional<RaycastHit> Raycast(ScreenPoint point);

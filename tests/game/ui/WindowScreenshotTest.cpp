@@ -1,5 +1,5 @@
 // The loading and settings windows drawn offscreen with the real renderer: the picture has its panels and
-// its text, in Latin, Thai and Japanese script.
+// its text, in Latin, Thai and Japanese script; a window's own models stay under a card opened over it.
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -9,11 +9,14 @@
 #include "engine/render/Image.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Presentation.h"
 #include "game/progression/settings/LanguageMgr.h"
 #include "game/progression/settings/SettingWindow.h"
 #include "game/progression/settings/SettingsMgr.h"
 #include "game/scene/Util.h"
+#include "game/ui/AdCardWindow.h"
+#include "game/ui/NewFloorWindow.h"
 #include "game/ui/LoadingWindow.h"
 
 namespace {
@@ -100,6 +103,38 @@ TEST_F(WindowScreenshotTest, TheSettingsWindowInLatinThaiAndJapanese) {
         EXPECT_GT(image.CountDifferent(Layout(-150, 0, 240, 56), Util::HexToColor("#F6ECD6FF"), 0.3f), 100)
             << "the caption of the language row";
     }
+}
+
+TEST_F(WindowScreenshotTest, AWindowsModelsStayUnderACardOpenedOverIt) {
+    // The card alone, then the unlock window with its tow boat models and the same card over it.
+    WindowMgr::Instance().OpenWindow<AdCardWindow>();
+    AdCardWindow* card = AdCardWindow::Instance();
+    ASSERT_NE(card, nullptr);
+    auto* face = Util::GetChild(&card->gameObject(), "Root/Card")->GetComponent<engine::ui::RectTransform>();
+    ASSERT_NE(face, nullptr);
+    const engine::Image alone = Shoot("card_alone");
+    const RectF box = face->ScreenRect().value();
+    WindowMgr::Instance().CloseWindow<AdCardWindow>();
+
+    WindowMgr::Instance().OpenWindow<NewFloorWindow>();
+    NewFloorWindow::Instance()->ShowModle(2);
+    const engine::Image unlock = Shoot("unlock_window");
+    WindowMgr::Instance().OpenWindow<AdCardWindow>();
+    const engine::Image covered = Shoot("card_over_unlock_window");
+
+    // The models do show in the window: its stage differs from the same place under the card alone.
+    int modelPixels = 0, differentUnderCard = 0;
+    for (int y = static_cast<int>(box.y); y < static_cast<int>(box.y + box.h); ++y)
+        for (int x = static_cast<int>(box.x); x < static_cast<int>(box.x + box.w); ++x) {
+            const Color a = alone.At(x, y), u = unlock.At(x, y), c = covered.At(x, y);
+            auto differs = [](Color p, Color q) {
+                return std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 0.1f;
+            };
+            modelPixels += differs(a, u);
+            differentUnderCard += differs(a, c);
+        }
+    EXPECT_GT(modelPixels, 1000) << "the unlock window and its models fill the card's place";
+    EXPECT_LT(differentUnderCard, 50) << "the card hides the window and its models alike";
 }
 
 } // namespace
