@@ -136,11 +136,41 @@ void Spline::Build(ArcTable& table) const {
     const int count = segments * kSamplesPerSegment;
     table.distances.reserve(static_cast<size_t>(count) + 1);
     table.positions.reserve(static_cast<size_t>(count) + 1);
+    // The curve of each segment, worked out once for its 128 evaluations (LocalPoint's own arithmetic, so
+    // the table is the same to the last bit).
+    struct Segment {
+        Vec3 p1, p2, c1, c2, c3;
+    };
+    const int n = static_cast<int>(m_points.size());
+    const bool straight = m_interpolation == SplineInterpolation::Linear || n == 2;
+    std::vector<Segment> curve(static_cast<size_t>(segments));
+    for (int i = 0; i < segments; ++i) {
+        Segment& c = curve[static_cast<size_t>(i)];
+        c.p1 = m_points[static_cast<size_t>(i)].position;
+        c.p2 = m_points[static_cast<size_t>((i + 1) % n)].position;
+        if (straight) continue;
+        const Vec3 p0 = (i > 0 || m_closed) ? m_points[static_cast<size_t>((i - 1 + n) % n)].position : 2.0f * c.p1 - c.p2;
+        const Vec3 p3 = (i + 2 < n || m_closed) ? m_points[static_cast<size_t>((i + 2) % n)].position : 2.0f * c.p2 - c.p1;
+        c.c1 = c.p2 - p0;
+        c.c2 = 2.0f * p0 - 5.0f * c.p1 + 4.0f * c.p2 - p3;
+        c.c3 = -p0 + 3.0f * c.p1 - 3.0f * c.p2 + p3;
+    }
+    auto at = [&](double percent, Vec3* position) {
+        const double s = std::clamp(percent, 0.0, 1.0) * segments;
+        const int i = std::min(static_cast<int>(s), segments - 1);
+        const float t = static_cast<float>(s - i);
+        const Segment& c = curve[static_cast<size_t>(i)];
+        if (straight) {
+            if (position) *position = c.p1 + (c.p2 - c.p1) * t;
+            return c.p2 - c.p1;
+        }
+        if (position) *position = 0.5f * (2.0f * c.p1 + t * (c.c1 + t * (c.c2 + t * c.c3)));
+        return Vec3(0.5f * (c.c1 + t * (2.0f * c.c2 + 3.0f * t * c.c3)));
+    };
     // Three-point Gauss-Legendre on the speed over each table step.
     static constexpr double kNodes[3] = {-0.7745966692414834, 0.0, 0.7745966692414834};
     static constexpr double kWeights[3] = {5.0 / 9.0, 8.0 / 9.0, 5.0 / 9.0};
-    Vec3 pos, tan;
-    float size, roll;
+    Vec3 pos;
     double total = 0.0;
     for (int k = 0; k <= count; ++k) {
         const double p = static_cast<double>(k) / count;
@@ -148,14 +178,12 @@ void Spline::Build(ArcTable& table) const {
             const double p0 = static_cast<double>(k - 1) / count;
             const double half = (p - p0) / 2.0;
             double step = 0.0;
-            for (int g = 0; g < 3; ++g) {
-                LocalPoint(p0 + half * (1.0 + kNodes[g]), pos, tan, size, roll);
-                step += kWeights[g] * glm::length(tan);
-            }
+            for (int g = 0; g < 3; ++g)
+                step += kWeights[g] * glm::length(at(p0 + half * (1.0 + kNodes[g]), nullptr));
             // The tangent is per unit of segment parameter; one table step spans 1/kSamplesPerSegment of it.
             total += step * half * segments;
         }
-        LocalPoint(p, pos, tan, size, roll);
+        at(p, &pos);
         table.distances.push_back(total);
         table.positions.push_back(pos);
     }
