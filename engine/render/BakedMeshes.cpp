@@ -54,22 +54,42 @@ void Open(State& s) {
     s.meshes.resize(count);
 }
 
-std::shared_ptr<const Mesh> ReadEntry(State& s, size_t index, bool keepVertices) {
+/// Entry `index` up to its triangles: its name, bounds and counts.
+bool ReadHeader(State& s, size_t index, std::string& name, Bounds& bounds, uint32_t& vertexCount,
+                uint32_t& indexCount) {
     s.file.clear();
     s.file.seekg(static_cast<std::streamoff>(s.offsets[index]));
-    uint32_t nameLength = 0, vertexCount = 0, indexCount = 0;
+    uint32_t nameLength = 0;
+    if (!ReadPod(s.file, nameLength) || nameLength > 256) return false;
+    name.assign(nameLength, '\0');
+    return s.file.read(name.data(), nameLength) && ReadPod(s.file, bounds.min) && ReadPod(s.file, bounds.max) &&
+           ReadPod(s.file, vertexCount) && ReadPod(s.file, indexCount);
+}
+
+bool ReadTriangles(State& s, size_t index, std::vector<MeshVertex>& vertices, std::vector<uint32_t>& indices) {
+    if (!s.opened) Open(s);
+    if (index >= s.offsets.size()) return false;
+    std::string name;
     Bounds bounds;
-    if (!ReadPod(s.file, nameLength) || nameLength > 256) return nullptr;
-    Mesh mesh(std::string(nameLength, '\0'));
-    if (!s.file.read(mesh.name.data(), nameLength) || !ReadPod(s.file, bounds.min) || !ReadPod(s.file, bounds.max) ||
-        !ReadPod(s.file, vertexCount) || !ReadPod(s.file, indexCount))
-        return nullptr;
+    uint32_t vertexCount = 0, indexCount = 0;
+    if (!ReadHeader(s, index, name, bounds, vertexCount, indexCount)) return false;
+    vertices.resize(vertexCount);
+    indices.resize(indexCount);
+    return s.file.read(reinterpret_cast<char*>(vertices.data()), std::streamsize(vertexCount * sizeof(MeshVertex))) &&
+           s.file.read(reinterpret_cast<char*>(indices.data()), std::streamsize(indexCount * sizeof(uint32_t)));
+}
+
+std::shared_ptr<const Mesh> ReadEntry(State& s, size_t index, bool keepVertices) {
+    Mesh mesh;
+    Bounds bounds;
+    uint32_t vertexCount = 0, indexCount = 0;
+    if (!ReadHeader(s, index, mesh.name, bounds, vertexCount, indexCount)) return nullptr;
     if (keepVertices) {
-        mesh.vertices.resize(vertexCount);
-        mesh.indices.resize(indexCount);
-        if (!s.file.read(reinterpret_cast<char*>(mesh.vertices.data()), std::streamsize(vertexCount * sizeof(MeshVertex))) ||
-            !s.file.read(reinterpret_cast<char*>(mesh.indices.data()), std::streamsize(indexCount * sizeof(uint32_t))))
-            return nullptr;
+        if (!ReadTriangles(s, index, mesh.vertices, mesh.indices)) return nullptr;
+        // Read again from here whenever the renderer or a merge lets them go.
+        mesh.SetReload([index](std::vector<MeshVertex>& vertices, std::vector<uint32_t>& indices) {
+            return ReadTriangles(Baked(), index, vertices, indices);
+        });
     }
     mesh.SetBounds(bounds);
     return std::make_shared<const Mesh>(std::move(mesh));

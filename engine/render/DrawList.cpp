@@ -73,6 +73,9 @@ void DrawList::AddStaticGroups(uint32_t cullingMask, const glm::mat4& viewProj, 
                     g.merged->vertices[v].SetColor(g.merged->vertices[v].Color() * p.tint);
             }
             g.merged->Changed();
+            // The merge holds the parts' triangles now; a part read from the baked file lets its own go.
+            for (const StaticPart& p : g.parts)
+                p.mesh->ReleaseTriangles();
             ++m_staticRebuilds;
             std::swap(g.parts, g.mergedParts);
         }
@@ -102,7 +105,7 @@ void DrawList::Build(const Camera& camera) {
     const glm::vec3 forward = camera.transform().Forward();
 
     for (MeshRenderer* r : MeshRenderer::Active()) {
-        if (!r->mesh || r->mesh->indices.empty() || !camera.Sees(r->gameObject().Layer())) continue;
+        if (!r->mesh || r->mesh->TriangleCount() == 0 || !camera.Sees(r->gameObject().Layer())) continue;
         const glm::mat4& model = r->transform().LocalToWorldMatrix();
         const Material* material = r->material ? r->material.get() : Material::Default().get();
         const bool transparent = material->transparent || r->color.a < 1.0f || material->color.a < 1.0f;

@@ -285,6 +285,7 @@ GLRenderer::GpuMesh* GLRenderer::Upload(const Mesh& mesh) {
     }
     if (gpu.version != mesh.Version()) {
         gpu.version = mesh.Version();
+        mesh.Triangles();
         glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh.vertices.size() * sizeof(MeshVertex)),
                      mesh.vertices.data(), GL_STATIC_DRAW);
@@ -300,6 +301,8 @@ GLRenderer::GpuMesh* GLRenderer::Upload(const Mesh& mesh) {
             gpu.indexType = GL_UNSIGNED_INT;
         }
         gpu.indexCount = int(mesh.indices.size());
+        // The GPU has them now; a mesh from the baked file reads them again should the GPU lose them.
+        mesh.ReleaseTriangles();
     }
     gpu.lastUsed = m_frameIndex;
     return &gpu;

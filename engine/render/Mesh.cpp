@@ -71,16 +71,38 @@ Mesh::Mesh() : m_id(g_nextMeshId++) {}
 Mesh::Mesh(std::string n) : name(std::move(n)), m_id(g_nextMeshId++) {}
 
 Mesh::Mesh(const Mesh& other)
-    : name(other.name), vertices(other.vertices), indices(other.indices), m_bounds(other.m_bounds),
+    : name(other.name), vertices(other.Triangles().vertices), indices(other.indices), m_bounds(other.m_bounds),
       m_id(g_nextMeshId++) {}
 
 Mesh& Mesh::operator=(const Mesh& other) {
     if (this != &other) {
         name = other.name;
-        vertices = other.vertices;
+        vertices = other.Triangles().vertices;
         indices = other.indices;
+        m_reload = nullptr;
+        m_released = false;
         m_bounds = other.m_bounds;
         ++m_version;
+    }
+    return *this;
+}
+
+void Mesh::ReleaseTriangles() const {
+    if (!m_reload || m_released) return;
+    m_releasedIndices = indices.size();
+    std::vector<MeshVertex>().swap(vertices);
+    std::vector<uint32_t>().swap(indices);
+    m_released = true;
+}
+
+const Mesh& Mesh::Triangles() const {
+    if (m_released) {
+        m_released = false;
+        // The source gone or damaged since: an empty mesh draws nothing rather than garbage.
+        if (!m_reload(vertices, indices) || indices.size() != m_releasedIndices) {
+            vertices.clear();
+            indices.clear();
+        }
     }
     return *this;
 }
@@ -92,7 +114,8 @@ void Mesh::Changed() {
     ++m_version;
 }
 
-void Mesh::Append(const Mesh& other, const glm::mat4& transform) {
+void Mesh::Append(const Mesh& source, const glm::mat4& transform) {
+    const Mesh& other = source.Triangles();
     const uint32_t base = uint32_t(vertices.size());
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(transform)));
     for (MeshVertex v : other.vertices) {

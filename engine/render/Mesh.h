@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -54,7 +55,9 @@ static_assert(sizeof(MeshVertex) == 28, "the GPU's vertex layout");
 /// A mesh is the shape of a scene model: a boat hull, a lock gate, a stretch of canal. The low-poly look is
 /// flat shading, so the procedural builders give every triangle its own three vertices with the face
 /// normal. The data stays in memory (the GPU copy can be rebuilt at any time); a mesh that is changed bumps
-/// its version so the renderer uploads it again.
+/// its version so the renderer uploads it again. A mesh that can read its triangles again from where they
+/// came from (the baked meshes file) lets them go once the GPU has them or they are merged into a static
+/// group: whoever needs them again (an upload, a merge, a copy) asks for them with Triangles().
 class Mesh {
   public:
     Mesh();
@@ -66,8 +69,18 @@ class Mesh {
     Mesh& operator=(Mesh&&) = default;
 
     std::string name;
-    std::vector<MeshVertex> vertices;
-    std::vector<uint32_t> indices;
+    /// Empty while released (see ReleaseTriangles); call Triangles() before reading them.
+    mutable std::vector<MeshVertex> vertices;
+    mutable std::vector<uint32_t> indices;
+
+    /// How the triangles are read again once released: fills the two lists, false when it cannot.
+    using Reload = std::function<bool(std::vector<MeshVertex>&, std::vector<uint32_t>&)>;
+    /// Makes the mesh releasable: its triangles can be let go and read again with `reload`.
+    void SetReload(Reload reload) { m_reload = std::move(reload); }
+    /// Lets the triangles go when they can be read again (does nothing otherwise).
+    void ReleaseTriangles() const;
+    /// The mesh with its triangles in memory, read again if they were let go.
+    const Mesh& Triangles() const;
 
     const Bounds& GetBounds() const { return m_bounds; }
     /// Recomputes the bounds and bumps the version; call after changing vertices or indices.
@@ -80,12 +93,16 @@ class Mesh {
 
     uint32_t Id() const { return m_id; }
     uint64_t Version() const { return m_version; }
-    size_t TriangleCount() const { return indices.size() / 3; }
+    /// Counted whether the triangles are in memory or let go.
+    size_t TriangleCount() const { return (m_released ? m_releasedIndices : indices.size()) / 3; }
 
     /// Appends another mesh moved by a transform (normals turned with it).
     void Append(const Mesh& other, const glm::mat4& transform);
 
   private:
+    Reload m_reload;
+    mutable bool m_released = false;
+    mutable size_t m_releasedIndices = 0;
     Bounds m_bounds;
     uint32_t m_id;
     uint64_t m_version = 1;

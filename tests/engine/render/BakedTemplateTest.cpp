@@ -197,3 +197,44 @@ TEST_F(BakedTemplateTest, BakedMeshesReadBackWithOrWithoutTheirTriangles) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "missing or damaged"));
     fs::remove_all(base);
 }
+
+TEST_F(BakedTemplateTest, ABakedMeshLetsItsTrianglesGoAndReadsThemAgainWhenAsked) {
+    const fs::path base = fs::temp_directory_path() / ("harbour-bakedrelease-" + std::to_string(::getpid()));
+    fs::remove_all(base);
+    fs::create_directories(base);
+    auto box = std::make_shared<const Mesh>(MeshBuilder::Box({2, 4, 6}, Color::White()));
+    auto hull = std::make_shared<const Mesh>(MeshBuilder::Hull(10, 3, 1, 0.35f, 0.1f, 6, Color::White(), Color::White()));
+    ASSERT_TRUE(BakedMeshes::Write(base / BakedMeshes::kFile, {box, hull}));
+    SetBakedRoot(base);
+    auto baked = BakedMeshes::Get(1, true);
+    ASSERT_NE(baked, nullptr);
+    const uint64_t version = baked->Version();
+
+    baked->ReleaseTriangles();
+    EXPECT_EQ(baked->vertices.capacity(), 0u) << "the memory is given back";
+    EXPECT_EQ(baked->TriangleCount(), hull->TriangleCount()) << "still counted as drawn";
+    EXPECT_EQ(baked->Version(), version) << "the GPU's copy stays good";
+    const Mesh copy = *baked;
+    EXPECT_TRUE(SameMesh(&copy, hull.get())) << "a copy takes the triangles, read again";
+    EXPECT_TRUE(SameMesh(&baked->Triangles(), hull.get()));
+
+    // A mesh made in memory has nowhere to read them from again: it keeps them.
+    box->ReleaseTriangles();
+    EXPECT_EQ(box->vertices.size(), 36u);
+    // A game that never draws has none to let go.
+    auto bare = BakedMeshes::Get(0, false);
+    bare->ReleaseTriangles();
+    EXPECT_EQ(bare->TriangleCount(), 0u);
+    EXPECT_TRUE(bare->Triangles().vertices.empty());
+
+    // The file damaged after the mesh let its triangles go: an empty mesh, drawn as nothing.
+    baked->ReleaseTriangles();
+    BakedMeshes::Forget();
+    Write(base / BakedMeshes::kFile, "HBMSH001");
+    {
+        MemoryLogSink log;
+        EXPECT_TRUE(baked->Triangles().vertices.empty());
+    }
+    fs::remove_all(base);
+}
+
