@@ -79,6 +79,17 @@ class BakedTemplateTest : public ::testing::Test {
     void SetUp() override {
         RegisterRenderComponents();
     }
+    /// A baked folder at `base` with two meshes: entry 0 `box`, entry 1 `hull`.
+    bool BakeBoxAndHull(const fs::path& base) {
+        fs::remove_all(base);
+        fs::create_directories(base);
+        box = std::make_shared<const Mesh>(MeshBuilder::Box({2, 4, 6}, Color::White()));
+        hull = std::make_shared<const Mesh>(MeshBuilder::Hull(10, 3, 1, 0.35f, 0.1f, 6, Color::White(), Color::White()));
+        if (!BakedMeshes::Write(base / BakedMeshes::kFile, {box, hull})) return false;
+        SetBakedRoot(base);
+        return true;
+    }
+    std::shared_ptr<const Mesh> box, hull;
     void TearDown() override {
         SetAssetsRoot({});
         SetBakedRoot({});
@@ -169,12 +180,7 @@ TEST_F(BakedTemplateTest, AnEditedOrDamagedBakedFormGivesWayToTheJson) {
 
 TEST_F(BakedTemplateTest, BakedMeshesReadBackWithOrWithoutTheirTriangles) {
     const fs::path base = fs::temp_directory_path() / ("harbour-bakedmesh-" + std::to_string(::getpid()));
-    fs::remove_all(base);
-    fs::create_directories(base);
-    auto box = std::make_shared<const Mesh>(MeshBuilder::Box({2, 4, 6}, Color::White()));
-    auto hull = std::make_shared<const Mesh>(MeshBuilder::Hull(10, 3, 1, 0.35f, 0.1f, 6, Color::White(), Color::White()));
-    ASSERT_TRUE(BakedMeshes::Write(base / BakedMeshes::kFile, {box, hull}));
-    SetBakedRoot(base);
+    ASSERT_TRUE(BakeBoxAndHull(base));
     auto second = BakedMeshes::Get(1, true);
     EXPECT_TRUE(SameMesh(second.get(), hull.get()));
     EXPECT_EQ(BakedMeshes::Get(1, true), second) << "read once, then shared";
@@ -200,12 +206,7 @@ TEST_F(BakedTemplateTest, BakedMeshesReadBackWithOrWithoutTheirTriangles) {
 
 TEST_F(BakedTemplateTest, ABakedMeshLetsItsTrianglesGoAndReadsThemAgainWhenAsked) {
     const fs::path base = fs::temp_directory_path() / ("harbour-bakedrelease-" + std::to_string(::getpid()));
-    fs::remove_all(base);
-    fs::create_directories(base);
-    auto box = std::make_shared<const Mesh>(MeshBuilder::Box({2, 4, 6}, Color::White()));
-    auto hull = std::make_shared<const Mesh>(MeshBuilder::Hull(10, 3, 1, 0.35f, 0.1f, 6, Color::White(), Color::White()));
-    ASSERT_TRUE(BakedMeshes::Write(base / BakedMeshes::kFile, {box, hull}));
-    SetBakedRoot(base);
+    ASSERT_TRUE(BakeBoxAndHull(base));
     auto baked = BakedMeshes::Get(1, true);
     ASSERT_NE(baked, nullptr);
     const uint64_t version = baked->Version();
