@@ -92,8 +92,37 @@ def group(parts):
     return {"shape": "group", "parts": parts}
 
 
+def _off_line(p, a, b):
+    """How far p lies from the line through a and b."""
+    ab = [b[k] - a[k] for k in range(3)]
+    ap = [p[k] - a[k] for k in range(3)]
+    length = math.sqrt(sum(x * x for x in ab))
+    if length < 1e-9:
+        return math.sqrt(sum(x * x for x in ap))
+    cross = [ab[1] * ap[2] - ab[2] * ap[1], ab[2] * ap[0] - ab[0] * ap[2], ab[0] * ap[1] - ab[1] * ap[0]]
+    return math.sqrt(sum(x * x for x in cross)) / length
+
+
+def straighten(path, tolerance=0.02):
+    """The path without the points inside its straight runs: an extrusion along a straight canal is then one
+    long face a side instead of one every few units, the same shape in a fraction of the triangles. A point
+    where the path turns keeps its neighbours, so the ends of the extrusion there point the same way as before."""
+    n = len(path)
+    if n < 3:
+        return path
+    turning = [False] + [_off_line(path[i], path[i - 1], path[i + 1]) > tolerance for i in range(1, n - 1)] + [False]
+    keep = [i == 0 or i == n - 1 or turning[i] or turning[i - 1] or turning[i + 1] for i in range(n)]
+    kept = [i for i in range(n) if keep[i]]
+    for a, b in zip(kept, kept[1:]):
+        # A gentle bend may turn too little at each point to be seen, yet a lot along its run: keep it whole.
+        if any(_off_line(path[i], path[a], path[b]) > tolerance for i in range(a + 1, b)):
+            for i in range(a + 1, b):
+                keep[i] = True
+    return [p for p, k in zip(path, keep) if k]
+
+
 def extrude(profile, path, color):
-    return {"shape": "extrude", "profile": [r(p) for p in profile], "path": [r(p) for p in path],
+    return {"shape": "extrude", "profile": [r(p) for p in profile], "path": [r(p) for p in straighten(path)],
             "closed": True, "caps": True, "color": color}
 
 
