@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -193,6 +194,71 @@ void Spline::Build(ArcTable& table) const {
 double Spline::WorldScale() const {
     if (!Attached()) return 1.0;
     return glm::length(Vec3(transform().LocalToWorldMatrix()[0]));
+}
+
+double Spline::DistanceSpeedBound() const {
+    const uint64_t world = Attached() ? transform().WorldRevision() : 0;
+    SpeedBound& b = m_speedBound;
+    if (!b.known || b.revision != m_revision || b.world != world) {
+        b.bound = ComputeDistanceSpeedBound();
+        b.known = true;
+        b.revision = m_revision;
+        b.world = world;
+    }
+    return b.bound;
+}
+
+double Spline::ComputeDistanceSpeedBound() const {
+    // A distance d goes to the local arc length d / scale, that to a fraction by straight pieces between
+    // the table's entries, and the fraction to a point on one segment's cubic. Bounding the slope of each
+    // step bounds the whole: continuous pieces with bounded slopes.
+    const ArcTable& table = Table();
+    const int segments = SegmentCount();
+    const double scale = WorldScale();
+    if (segments == 0 || table.distances.size() < 2 || table.localLength <= 0.0 || scale <= 0.0) return 0.0;
+    const int n = static_cast<int>(m_points.size());
+    const size_t steps = table.distances.size() - 1;
+    const double dt = 1.0 / kSamplesPerSegment; // segment parameter per table step
+    double bound = 0.0;
+    for (int i = 0; i < segments; ++i) {
+        const Vec3& p1 = m_points[static_cast<size_t>(i)].position;
+        const Vec3& p2 = m_points[static_cast<size_t>((i + 1) % n)].position;
+        // Speed per unit of segment parameter: LocalPoint's tangent T(t) = c1 + 2t c2 + 3t² c3 (halves of its
+        // coefficients), on a step from t0 to t1 at most |T(t0)| + (t1 - t0) (2 |c2| + 3 (t0 + t1) |c3|).
+        glm::dvec3 c1(p2 - p1), c2(0.0), c3(0.0);
+        if (m_interpolation != SplineInterpolation::Linear && n != 2) {
+            const Vec3 p0 =
+                (i > 0 || m_closed) ? m_points[static_cast<size_t>((i - 1 + n) % n)].position : 2.0f * p1 - p2;
+            const Vec3 p3 =
+                (i + 2 < n || m_closed) ? m_points[static_cast<size_t>((i + 2) % n)].position : 2.0f * p2 - p1;
+            c1 = glm::dvec3(p2 - p0) * 0.5;
+            c2 = glm::dvec3(2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * 0.5;
+            c3 = glm::dvec3(-p0 + 3.0f * p1 - 3.0f * p2 + p3) * 0.5;
+        }
+        for (int j = 0; j < kSamplesPerSegment; ++j) {
+            const size_t k = static_cast<size_t>(i) * kSamplesPerSegment + static_cast<size_t>(j);
+            if (k >= steps) break;
+            const double span = table.distances[k + 1] - table.distances[k];
+            if (!(span > 0.0)) return std::numeric_limits<double>::infinity();
+            const double t0 = j * dt, t1 = t0 + dt;
+            const double speed = glm::length(c1 + t0 * (2.0 * c2 + 3.0 * t0 * c3)) +
+                                 dt * (2.0 * glm::length(c2) + 3.0 * (t0 + t1) * glm::length(c3));
+            // Segment parameter per local length on this step: the table's straight piece.
+            bound = std::max(bound, speed * dt / span);
+        }
+    }
+    // Along one world axis the placement moves a local step by at most the length of its matrix's row.
+    double stretch = 1.0;
+    if (Attached()) {
+        const Mat4& m = transform().LocalToWorldMatrix();
+        stretch = 0.0;
+        for (int r = 0; r < 3; ++r) {
+            double sum = 0.0;
+            for (int c = 0; c < 3; ++c) sum += static_cast<double>(m[c][r]) * m[c][r];
+            stretch = std::max(stretch, std::sqrt(sum));
+        }
+    }
+    return bound * stretch / scale;
 }
 
 double Spline::LocalDistanceAt(double percent) const {

@@ -76,6 +76,13 @@ class Spline : public Component {
     /// clamped to 0..1 (a closed spline wraps around instead).
     double Travel(double start, double distance, bool forward) const;
 
+    /// At most how far along any one world axis the point at a distance along the path
+    /// (EvaluatePosition(DistanceToFraction(d))) moves per world unit of d, with the object where it is now:
+    /// on each axis a point known at one distance is no further from the point at another than this times
+    /// the distance between them. Infinity for a path with a stretch of no length. Kept until the points or
+    /// the object's placement change.
+    double DistanceSpeedBound() const;
+
     /// Fraction of the point of the path nearest to `world`.
     double Project(const Vec3& world) const;
 
@@ -104,6 +111,7 @@ class Spline : public Component {
     double PercentAtLocalDistance(double distance) const;
     /// Local lengths times this give world lengths.
     double WorldScale() const;
+    double ComputeDistanceSpeedBound() const;
 
     std::vector<SplinePoint> m_points;
     SplineInterpolation m_interpolation = SplineInterpolation::CatmullRom;
@@ -111,6 +119,13 @@ class Spline : public Component {
     /// Shared with the copies made before the points change again (a template's path and its instances).
     mutable std::shared_ptr<ArcTable> m_table;
     uint64_t m_revision = 0;
+    struct SpeedBound {
+        bool known = false;
+        uint64_t revision = 0;
+        uint64_t world = 0; ///< the placement it was worked out for; 0 for a path in no scene
+        double bound = 0.0;
+    };
+    mutable SpeedBound m_speedBound;
 };
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #include "game/economy/ProductInfo.h"
 
+#include <cmath>
+
 #include "engine/core/FrameTime.h"
 #include "engine/core/Log.h"
 #include "game/economy/FactoryInfo.h"
@@ -120,15 +122,44 @@ bool ProductInfo::FloorBlockAt(const FloorInfo* other, const engine::Vec3& here)
     if (!other || !other->moveHelp) return false;
     for (const auto& item : other->productInfoList) {
         const engine::Vec3& there = item->PointOn(*other->moveHelp);
-        if (here.x - 150.0f < there.x && there.x < here.x && here.z < there.z && there.z < here.z + 60.0f) return true;
+        if (InTheWay(here, there)) return true;
     }
     return false;
 }
 
+ProductInfo::Reach ProductInfo::ReachOn(const MoveHelp& path) const {
+    const engine::Spline* spline = path.GetSpline();
+    if (spline) {
+        const uint64_t world = spline->Attached() ? spline->transform().WorldRevision() : 0;
+        if (m_point.spline == spline && m_point.revision == spline->Revision() && m_point.worldRevision == world) {
+            if (m_point.progress == Progress) return {m_point.point, 0.0f};
+            // The way travelled since, and a unit more for rounding in the evaluations.
+            const double moved = spline->DistanceSpeedBound() * std::abs(static_cast<double>(Progress) - m_point.progress);
+            if (moved < 1.0e6) return {m_point.point, static_cast<float>(moved) + 1.0f};
+        }
+    }
+    return {PointOn(path), 0.0f};
+}
+
+bool ProductInfo::InTheWay(const engine::Vec3& here, const engine::Vec3& there) {
+    return here.x - 150.0f < there.x && there.x < here.x && here.z < there.z && there.z < here.z + 60.0f;
+}
+
+bool ProductInfo::OutOfTheWay(const Reach& here, const Reach& there) {
+    // InTheWay's box, widened on every side by both boats' reach.
+    const float r = here.radius + there.radius;
+    return there.at.x + r <= here.at.x - 150.0f || there.at.x - r >= here.at.x || there.at.z + r <= here.at.z ||
+           there.at.z - r >= here.at.z + 60.0f;
+}
+
 bool ProductInfo::NeedPause() const {
     if (!FirstComplete) return false;
+    // Only the boats that can be in the way are placed exactly: most are far off, and where a boat was a
+    // little while ago bounds where it can be now.
     bool placed = false;
     engine::Vec3 here{0.0f};
+    bool reached = false;
+    Reach near;
     for (const FloorInfo* floor : BlockFloorinfo) {
         if (!floor) {
             engine::LogError("item == null");
@@ -136,12 +167,20 @@ bool ProductInfo::NeedPause() const {
         }
         // Below the check distance no floor blocks, but every missing floor of the list is still reported.
         if (Progress <= CheckMaxDistance || !floorInfo->moveHelp) continue;
-        // Where this boat is does not change between the floors it looks at.
-        if (!placed) {
-            here = PointOn(*floorInfo->moveHelp);
-            placed = true;
+        if (!floor->moveHelp) continue;
+        if (!reached) {
+            near = ReachOn(*floorInfo->moveHelp);
+            reached = true;
         }
-        if (FloorBlockAt(floor, here)) return true;
+        for (const auto& item : floor->productInfoList) {
+            if (OutOfTheWay(near, item->ReachOn(*floor->moveHelp))) continue;
+            // Where this boat is does not change between the boats it looks at.
+            if (!placed) {
+                here = PointOn(*floorInfo->moveHelp);
+                placed = true;
+            }
+            if (InTheWay(here, item->PointOn(*floor->moveHelp))) return true;
+        }
     }
     return false;
 }

@@ -55,6 +55,19 @@ private:
     void PayStage(int stage);
     /// FloorBlock with this boat's point on its own path already known.
     bool FloorBlockAt(const FloorInfo* other, const engine::Vec3& here) const;
+    /// A box around where a boat can be: the centre a point it was at, the half size how far it can have
+    /// gone since (0 when the centre is where it is).
+    struct Reach {
+        engine::Vec3 at{0.0f};
+        float radius = 0.0f;
+    };
+    /// Where this boat can be on `path`, from its kept point when it has one for the path as it stands,
+    /// else from its point worked out now.
+    Reach ReachOn(const MoveHelp& path) const;
+    /// A boat at `there` crosses the stretch just ahead of one at `here`.
+    static bool InTheWay(const engine::Vec3& here, const engine::Vec3& there);
+    /// No boat within `there` can be in the stretch just ahead of any boat within `here`.
+    static bool OutOfTheWay(const Reach& here, const Reach& there);
     /// This boat's world point on `path` at its progress. A boat is looked at by every boat it may block
     /// and by each of its tow boats' steps, so the point is kept until the boat, the path or the path's
     /// place in the world changes.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -132,6 +133,40 @@ TEST(Spline, FrameFollowsTheObjectAndTheAuthoredRoll) {
     // Rolled 45 degrees about the direction of travel.
     EXPECT_NEAR(glm::dot(mid.up, Vec3(0, 1, 0)), std::cos(std::numbers::pi / 4), 1e-4);
     EXPECT_NEAR(s->Length(), 20.0, 1e-5) << "lengths follow the object's scale";
+}
+
+// A point known at one distance bounds the point at any other: on no axis further than the bound times
+// the distance between them, on every kind of path, moved and scaled, and after the object moves again.
+TEST(Spline, DistanceSpeedBoundHoldsEverywhereAlongThePath) {
+    Spline* wiggle = MakeSpline(Points({{0, 0, 0}, {3, 0, 9}, {-4, 1, 12}, {8, 0, 20}, {9, 0, 2}}),
+                                SplineInterpolation::CatmullRom, false);
+    Spline* circle = MakeSpline(Circle(5.0f, 6), SplineInterpolation::CatmullRom, true);
+    Spline* corner = MakeSpline(Points({{0, 0, 0}, {0, 0, 3}, {4, 0, 3}}), SplineInterpolation::Linear, false);
+    circle->transform().SetLocalScale(Vec3(3.0f));
+    circle->transform().SetLocalPosition({100.0f, 0.0f, -40.0f});
+    for (int placement = 0; placement < 2; ++placement) {
+        for (Spline* s : {wiggle, circle, corner}) {
+            const double bound = s->DistanceSpeedBound();
+            ASSERT_TRUE(std::isfinite(bound));
+            const double length = s->Length();
+            double steepest = 0.0;
+            for (int i = 0; i < 400; ++i) {
+                const double a = length * i / 400.0, b = a + length / 400.0;
+                const Vec3 d = glm::abs(s->EvaluatePosition(s->DistanceToFraction(a)) -
+                                        s->EvaluatePosition(s->DistanceToFraction(b)));
+                const double apart = std::max({d.x, d.y, d.z});
+                steepest = std::max(steepest, apart / (b - a));
+                EXPECT_LE(apart, bound * (b - a) + 1e-4) << i;
+            }
+            EXPECT_LT(bound, 2.5 * steepest) << "loose, but not so loose as to be of no use";
+        }
+        // The bound follows the object: stretched along one axis, the point moves faster along it.
+        wiggle->transform().SetLocalScale({1.0f, 1.0f, 4.0f});
+        wiggle->transform().SetLocalEulerAngles({0.0f, 70.0f, 0.0f});
+    }
+    // A stretch of no length has no bound on its speed.
+    Spline* stop = MakeSpline(Points({{0, 0, 0}, {0, 0, 0}, {5, 0, 0}}), SplineInterpolation::Linear, false);
+    EXPECT_TRUE(std::isinf(stop->DistanceSpeedBound()));
 }
 
 TEST(Spline, ProjectFindsTheNearestPoint) {
