@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <unordered_map>
 
 #include <hb.h>
 #include <thai/thbrk.h>
 #include <thai/thwbrk.h>
 
+#include "engine/core/FrameTime.h"
 #include "engine/core/Log.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/GlyphCache.h"
@@ -21,9 +23,8 @@ namespace {
 constexpr size_t kMaxCachedLayouts = 2048;
 
 /// Decodes UTF-8; a malformed byte becomes U+FFFD so that bad text still shows (as boxes) and never stops.
-std::vector<uint32_t> DecodeUtf8(std::string_view s) {
-    std::vector<uint32_t> out;
-    out.reserve(s.size());
+void DecodeUtf8(std::string_view s, std::vector<uint32_t>& out) {
+    out.clear();
     for (size_t i = 0; i < s.size();) {
         const auto c = static_cast<unsigned char>(s[i]);
         int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
@@ -42,7 +43,6 @@ std::vector<uint32_t> DecodeUtf8(std::string_view s) {
             i += size_t(len);
         }
     }
-    return out;
 }
 
 bool IsSpaceCp(uint32_t cp) {
@@ -63,8 +63,8 @@ bool IsThai(uint32_t cp) { return cp >= 0x0e00 && cp <= 0x0e7f; }
 /// Where a line may break inside runs of Thai: between words, as the Thai dictionary of libthai finds them
 /// (Thai writes no spaces between words). One flag per code point of `cps`: a break may come before it.
 /// Without the dictionary every Thai code point is allowed, and the syllable rules below still hold.
-std::vector<char> ThaiWordBreaks(const std::vector<uint32_t>& cps) {
-    std::vector<char> breaks(cps.size(), 0);
+void ThaiWordBreaks(const std::vector<uint32_t>& cps, std::vector<char>& breaks) {
+    breaks.assign(cps.size(), 0);
     static ThBrk* const brk = th_brk_new(nullptr);
     for (size_t i = 0; i < cps.size();) {
         if (!IsThai(cps[i])) {
@@ -86,7 +86,6 @@ std::vector<char> ThaiWordBreaks(const std::vector<uint32_t>& cps) {
         }
         i = end;
     }
-    return breaks;
 }
 
 /// What must not start a line: punctuation that closes what stands before it, and Thai vowels that follow
@@ -129,7 +128,9 @@ struct Cluster {
     bool space = false;
     bool newline = false;
     bool breakBefore = false;
-    std::vector<GlyphPiece> glyphs;
+    uint32_t firstGlyph =
+        0; ///< its shaped glyphs: pieces [firstGlyph, firstGlyph + glyphCount) of the layout
+    uint32_t glyphCount = 0;
 };
 
 struct Line {
@@ -138,13 +139,58 @@ struct Line {
     float size = 0; ///< largest font size on the line
 };
 
+/// A stretch of text in one colour, size and weight: a span of rich text, or the whole of a plain one.
+struct SpanView {
+    std::string_view text;
+    std::optional<Color> color;
+    std::optional<float> size;
+    bool bold = false;
+};
+
+/// What laying out works in, kept from one layout to the next: a counter whose text changed is laid out
+/// again without going to the heap once these have grown (rich text still parses into new spans).
+struct LayoutScratch {
+    std::vector<RichSpan> richSpans;
+    std::vector<SpanView> spans;
+    std::vector<uint32_t> cps;
+    std::vector<char> thaiBreaks;
+    std::vector<Cluster> clusters;
+    std::vector<GlyphPiece> pieces;
+    std::vector<Line> lines;
+};
+
+/// A cached layout and the last frame it was asked for.
+struct CachedLayout {
+    TextLayout layout;
+    int64_t lastFrame = 0;
+};
+
 } // namespace
 
 struct TextRenderer::Impl {
     std::string language = "en";
     TextStats stats;
-    std::unordered_map<std::string, TextLayout> layouts;
+    std::unordered_map<std::string, CachedLayout> layouts;
+    /// Entries not asked for in a while, taken out of the map to hold the next new layouts: a counter
+    /// that ticks leaves a layout behind at each value, and these take the new ones without allocating.
+    std::vector<std::unordered_map<std::string, CachedLayout>::node_type> spare;
+    int64_t lastSweep = -1; ///< the frame the map was last searched for entries to reuse
+    LayoutScratch scratch;
+    TextLayout made, best, trial; ///< the layout being made, and auto-size's candidates
     std::string key; ///< the key being looked up (its buffer is reused)
+
+    /// Takes the layouts not asked for in the last seconds out of the map, to be filled with new ones. It
+    /// runs at most once a frame, when a new layout finds no entry to reuse.
+    void Sweep(int64_t frame) {
+        lastSweep = frame;
+        constexpr int64_t kStaleFrames = 180;
+        constexpr size_t kMaxSpare = 256;
+        for (auto it = layouts.begin(); it != layouts.end() && spare.size() < kMaxSpare;) {
+            auto next = std::next(it);
+            if (frame - it->second.lastFrame > kStaleFrames) spare.push_back(layouts.extract(it));
+            it = next;
+        }
+    }
     uint64_t generation = 0;
     hb_buffer_t* buffer = hb_buffer_create();
     bool warnedNoFonts = false;
@@ -200,24 +246,32 @@ void TextRenderer::ClearCache() {
 namespace {
 
 /// Shapes the text into clusters with break opportunities, in the order they are read.
-std::vector<Cluster> Shape(FontLibrary& fonts, hb_buffer_t* buffer, std::string_view language,
-                           std::string_view text, const TextStyle& style, float fontSize) {
-    std::vector<RichSpan> spans;
+void Shape(FontLibrary& fonts, hb_buffer_t* buffer, std::string_view language, std::string_view text,
+           const TextStyle& style, float fontSize, LayoutScratch& scratch) {
+    std::vector<SpanView>& spans = scratch.spans;
+    spans.clear();
     if (style.rich) {
-        spans = ParseRichText(text, fontSize);
+        scratch.richSpans = ParseRichText(text, fontSize);
+        for (const RichSpan& span : scratch.richSpans)
+            spans.push_back(SpanView{span.text, span.color, span.size, span.bold});
     } else {
-        spans.push_back(RichSpan{std::string(text), std::nullopt, std::nullopt, false});
+        spans.push_back(SpanView{text, std::nullopt, std::nullopt, false});
     }
     const hb_language_t hbLang = hb_language_from_string(language.data(), int(language.size()));
-    std::vector<Cluster> clusters;
+    std::vector<Cluster>& clusters = scratch.clusters;
+    std::vector<GlyphPiece>& pieces = scratch.pieces;
+    clusters.clear();
+    pieces.clear();
     uint32_t prevCp = 0;
     int spanBase = 0; // characters of the spans before this one
-    for (const RichSpan& span : spans) {
+    for (const SpanView& span : spans) {
         const float size = span.size.value_or(fontSize);
         const Color color = span.color.value_or(style.color);
         const FontWeight weight = span.bold ? FontWeight::Bold : style.weight;
-        const std::vector<uint32_t> cps = DecodeUtf8(span.text);
-        const std::vector<char> thaiBreaks = ThaiWordBreaks(cps);
+        std::vector<uint32_t>& cps = scratch.cps;
+        DecodeUtf8(span.text, cps);
+        std::vector<char>& thaiBreaks = scratch.thaiBreaks;
+        ThaiWordBreaks(cps, thaiBreaks);
         FontFace* main = fonts.MainFace(weight);
 
         size_t i = 0;
@@ -274,11 +328,13 @@ std::vector<Cluster> Shape(FontLibrary& fonts, hb_buffer_t* buffer, std::string_
                         c.cp = cps[info[g].cluster];
                         c.index = spanBase + int(info[g].cluster);
                         c.space = IsSpaceCp(c.cp);
+                        c.firstGlyph = uint32_t(pieces.size());
                         clusters.push_back(c);
                     }
                     Cluster& c = clusters.back();
-                    c.glyphs.push_back(GlyphPiece{face, info[g].codepoint, c.width + pos[g].x_offset * scale,
-                                                  pos[g].y_offset * scale, size, color, !span.color});
+                    pieces.push_back(GlyphPiece{face, info[g].codepoint, c.width + pos[g].x_offset * scale,
+                                                pos[g].y_offset * scale, size, color, !span.color});
+                    ++c.glyphCount;
                     c.width += pos[g].x_advance * scale;
                 }
             }
@@ -298,12 +354,11 @@ std::vector<Cluster> Shape(FontLibrary& fonts, hb_buffer_t* buffer, std::string_
         }
         spanBase += int(cps.size());
     }
-    return clusters;
 }
 
-std::vector<Line> BreakLines(const std::vector<Cluster>& clusters, float maxWidth, bool wrap,
-                             float baseSize) {
-    std::vector<Line> lines;
+void BreakLines(const std::vector<Cluster>& clusters, float maxWidth, bool wrap, float baseSize,
+                std::vector<Line>& lines) {
+    lines.clear();
     auto close = [&](size_t begin, size_t end) {
         Line line{begin, end, 0, 0};
         size_t trimmed = end;
@@ -342,7 +397,6 @@ std::vector<Line> BreakLines(const std::vector<Cluster>& clusters, float maxWidt
         width += c.width;
     }
     close(start, clusters.size());
-    return lines;
 }
 
 } // namespace
@@ -356,12 +410,16 @@ struct LayoutContext {
     std::string_view language;
 };
 
-TextLayout LayoutAt(LayoutContext& ctx, std::string_view text, const TextStyle& style, glm::vec2 box,
-                    float fontSize) {
-    TextLayout out;
+/// Lays the text out into `out`, whose buffers are reused.
+void LayoutAt(LayoutContext& ctx, std::string_view text, const TextStyle& style, glm::vec2 box,
+              float fontSize, LayoutScratch& scratch, TextLayout& out) {
+    out.glyphs.clear();
+    out.lineStarts.clear();
     out.fontSize = fontSize;
-    std::vector<Cluster> clusters = Shape(ctx.fonts, ctx.buffer, ctx.language, text, style, fontSize);
-    std::vector<Line> lines = BreakLines(clusters, box.x, style.wrap, fontSize);
+    Shape(ctx.fonts, ctx.buffer, ctx.language, text, style, fontSize, scratch);
+    const std::vector<Cluster>& clusters = scratch.clusters;
+    std::vector<Line>& lines = scratch.lines;
+    BreakLines(clusters, box.x, style.wrap, fontSize, lines);
 
     FontFace* main = ctx.fonts.MainFace(FontWeight::Regular);
     const float ascender = main ? main->ascender : 0.9f;
@@ -421,7 +479,8 @@ TextLayout LayoutAt(LayoutContext& ctx, std::string_view text, const TextStyle& 
         float pen = x;
         for (size_t k = line.begin; k < line.end; ++k) {
             const Cluster& c = clusters[k];
-            for (const GlyphPiece& g : c.glyphs) {
+            for (uint32_t p = c.firstGlyph; p < c.firstGlyph + c.glyphCount; ++p) {
+                const GlyphPiece& g = scratch.pieces[p];
                 const CachedGlyph cached = ctx.glyphs.Get(*g.face, g.glyph, int(std::lround(g.size)));
                 if (!cached.page) continue;
                 RectF dst{std::round(pen + g.x + cached.left), std::round(baseline - g.y - cached.top),
@@ -436,7 +495,6 @@ TextLayout LayoutAt(LayoutContext& ctx, std::string_view text, const TextStyle& 
                 : style.valign == TextVAlign::Middle ? (boxH - height) * 0.5f
                                                      : boxH - height;
     out.bounds = RectF{lines.empty() ? 0 : minX, top, width, height};
-    return out;
 }
 
 /// Gives the glyphs without a colour tag the style's colour, when a cached layout was made in another.
@@ -486,10 +544,12 @@ const TextLayout& TextRenderer::Layout(std::string_view text, const TextStyle& r
     }
     std::string& key = im.key;
     CacheKey(key, text, style, boxSize);
+    const int64_t frame = GetFrameTime().frameCount();
     if (auto it = im.layouts.find(key); it != im.layouts.end()) {
         ++im.stats.layoutHits;
-        Recolour(it->second, style.color);
-        return it->second;
+        it->second.lastFrame = frame;
+        Recolour(it->second.layout, style.color);
+        return it->second.layout;
     }
     if (!m_fonts->HasFonts() && !im.warnedNoFonts) {
         im.warnedNoFonts = true;
@@ -497,34 +557,48 @@ const TextLayout& TextRenderer::Layout(std::string_view text, const TextStyle& r
     }
     ++im.stats.layouts;
     if (im.layouts.size() >= kMaxCachedLayouts) im.layouts.clear();
-    std::string missed = key; // a new layout is rare; the scratch key may be reused while it is made
+    if (im.spare.empty() && frame != im.lastSweep) im.Sweep(frame);
 
     LayoutContext ctx{*m_fonts, *m_glyphs, im.buffer, im.language};
-    TextLayout layout = LayoutAt(ctx, text, style, boxSize, style.size);
-    if (style.autoSize && !layout.fits && style.size > style.minSize) {
+    LayoutAt(ctx, text, style, boxSize, style.size, im.scratch, im.made);
+    if (style.autoSize && !im.made.fits && style.size > style.minSize) {
         // Largest whole size (not below minSize) at which the text fits.
         int lo = int(std::ceil(style.minSize)), hi = int(std::floor(style.size)) - 1;
-        TextLayout best = LayoutAt(ctx, text, style, boxSize, float(std::max(lo, 1)));
+        LayoutAt(ctx, text, style, boxSize, float(std::max(lo, 1)), im.scratch, im.best);
         while (lo <= hi) {
             int mid = (lo + hi + 1) / 2;
-            TextLayout trial = LayoutAt(ctx, text, style, boxSize, float(mid));
-            if (trial.fits) {
-                best = std::move(trial);
+            LayoutAt(ctx, text, style, boxSize, float(mid), im.scratch, im.trial);
+            if (im.trial.fits) {
+                std::swap(im.best, im.trial);
                 lo = mid + 1;
             } else {
                 hi = mid - 1;
             }
         }
-        layout = std::move(best);
+        std::swap(im.made, im.best);
     }
     // A glyph page reset during this layout leaves earlier glyphs of it on wiped pixels: lay out once more.
     if (im.generation != m_glyphs->Generation()) {
         im.layouts.clear();
         im.generation = m_glyphs->Generation();
-        layout = LayoutAt(ctx, text, style, boxSize, layout.fontSize);
+        const float size = im.made.fontSize;
+        LayoutAt(ctx, text, style, boxSize, size, im.scratch, im.made);
     }
-    layout.styleColor = style.color;
-    return im.layouts.emplace(std::move(missed), std::move(layout)).first->second;
+    im.made.styleColor = style.color;
+    // Into an entry left over from an old text where there is one; its buffers keep their room.
+    if (!im.spare.empty()) {
+        auto node = std::move(im.spare.back());
+        im.spare.pop_back();
+        ++im.stats.layoutsReused;
+        node.key() = key;
+        node.mapped().layout = im.made;
+        node.mapped().lastFrame = frame;
+        return im.layouts.insert(std::move(node)).position->second.layout;
+    }
+    CachedLayout& entry = im.layouts[key];
+    entry.layout = im.made;
+    entry.lastFrame = frame;
+    return entry.layout;
 }
 
 void TextRenderer::Draw(Batch2D& batch, std::string_view text, const TextStyle& style, const RectF& box,

@@ -65,6 +65,7 @@ struct TextStats {
     uint64_t glyphHits = 0;        ///< glyphs found already in the cache
     uint64_t layouts = 0;          ///< layouts computed (not taken from the layout cache)
     uint64_t layoutHits = 0;
+    uint64_t layoutsReused = 0; ///< new layouts made in the entry of one not asked for in a while
     int pages = 0;  ///< glyph cache pages in use
     int resets = 0; ///< times the cache was full and started again
 };

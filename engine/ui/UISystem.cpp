@@ -89,8 +89,9 @@ int UISystem::DrawIndexOf(const Canvas* canvas) const {
 
 void UISystem::SortCanvases() {
     // The entries, keys and inputs keep their storage from frame to frame; only a new canvas grows them.
-    if (m_keysMoved || m_canvasKeys.size() != m_canvases.size()) {
-        m_canvasKeys.resize(m_canvases.size());
+    if (m_keysMoved || m_canvasKeys.size() < m_canvases.size()) {
+        // Never shrunk: a canvas that comes and goes (a coin label in the world) finds its key's room again.
+        if (m_canvasKeys.size() < m_canvases.size()) m_canvasKeys.resize(m_canvases.size());
         for (CanvasKey& k : m_canvasKeys) k.hierarchy = UINT64_MAX;
         m_keysMoved = false;
         m_sortedInput.clear();

@@ -1,9 +1,12 @@
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include "engine/assets/Assets.h"
+#include "engine/core/FrameTime.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/GlyphCache.h"
 #include "engine/render/TextRenderer.h"
@@ -206,6 +209,34 @@ TEST(TextRenderer, ReusesGlyphsAndLayoutsAcrossFrames) {
     EXPECT_EQ(text.Stats().glyphsRasterised, first.glyphsRasterised);
     // Every glyph of all labels comes from one page: text costs one draw call.
     EXPECT_EQ(batch.Commands().size(), 1u);
+}
+
+// A counter ticking through values leaves a layout behind at each; once those are a few seconds old their
+// entries take the new values, and what comes out is what a fresh renderer makes (nothing of the old text,
+// its lines or its size stays behind).
+TEST(TextRenderer, ACounterReusesTheLayoutsOfItsOldValues) {
+    TextRenderer text, fresh;
+    TextStyle s = Style(20);
+    s.wrap = true;
+    s.autoSize = true;
+    s.minSize = 10;
+    const std::string values[] = {"Income 1.25K/s and rising", "9", "Coins 12.50M", "a\nb\nc", "777.77B"};
+    for (int round = 0; round < 12; ++round) {
+        for (int step = 0; step < 200; ++step)
+            engine::GetFrameTime().BeginFrame(1.0 / 60.0);
+        const std::string& value = values[size_t(round) % std::size(values)];
+        const std::string shown = value + " #" + std::to_string(round);
+        const auto& layout = text.Layout(shown, s, {120, 40});
+        const auto& expected = fresh.Layout(shown, s, {120, 40});
+        ASSERT_EQ(layout.glyphs.size(), expected.glyphs.size()) << shown;
+        for (size_t g = 0; g < layout.glyphs.size(); ++g)
+            EXPECT_EQ(layout.glyphs[g].dst, expected.glyphs[g].dst) << shown << " glyph " << g;
+        EXPECT_EQ(layout.lineStarts, expected.lineStarts) << shown;
+        EXPECT_EQ(layout.lineCount, expected.lineCount) << shown;
+        EXPECT_FLOAT_EQ(layout.fontSize, expected.fontSize) << shown;
+        EXPECT_EQ(layout.fits, expected.fits) << shown;
+    }
+    EXPECT_GE(text.Stats().layoutsReused, 10u);
 }
 
 TEST(TextRenderer, BadTextAndSizesStillLayOut) {
