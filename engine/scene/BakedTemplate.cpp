@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -25,8 +26,22 @@ void PutVec3(std::vector<uint8_t>& out, const Vec3& v) {
     Put(out, v.z);
 }
 
+/// The distinct components of a template, by their MessagePack: a model repeats the same few hundred.
+struct ComponentTable {
+    std::map<std::string, uint32_t> index;
+    std::vector<const std::string*> inOrder;
+
+    uint32_t Add(const nlohmann::json& component) {
+        std::string packed;
+        nlohmann::json::to_msgpack(component, packed);
+        auto [it, added] = index.emplace(std::move(packed), uint32_t(inOrder.size()));
+        if (added) inOrder.push_back(&it->first);
+        return it->second;
+    }
+};
+
 /// Writes one node as Template reads it; false where Template would warn about the node.
-bool PutNode(std::vector<uint8_t>& out, const nlohmann::json& node, const std::string& name) {
+bool PutNode(std::vector<uint8_t>& out, ComponentTable& table, const nlohmann::json& node, const std::string& name) {
     if (name.size() > 0xFFFF) return false;
     Put(out, static_cast<uint16_t>(name.size()));
     out.insert(out.end(), name.begin(), name.end());
@@ -67,11 +82,8 @@ bool PutNode(std::vector<uint8_t>& out, const nlohmann::json& node, const std::s
     const nlohmann::json& list = components != node.end() ? *components : empty;
     if (!list.is_array()) return false;
     Put(out, static_cast<uint32_t>(list.size()));
-    for (const auto& c : list) {
-        const std::vector<uint8_t> packed = nlohmann::json::to_msgpack(c);
-        Put(out, static_cast<uint32_t>(packed.size()));
-        out.insert(out.end(), packed.begin(), packed.end());
-    }
+    for (const auto& c : list)
+        Put(out, table.Add(c));
     const auto children = node.find("children");
     const nlohmann::json& kids = children != node.end() ? *children : empty;
     if (!kids.is_array()) return false;
@@ -80,7 +92,7 @@ bool PutNode(std::vector<uint8_t>& out, const nlohmann::json& node, const std::s
         if (!child.is_object()) return false;
         std::string childName = "GameObject";
         if (auto n = child.find("name"); n != child.end() && n->is_string()) childName = n->get<std::string>();
-        if (!PutNode(out, child, childName)) return false;
+        if (!PutNode(out, table, child, childName)) return false;
     }
     return true;
 }
@@ -120,7 +132,15 @@ std::optional<std::vector<uint8_t>> BakedTemplate::Bake(std::string_view name, s
     const size_t slash = name.rfind('/');
     std::string rootName(slash == std::string_view::npos ? name : name.substr(slash + 1));
     if (auto n = tree.find("name"); n != tree.end() && n->is_string()) rootName = n->get<std::string>();
-    if (!PutNode(out, tree, rootName)) return std::nullopt;
+    ComponentTable table;
+    std::vector<uint8_t> nodes;
+    if (!PutNode(nodes, table, tree, rootName)) return std::nullopt;
+    Put(out, static_cast<uint32_t>(table.inOrder.size()));
+    for (const std::string* packed : table.inOrder) {
+        Put(out, static_cast<uint32_t>(packed->size()));
+        out.insert(out.end(), packed->begin(), packed->end());
+    }
+    out.insert(out.end(), nodes.begin(), nodes.end());
     return out;
 }
 

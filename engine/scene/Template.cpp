@@ -155,6 +155,22 @@ std::unique_ptr<Template> Template::Load(std::string_view name) {
 Template::Reader::Reader(std::string name, std::vector<uint8_t> bytes)
     : m_template(new Template()), m_bytes(std::move(bytes)), m_at(BakedTemplate::kHeaderSize) {
     m_template->m_name = std::move(name);
+    uint32_t count = 0;
+    if (!Get(count) || count > m_bytes.size()) {
+        m_failed = true;
+        return;
+    }
+    for (uint32_t i = 0; i < count; ++i) {
+        uint32_t size = 0;
+        if (!Get(size) || m_bytes.size() - m_at < size) {
+            m_failed = true;
+            return;
+        }
+        m_componentAt.emplace_back(m_at, size);
+        m_at += size;
+    }
+    m_components.resize(count);
+    m_decoded.resize(count, false);
 }
 
 Template::Reader::~Reader() = default;
@@ -213,13 +229,16 @@ bool Template::Reader::ReadOne() {
     if (!Get(components)) return false;
     const std::string owner = m_template->m_name + ":" + path;
     for (uint32_t i = 0; i < components; ++i) {
-        uint32_t size = 0;
-        if (!Get(size) || m_bytes.size() - m_at < size) return false;
-        const nlohmann::json data = nlohmann::json::from_msgpack(m_bytes.begin() + std::ptrdiff_t(m_at),
-                                                                 m_bytes.begin() + std::ptrdiff_t(m_at + size), true, false);
-        m_at += size;
-        if (data.is_discarded()) return false;
-        if (auto component = ComponentRegistry::Instance().Create(data, owner))
+        uint32_t index = 0;
+        if (!Get(index) || index >= m_components.size()) return false;
+        if (!m_decoded[index]) {
+            const auto [at, size] = m_componentAt[index];
+            m_components[index] = nlohmann::json::from_msgpack(m_bytes.begin() + std::ptrdiff_t(at),
+                                                               m_bytes.begin() + std::ptrdiff_t(at + size), true, false);
+            m_decoded[index] = true;
+        }
+        if (m_components[index].is_discarded()) return false;
+        if (auto component = ComponentRegistry::Instance().Create(m_components[index], owner))
             object->AttachComponent(std::move(component));
     }
     uint32_t children = 0;
@@ -232,6 +251,10 @@ bool Template::Reader::ReadOne() {
 }
 
 bool Template::Reader::Step(int nodes) {
+    if (m_failed && !m_done) {
+        LogError("Template '" + m_template->m_name + "': its baked form is damaged");
+        m_done = true;
+    }
     for (int i = 0; i < nodes && !m_done; ++i) {
         if (!ReadOne()) {
             LogError("Template '" + m_template->m_name + "': its baked form is damaged");

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
+#include <nlohmann/json.hpp>
 
 #include "engine/scene/GameObject.h"
 
@@ -62,6 +62,10 @@ class Template {
 
         std::unique_ptr<Template> m_template;
         std::vector<uint8_t> m_bytes;
+        /// Where each distinct component's MessagePack lies, and the component once decoded.
+        std::vector<std::pair<size_t, size_t>> m_componentAt;
+        std::vector<nlohmann::json> m_components;
+        std::vector<bool> m_decoded;
         size_t m_at;
         std::vector<Open> m_open; ///< the nodes whose children are still to come
         bool m_started = false, m_done = false, m_failed = false;
