@@ -36,6 +36,19 @@ engine::GameObject* CounterIcon(bool diamond) {
     return icon ? &icon->gameObject() : nullptr;
 }
 
+/// Gives back to their pool, in order, the views `done` says are finished with (it may step the others).
+template <class View, class Done> void RecycleWhere(std::vector<std::unique_ptr<View>>& views, Done done) {
+    for (size_t i = 0; i < views.size();) {
+        if (!done(*views[i])) {
+            ++i;
+            continue;
+        }
+        views[i]->Clear();
+        ViewDistribute::Instance().PoolOf<View>().Recycle(std::move(views[i]));
+        views.erase(views.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
 } // namespace
 
 void RoleModuleView::SetDataAndViews(engine::GameObject* TOw, RoleModule* module,
@@ -85,8 +98,15 @@ void RoleModuleView::UnbindButtons() {
     m_collectListener = m_unlockListener = -1;
 }
 
+void RoleModuleView::RecycleLeft() {
+    RecycleWhere(RoleWalkViews, [](const RoleWalkView& v) { return !v.roleWalkInfo || v.roleWalkInfo->isOver(); });
+    RecycleWhere(RoleInTowViews,
+                 [](const RoleInTowView& v) { return !v.roleInTowInfo || v.roleInTowInfo->isOver(); });
+}
+
 void RoleModuleView::AddRoleWalk(const std::shared_ptr<RoleWalkInfo>& info) {
     if (!info) return;
+    RecycleLeft();
     auto view = ViewDistribute::Instance().PoolOf<RoleWalkView>().Get();
     view->SetData(info, TowObj);
     RoleWalkViews.push_back(std::move(view));
@@ -94,30 +114,15 @@ void RoleModuleView::AddRoleWalk(const std::shared_ptr<RoleWalkInfo>& info) {
 
 void RoleModuleView::AddRoleInTow(const std::shared_ptr<RoleInTowInfo>& info) {
     if (!info) return;
+    RecycleLeft();
     auto view = ViewDistribute::Instance().PoolOf<RoleInTowView>().Get();
     view->SetData(info, TowObj);
     RoleInTowViews.push_back(std::move(view));
 }
 
 void RoleModuleView::Update(float deltaTime) {
-    for (size_t i = 0; i < RoleWalkViews.size();) {
-        if (RoleWalkViews[i]->Update()) {
-            ++i;
-            continue;
-        }
-        RoleWalkViews[i]->Clear();
-        ViewDistribute::Instance().PoolOf<RoleWalkView>().Recycle(std::move(RoleWalkViews[i]));
-        RoleWalkViews.erase(RoleWalkViews.begin() + static_cast<std::ptrdiff_t>(i));
-    }
-    for (size_t i = 0; i < RoleInTowViews.size();) {
-        if (RoleInTowViews[i]->Update(deltaTime)) {
-            ++i;
-            continue;
-        }
-        RoleInTowViews[i]->Clear();
-        ViewDistribute::Instance().PoolOf<RoleInTowView>().Recycle(std::move(RoleInTowViews[i]));
-        RoleInTowViews.erase(RoleInTowViews.begin() + static_cast<std::ptrdiff_t>(i));
-    }
+    RecycleWhere(RoleWalkViews, [](RoleWalkView& v) { return !v.Update(); });
+    RecycleWhere(RoleInTowViews, [deltaTime](RoleInTowView& v) { return !v.Update(deltaTime); });
     CheckMoneyUpdate();
 }
 

@@ -85,6 +85,10 @@ class RoleModuleView {
     void BindButtons();
     void UnbindButtons();
     RoleInTowView* ViewOf(const RoleInTowInfo* info) const;
+    /// Gives back the views of the visitors who have left. Update does it while the harbour is looked at;
+    /// a fast-forward rests the views while visitors keep coming, and the ones gone would pile up, their
+    /// models still animating, until the harbour is looked at again.
+    void RecycleLeft();
 
     int m_collectListener = -1;
     int m_unlockListener = -1;

@@ -278,6 +278,21 @@ TEST_F(TowerViewTest, AfterAWorldResetTheTowerIsShutAndHoldsNoVisitorModels) {
     EXPECT_TRUE(View().LockRoot->ActiveSelf()) << "two canals still stand: the site waits to be opened again";
 }
 
+// A fast-forward rests the views while the tower keeps receiving visitors: the models of those who have
+// left are given back as new ones come, not kept (and animated) until the harbour is looked at again.
+TEST_F(TowerViewTest, VisitorsWhoLeftDuringAFastForwardGiveBackTheirModels) {
+    RoleModule& tower = Open();
+    for (int i = 0; i < 60 * 600; ++i) { // ten minutes with the views resting
+        Frame();
+        TowobsMgr::Instance().Update();
+    }
+    const int present = static_cast<int>(tower.ComeInfos.size() + tower.OutInfos.size() + tower.RoleInTowInfos.size());
+    ASSERT_GT(present, 0);
+    EXPECT_LE(VisitorModelsUnderTower(), present + 2) << "at most the ones who left since the last arrival";
+    Step();
+    EXPECT_EQ(VisitorModelsUnderTower(), present) << "looked at again, the tower shows exactly who is there";
+}
+
 TEST_F(TowerViewTest, EveryVisitorModelWalksTakesPhotosAndCarriesAFlash) {
     for (int i = 1; i <= 10; ++i) {
         engine::GameObject* model = ModelDistribute::Instance().GetRoleModel(i);
