@@ -104,9 +104,10 @@ void FactoryViewMgr::Update() {
 
 void FactoryViewMgr::PrepareNextModels() {
     if (!Switching || m_preparing == 0) return;
-    // A factory model is some 2,400 objects: a slice of them a frame is ready well within the second the
-    // curtain takes to close, and the frame that shows the factory only copies it.
-    constexpr int kObjectsPerFrame = 64;
+    // A factory model is some 2,400 objects: in slices of 128 (well under a millisecond) it is ready after
+    // twenty frames, within the second the curtain takes to close even at 30 frames a second, and the frame
+    // that shows the factory only copies it.
+    constexpr int kObjectsPerFrame = 128;
     ObjectPool& pool = ObjectPool::Instance();
     if (pool.Prepare("Factory", GetWorldModelName(m_preparing), kObjectsPerFrame) &&
         pool.Prepare("Factory/Pier", BoatViewModulesMgr::GetPierPrefabNum(m_preparing), kObjectsPerFrame))
