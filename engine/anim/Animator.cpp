@@ -31,7 +31,19 @@ Animator::Animator(const Animator& other)
     : Component(other), m_controller(other.m_controller), m_controllerName(other.m_controllerName),
       m_unscaledTime(other.m_unscaledTime),
       m_state(other.m_controller ? other.m_controller->defaultState : ""), m_bools(other.m_bools) {
-    m_current = FindState(m_state);
+    StateChanged(FindState(m_state));
+}
+
+void Animator::StateChanged(const State* state) {
+    m_current = state;
+    m_exits.clear();
+    if (!m_controller) return;
+    const auto& transitions = m_controller->transitions;
+    for (size_t i = 0; i < transitions.size(); ++i) {
+        const Transition& tr = transitions[i];
+        const bool fromHere = tr.from.empty() || tr.from == "Any" || tr.from == m_state;
+        if (fromHere && !(tr.to == m_state && tr.from != m_state)) m_exits.push_back(static_cast<int>(i));
+    }
 }
 
 std::shared_ptr<Animator::Controller> Animator::ControllerFromJson(std::string_view name,
@@ -109,7 +121,7 @@ bool Animator::Load(const nlohmann::json& data) {
 void Animator::SetController(std::shared_ptr<const Controller> controller) {
     m_controller = std::move(controller);
     m_state = m_controller ? m_controller->defaultState : "";
-    m_current = FindState(m_state);
+    StateChanged(FindState(m_state));
     m_time = 0.0f;
     m_fresh = true;
 }
@@ -132,7 +144,7 @@ bool Animator::CrossFade(std::string_view name, float fade, float normalizedTime
         return false;
     }
     m_state = s->name;
-    m_current = s;
+    StateChanged(s);
     const float length = s->clip ? s->clip->length : 0.0f;
     m_time = std::max(0.0f, normalizedTime) * length;
     m_fresh = true;
@@ -279,9 +291,9 @@ void Animator::Step(float dt) {
 
 bool Animator::TryTransitions() {
     if (!m_controller) return false;
-    for (const Transition& tr : m_controller->transitions) {
-        const bool fromHere = tr.from.empty() || tr.from == "Any" || tr.from == m_state;
-        if (!fromHere || (tr.to == m_state && tr.from != m_state)) continue;
+    // By index: taking a transition changes the state, and with it the list.
+    for (size_t k = 0; k < m_exits.size(); ++k) {
+        const Transition& tr = m_controller->transitions[static_cast<size_t>(m_exits[k])];
         bool go = true;
         if (!tr.trigger.empty()) go = go && IsTriggerSet(tr.trigger);
         if (!tr.boolName.empty()) go = go && GetBool(tr.boolName) == tr.boolValue;

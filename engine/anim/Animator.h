@@ -118,6 +118,11 @@ class Animator : public Component {
     std::string m_state;
     /// The state named `m_state` in the controller (none when it has no such state); every step reads it.
     const State* m_current = nullptr;
+    /// The controller's transitions that may leave `m_state` (from it or from any state, and not into it from
+    /// elsewhere), by index in their order: every step tries them.
+    std::vector<int> m_exits;
+    /// `m_state` was set: finds its state and the transitions out of it.
+    void StateChanged(const State* state);
     float m_time = 0.0f;
     bool m_fresh = true; ///< the state has not been stepped yet: events at its start still fire
     float m_fade = 0.0f, m_fadeTime = 0.0f;

@@ -16,6 +16,7 @@
 void WindowMgr::Clear() {
     allList.clear();
     openList.clear();
+    ++m_listsVersion;
     maskItemViewList.clear();
 }
 
@@ -31,6 +32,7 @@ BaseWindow* WindowMgr::InstantiateWin(std::string_view winName) {
     if (tmpl == nullptr) {
         engine::LogError("无法获得窗口" + name + "资源！");
         allList[name] = nullptr;
+        ++m_listsVersion;
         return nullptr;
     }
     engine::GameObject* go = tmpl->Instantiate(&UIRootTwoD::Instance().gameObject());
@@ -46,6 +48,7 @@ BaseWindow* WindowMgr::InstantiateWin(std::string_view winName) {
     window->OnCreated();
     WinSetParent(window);
     allList[name] = window;
+    ++m_listsVersion;
     return window;
 }
 
@@ -63,6 +66,7 @@ void WindowMgr::OpenWindow(std::string_view winName) {
     if (w->hasOpen) return;
     if (const int group = w->windowInfo().group; group != 0) CloseGroupWindow(group);
     openList.emplace_back(winName);
+    ++m_listsVersion;
     engine::GameObject& go = w->gameObject();
     if (go.Parent() != nullptr) go.SetSiblingIndex(go.Parent()->ChildCount() - 1);
     w->DoOpen();
@@ -75,7 +79,10 @@ void WindowMgr::CloseWindow(std::string_view winName) {
         return;
     }
     if (!w->hasOpen) return;
-    if (auto it = std::find(openList.begin(), openList.end(), winName); it != openList.end()) openList.erase(it);
+    if (auto it = std::find(openList.begin(), openList.end(), winName); it != openList.end()) {
+        openList.erase(it);
+        ++m_listsVersion;
+    }
     w->DoClose(true);
 }
 
@@ -92,13 +99,19 @@ bool WindowMgr::IsOpen(std::string_view name) const {
 }
 
 bool WindowMgr::ScreenHeld() const {
+    if (m_heldVersion == m_listsVersion) return m_held;
+    m_held = false;
     for (const std::string& name : openList) {
         const auto it = allList.find(name);
         if (it == allList.end() || it->second == nullptr) continue;
         const WindowType type = it->second->windowInfo().windowType;
-        if (type == WindowType::Modal || type == WindowType::System) return true;
+        if (type == WindowType::Modal || type == WindowType::System) {
+            m_held = true;
+            break;
+        }
     }
-    return false;
+    m_heldVersion = m_listsVersion;
+    return m_held;
 }
 
 engine::GameObject* WindowMgr::InstantiateUIPrefab(std::string_view name) {

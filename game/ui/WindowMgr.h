@@ -22,9 +22,10 @@ class BaseWindow;
 /// dimming mask in directly behind it.
 class WindowMgr : public Singleton<WindowMgr> {
 public:
-    /// Every window ever created by name; a name whose creation failed maps to nullptr.
+    /// Every window ever created by name; a name whose creation failed maps to nullptr. Changed only by the
+    /// manager's own operations (ScreenHeld keeps its answer until they change the lists).
     std::map<std::string, BaseWindow*, std::less<>> allList;
-    /// Names of the open windows, in the order they were opened.
+    /// Names of the open windows, in the order they were opened; changed only by the manager, as allList.
     std::vector<std::string> openList;
     /// Every mask object ever created.
     std::vector<std::unique_ptr<MaskItemView>> maskItemViewList;
@@ -72,4 +73,9 @@ private:
     std::map<std::string, std::unique_ptr<engine::Template>, std::less<>> m_prefabs;
     std::vector<BaseWindow*> m_stepping;  ///< reused every frame
     uint64_t m_backFrame = 0;             ///< the input frame whose back press was answered
+    /// Grows whenever allList or openList change; ScreenHeld's answer is kept for one value of it (it is
+    /// asked several times a frame, by tips, flying rewards and the guide's hands).
+    uint64_t m_listsVersion = 1;
+    mutable uint64_t m_heldVersion = 0;
+    mutable bool m_held = false;
 };

@@ -149,6 +149,25 @@ TEST_F(WindowMgrTest, EachModalWindowHasItsOwnMaskDirectlyBehindIt) {
     EXPECT_EQ(bMask->ItemGO->SiblingIndex() + 1, b->gameObject().SiblingIndex());
 }
 
+// The answer is kept between the questions of a frame: every open and close must show in the next one.
+TEST_F(WindowMgrTest, ADialogHoldsTheScreenOnlyWhileItIsOpen) {
+    WriteWindow("WinA", {{"windowType", "Modal"}});
+    WriteWindow("WinB", {});
+    WindowMgr& mgr = WindowMgr::Instance();
+    EXPECT_FALSE(mgr.ScreenHeld());
+    mgr.OpenWindow<WinB>();
+    EXPECT_FALSE(mgr.ScreenHeld()) << "an ordinary window leaves the screen free";
+    mgr.OpenWindow<WinA>();
+    EXPECT_TRUE(mgr.ScreenHeld());
+    EXPECT_TRUE(mgr.ScreenHeld());
+    mgr.CloseWindow<WinA>();
+    EXPECT_FALSE(mgr.ScreenHeld()) << "from the moment it starts closing";
+    mgr.OpenWindow<WinA>();
+    EXPECT_TRUE(mgr.ScreenHeld());
+    mgr.Clear();
+    EXPECT_FALSE(mgr.ScreenHeld());
+}
+
 TEST_F(WindowMgrTest, AMaskStopsTapsReachingTheWindowsBehind) {
     WriteWindow("WinA", {}, true, {700, 1200});
     WriteWindow("WinB", {{"windowType", "Modal"}, {"mask", true}});
