@@ -87,11 +87,6 @@ public:
     bool CanUpgrade() const;
     bool CanUnlock() const;
     bool CanSkipUnlockTime() const;
-    bool isCurProductInfoCanmove() const {
-        if (!curActiveProductInfo) return false;
-        int stage = 0;
-        return ChannelInfo.CanMoveUpFrom(curActiveProductInfo->Progress, curActiveProductInfo->stageHint, stage);
-    }
     /// The floor's line is one of the long ones (decided by the factory and the floor's place; fixed).
     bool isLongFloor() const { return m_isLongFloor; }
     std::string GetSaveKey(std::string_view stem) const;

@@ -47,9 +47,15 @@ void ProductInfo::ChangeModel(int model) {
 
 int ProductInfo::Update(float speedMul, float Speed) {
     if (!floorInfo) return 0;
-    const float dt = engine::GetFrameTime().deltaTime();
     int stage = 0;
-    if (!floorInfo->ChannelInfo.CanMoveUpFrom(Progress, stageHint, stage)) {
+    const bool canMove = floorInfo->ChannelInfo.CanMoveUpFrom(Progress, stageHint, stage);
+    return Step(speedMul, Speed, canMove, stage);
+}
+
+int ProductInfo::Step(float speedMul, float Speed, bool canMove, int stage) {
+    if (!floorInfo) return 0;
+    const float dt = engine::GetFrameTime().deltaTime();
+    if (!canMove) {
         // The stage just found is where the boat is held: the lock is called for it.
         LockLayout::Call(floorInfo->doorInfos, stage, true);
         if (!HasReachLastDoor && stage == floorInfo->ChannelInfo.MaxStage()) HasReachLastDoor = true;

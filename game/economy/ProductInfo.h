@@ -27,6 +27,9 @@ public:
     void RecycleSetData(FloorInfo* floor, int modelIndex);
     /// One step of movement; returns the item's current stage. Reads the frame's game time.
     int Update(float speedMul, float Speed);
+    /// Update with its first question already answered for the boat as it stands: whether it may move
+    /// (ChannelInfo::CanMoveUpFrom at its progress) and the stage it is in. The tractors ask it anyway.
+    int Step(float speedMul, float Speed, bool canMove, int stage);
 
     float SpeedMulProcess() const;
     bool NeedPause() const;

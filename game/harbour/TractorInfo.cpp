@@ -57,9 +57,17 @@ void TractorInfo::Update(float mul, float Speed, float ProductinfoSpeed) {
             Clamp();
             return;
         }
-        const float factor = floorInfo->isCurProductInfoCanmove() ? 1.0f : 0.3f;
+        // The floor's current boat, mostly the one pulled: its stage check serves the pull as well.
+        ProductInfo* active = floorInfo->curActiveProductInfo;
+        int stage = 0;
+        const bool canMove =
+            active && floorInfo->ChannelInfo.CanMoveUpFrom(active->Progress, active->stageHint, stage);
+        const float factor = canMove ? 1.0f : 0.3f;
         CurDistance += SpeedMul * factor * dt * Speed * mul;
-        product->Update(0.1f, ProductinfoSpeed);
+        if (product == active)
+            product->Step(0.1f, ProductinfoSpeed, canMove, stage);
+        else
+            product->Update(0.1f, ProductinfoSpeed);
         product = curProductInfo;
     }
     if (product && product->HasReachLastDoor) curProductInfo = nullptr;
