@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "engine/core/Log.h"
+#include "engine/render/ImageLibrary.h"
 
 namespace engine {
 
@@ -48,9 +48,9 @@ bool SavePng(const Image& image, const std::string& path) {
         LogError(std::string("Screenshot: ") + SDL_GetError());
         return false;
     }
-    const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    const bool ok = ImageLibrary::SavePng(surface, path.c_str());
     SDL_FreeSurface(surface);
-    if (!ok) LogError("Screenshot: cannot write " + path + ": " + IMG_GetError());
+    if (!ok) LogError("Screenshot: cannot write " + path + ": " + SDL_GetError());
     return ok;
 }
 

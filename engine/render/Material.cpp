@@ -84,7 +84,7 @@ std::shared_ptr<Material> Material::FromJson(const nlohmann::json* description, 
         if (found == textures.end()) {
             std::shared_ptr<Texture> tex;
             if (auto path = ResolvePath(name, AssetKind::Image))
-                tex = Texture::LoadFile(path->string());
+                tex = Texture::OpenFile(path->string());
             else
                 LogError(where + "texture not found: " + name);
             // A scrolling texture must repeat, or the water would smear at its edges.

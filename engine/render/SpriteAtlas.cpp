@@ -82,7 +82,7 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Get(std::string_view name) {
     std::string image = json.value("image", std::string(name) + ".png");
     std::shared_ptr<Texture> page;
     if (auto imagePath = ResolvePath("Atlas/" + image, AssetKind::Exact))
-        page = Texture::LoadFile(imagePath->string());
+        page = Texture::OpenFile(imagePath->string());
     if (!page) {
         LogError("Atlas " + resource + ": page image " + image + " not found");
         cache.emplace(std::string(name), nullptr);

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <fstream>
 #include <optional>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "engine/core/Log.h"
+#include "engine/render/ImageLibrary.h"
 
 namespace engine {
 
@@ -29,9 +30,9 @@ namespace {
 
 /// The file's pixels as RGBA8 rows from the top, or none (with an error line).
 std::optional<std::vector<uint8_t>> ReadRgba(const std::string& path, int& width, int& height) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+    SDL_Surface* loaded = ImageLibrary::Load(path.c_str());
     if (!loaded) {
-        LogError("Texture: cannot load " + path + ": " + IMG_GetError());
+        LogError("Texture: cannot load " + path + ": " + SDL_GetError());
         return std::nullopt;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
@@ -60,6 +61,25 @@ std::shared_ptr<Texture> Texture::LoadFile(const std::string& path) {
     if (!pixels) return nullptr;
     auto texture = std::make_shared<Texture>(width, height, std::move(*pixels), path);
     texture->m_file = path;
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::OpenFile(const std::string& path) {
+    // A PNG starts with its 8-byte signature, then the IHDR chunk: length, "IHDR", width, height (big-endian).
+    static constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    uint8_t head[24] = {};
+    std::ifstream in(path, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head) || std::memcmp(head, kSignature, 8) != 0 ||
+        std::memcmp(head + 12, "IHDR", 4) != 0)
+        return LoadFile(path);
+    const auto be32 = [&](int at) {
+        return (uint32_t(head[at]) << 24) | (uint32_t(head[at + 1]) << 16) | (uint32_t(head[at + 2]) << 8) | head[at + 3];
+    };
+    const uint32_t width = be32(16), height = be32(20);
+    if (width == 0 || height == 0 || width > 16384 || height > 16384) return LoadFile(path);
+    auto texture = std::make_shared<Texture>(int(width), int(height), std::vector<uint8_t>(), path);
+    texture->m_file = path;
+    texture->ReleasePixels();
     return texture;
 }
 

@@ -33,6 +33,10 @@ class Texture {
 
     /// Loads a PNG (or any format SDL_image reads). Logs an error and returns null when it cannot.
     static std::shared_ptr<Texture> LoadFile(const std::string& path);
+    /// A PNG whose size is read from its header and whose pixels are read when first needed (the first
+    /// upload): a game that never draws never decodes it. Another format, or a header that does not read,
+    /// loads at once as LoadFile does.
+    static std::shared_ptr<Texture> OpenFile(const std::string& path);
     /// A 1x1 white texture, the one solid-colour quads use.
     static const std::shared_ptr<Texture>& White();
 

@@ -358,6 +358,12 @@ TEST_F(Offscreen, APictureFromAFileLetsItsPixelsGoOnceDrawnAndIsReadAgainAfterAL
     std::shared_ptr<Texture> texture = Texture::LoadFile(file.string());
     ASSERT_NE(texture, nullptr);
     ASSERT_EQ(texture->Pixels().size(), 8u * 8u * 4u);
+    // Opened rather than loaded: the size from the file's header, the pixels only when asked for.
+    std::shared_ptr<Texture> opened = Texture::OpenFile(file.string());
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->Size(), glm::ivec2(8, 8));
+    EXPECT_TRUE(opened->Pixels().empty());
+    EXPECT_EQ(opened->RestorePixels(), texture->Pixels());
     auto material = std::make_shared<Material>();
     material->texture = texture;
     material->lit = false;
