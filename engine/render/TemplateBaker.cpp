@@ -15,6 +15,8 @@ bool TemplateBaker::ReplaceMeshes(nlohmann::json& node, const std::string& path)
         for (auto& c : *components) {
             if (!c.is_object()) continue;
             auto type = c.find("type");
+            if (type != c.end() && type->is_string())
+                if (auto step = m_steps.find(type->get<std::string>()); step != m_steps.end()) step->second(c);
             auto mesh = c.find("mesh");
             if (type == c.end() || *type != "MeshRenderer" || mesh == c.end()) continue;
             const std::string key = mesh->dump();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,6 +22,10 @@ namespace engine {
 /// JSON and reports what is wrong, as it always did.
 class TemplateBaker {
   public:
+    /// Work done ahead on every component of one kind, in place (a path measures itself and keeps its table).
+    using ComponentStep = std::function<void(nlohmann::json& component)>;
+    void AddComponentStep(std::string type, ComponentStep step) { m_steps[std::move(type)] = std::move(step); }
+
     /// Bakes template `name` (its JSON text `source`) into `folder`; false when it is left unbaked.
     bool Bake(std::string_view name, std::string_view source, const std::filesystem::path& folder);
     /// Writes the meshes of everything baked so far; false (with an error line) on failure.
@@ -33,6 +38,7 @@ class TemplateBaker {
 
     std::vector<std::shared_ptr<const Mesh>> m_meshes;
     std::map<std::string, size_t> m_indexOf; ///< by the description's text, as MeshBuilder shares them
+    std::map<std::string, ComponentStep, std::less<>> m_steps;
 };
 
 } // namespace engine

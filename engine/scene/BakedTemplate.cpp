@@ -32,8 +32,33 @@ struct ComponentTable {
     std::vector<const std::string*> inOrder;
 
     uint32_t Add(const nlohmann::json& component) {
+        // Binary values (a path's arc-length table) travel beside the MessagePack, copied in one go: its
+        // reader would take them a byte at a time.
+        nlohmann::json rest = component;
+        std::string blobs;
+        uint32_t blobCount = 0;
+        if (rest.is_object()) {
+            for (auto it = rest.begin(); it != rest.end();) {
+                if (!it->is_binary()) {
+                    ++it;
+                    continue;
+                }
+                const std::string& key = it.key();
+                const auto& bytes = it->get_binary();
+                const auto keyLength = static_cast<uint16_t>(key.size());
+                const auto size = static_cast<uint32_t>(bytes.size());
+                blobs.append(reinterpret_cast<const char*>(&keyLength), sizeof keyLength).append(key);
+                blobs.append(reinterpret_cast<const char*>(&size), sizeof size);
+                blobs.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+                ++blobCount;
+                it = rest.erase(it);
+            }
+        }
         std::string packed;
-        nlohmann::json::to_msgpack(component, packed);
+        nlohmann::json::to_msgpack(rest, packed);
+        const auto packedSize = static_cast<uint32_t>(packed.size());
+        packed.insert(0, reinterpret_cast<const char*>(&packedSize), sizeof packedSize);
+        packed.append(reinterpret_cast<const char*>(&blobCount), sizeof blobCount).append(blobs);
         auto [it, added] = index.emplace(std::move(packed), uint32_t(inOrder.size()));
         if (added) inOrder.push_back(&it->first);
         return it->second;

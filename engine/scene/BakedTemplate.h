@@ -20,16 +20,18 @@ namespace engine {
 /// matches is ignored, so an edited file is read as JSON until the next build. A tree whose nodes would
 /// draw a warning is not baked, so those warnings still come from the JSON at run time.
 ///
-/// File: "HBTPL003", the source's fingerprint (8 bytes), the template's distinct components (a 4-byte
-/// count, then each as a 4-byte length and its MessagePack: a model repeats a few hundred components over
-/// thousands of objects, so each is decoded once), then the root node. A node: its name (2-byte length,
+/// File: "HBTPL004", the source's fingerprint (8 bytes), the template's distinct components (a 4-byte
+/// count, then each as a 4-byte length, a 4-byte length of its MessagePack, the MessagePack, and its binary
+/// values apart: a 4-byte count, each as key (2-byte length, bytes) and bytes (4-byte length, bytes). A
+/// model repeats a few hundred components over thousands of objects, so each is decoded once), then the
+/// root node. A node: its name (2-byte length,
 /// bytes), a flag byte (1 has "active", 2 active, 4 has "layer", 8 "position", 16 "rotation", 32 "scale"),
 /// the layer (4 bytes) and three floats for each placement it has, its component count (4 bytes) and the
 /// number of each in the table (4 bytes each), its child count (4 bytes) and its children.
 /// Stored in the baked folder as "<name>.tpl".
 class BakedTemplate {
   public:
-    static constexpr char kMagic[9] = "HBTPL003";
+    static constexpr char kMagic[9] = "HBTPL004";
     static constexpr const char* kExtension = ".tpl";
     static constexpr size_t kHeaderSize = 16;
 

@@ -232,10 +232,8 @@ bool Template::Reader::ReadOne() {
         uint32_t index = 0;
         if (!Get(index) || index >= m_components.size()) return false;
         if (!m_decoded[index]) {
-            const auto [at, size] = m_componentAt[index];
-            m_components[index] = nlohmann::json::from_msgpack(m_bytes.begin() + std::ptrdiff_t(at),
-                                                               m_bytes.begin() + std::ptrdiff_t(at + size), true, false);
             m_decoded[index] = true;
+            if (!Decode(index)) m_components[index] = nlohmann::json(nlohmann::json::value_t::discarded);
         }
         if (m_components[index].is_discarded()) return false;
         if (auto component = ComponentRegistry::Instance().Create(m_components[index], owner))
@@ -247,6 +245,35 @@ bool Template::Reader::ReadOne() {
     while (!m_open.empty() && m_open.back().childrenLeft == 0)
         m_open.pop_back();
     if (m_open.empty()) m_done = true;
+    return true;
+}
+
+bool Template::Reader::Decode(size_t index) {
+    const auto [at, size] = m_componentAt[index];
+    const uint8_t* p = m_bytes.data() + at;
+    const uint8_t* end = p + size;
+    auto take = [&](auto& value) {
+        if (size_t(end - p) < sizeof value) return false;
+        std::memcpy(&value, p, sizeof value);
+        p += sizeof value;
+        return true;
+    };
+    uint32_t packed = 0, blobs = 0;
+    if (!take(packed) || size_t(end - p) < packed) return false;
+    nlohmann::json& c = m_components[index];
+    c = nlohmann::json::from_msgpack(p, p + packed, true, false);
+    p += packed;
+    if (c.is_discarded() || !take(blobs)) return false;
+    for (uint32_t i = 0; i < blobs; ++i) {
+        uint16_t keyLength = 0;
+        uint32_t length = 0;
+        if (!take(keyLength) || size_t(end - p) < keyLength || !c.is_object()) return false;
+        std::string key(reinterpret_cast<const char*>(p), keyLength);
+        p += keyLength;
+        if (!take(length) || size_t(end - p) < length) return false;
+        c[key] = nlohmann::json::binary(std::vector<uint8_t>(p, p + length));
+        p += length;
+    }
     return true;
 }
 

@@ -58,6 +58,7 @@ class Template {
             std::string path;
         };
         bool ReadOne();
+        bool Decode(size_t index);
         template <class T> bool Get(T& value);
 
         std::unique_ptr<Template> m_template;

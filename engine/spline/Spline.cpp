@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include <nlohmann/json.hpp>
@@ -60,8 +61,10 @@ bool Spline::Load(const nlohmann::json& data) {
         LogWarning("Spline: a path needs at least two points");
         return false;
     }
-    // Most paths a template carries wait a long time for their first traveller: the table comes then.
+    // Most paths a template carries wait a long time for their first traveller: the table comes then, or
+    // with the template when the build baked it.
     Assign(std::move(points), interpolation, closed);
+    if (auto arc = data.find("arcTable"); arc != data.end() && arc->is_binary()) AdoptTable(arc->get_binary());
     return true;
 }
 
@@ -189,6 +192,34 @@ void Spline::Build(ArcTable& table) const {
         table.positions.push_back(pos);
     }
     table.localLength = total;
+}
+
+std::vector<uint8_t> Spline::ArcTableBytes() const {
+    const ArcTable& t = Table();
+    std::vector<uint8_t> out(t.distances.size() * sizeof(double) + t.positions.size() * sizeof(Vec3) + sizeof(double));
+    uint8_t* at = out.data();
+    std::memcpy(at, t.distances.data(), t.distances.size() * sizeof(double));
+    at += t.distances.size() * sizeof(double);
+    std::memcpy(at, t.positions.data(), t.positions.size() * sizeof(Vec3));
+    at += t.positions.size() * sizeof(Vec3);
+    std::memcpy(at, &t.localLength, sizeof(double));
+    return out;
+}
+
+void Spline::AdoptTable(const std::vector<uint8_t>& bytes) {
+    const int segments = SegmentCount();
+    const size_t count = segments == 0 ? 0 : static_cast<size_t>(segments * kSamplesPerSegment) + 1;
+    if (bytes.size() != count * (sizeof(double) + sizeof(Vec3)) + sizeof(double)) return;
+    ArcTable& t = *m_table;
+    t.distances.resize(count);
+    t.positions.resize(count);
+    const uint8_t* at = bytes.data();
+    std::memcpy(t.distances.data(), at, count * sizeof(double));
+    at += count * sizeof(double);
+    std::memcpy(t.positions.data(), at, count * sizeof(Vec3));
+    at += count * sizeof(Vec3);
+    std::memcpy(&t.localLength, at, sizeof(double));
+    t.built = true;
 }
 
 double Spline::WorldScale() const {

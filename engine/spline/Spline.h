@@ -88,6 +88,10 @@ class Spline : public Component {
 
     /// Segments between points (points - 1, or points when closed; 0 with fewer than two points).
     int SegmentCount() const;
+    /// The arc-length table as bytes, for the template baker: a baked path carries it as "arcTable" and reads
+    /// it back instead of measuring itself (a table of the wrong size is ignored and measured again).
+    std::vector<uint8_t> ArcTableBytes() const;
+
     /// Counts the times the points were set: a point remembered from this path is stale once it changed.
     uint64_t Revision() const { return m_revision; }
 
@@ -103,6 +107,8 @@ class Spline : public Component {
     /// The table of the current points, built on first use.
     const ArcTable& Table() const;
     void Build(ArcTable& table) const;
+    /// Takes a table made ahead (ArcTableBytes) when it fits the points.
+    void AdoptTable(const std::vector<uint8_t>& bytes);
     /// Sets the points; the table waits for its first use.
     void Assign(std::vector<SplinePoint> points, SplineInterpolation interpolation, bool closed);
     /// Point and derivative (per unit of segment parameter) in local space, with size and roll.

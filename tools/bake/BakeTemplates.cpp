@@ -9,9 +9,12 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/render/TemplateBaker.h"
+#include "engine/spline/Spline.h"
 
 namespace fs = std::filesystem;
 
@@ -34,6 +37,13 @@ int main(int argc, char** argv) {
     }
     std::sort(names.begin(), names.end());
     engine::TemplateBaker baker;
+    // A path that reads cleanly carries its arc-length table: the game measures none of its paths at start.
+    baker.AddComponentStep("Spline", [](nlohmann::json& component) {
+        engine::MemoryLogSink log;
+        engine::Spline spline;
+        if (spline.Load(component) && log.Lines().empty())
+            component["arcTable"] = nlohmann::json::binary(spline.ArcTableBytes());
+    });
     int baked = 0;
     for (const std::string& name : names) {
         const std::optional<std::string> text = engine::LoadText(name, engine::AssetKind::Template);

@@ -39,6 +39,31 @@ std::vector<SplinePoint> Circle(float r, int n) {
     return pts;
 }
 
+TEST(Spline, ABakedTableMeasuresAsTheSplineMeasuringItselfAndAWrongOneIsMeasuredAgain) {
+    const nlohmann::json path = nlohmann::json::parse(
+        R"({"type": "Spline", "closed": false, "points": [[0, 0, 0], [10, 0, 5], [20, 3, 0], [30, 0, -8]]})");
+    Spline measured;
+    ASSERT_TRUE(measured.Load(path));
+    const std::vector<uint8_t> table = measured.ArcTableBytes();
+    for (bool wrongSize : {false, true}) {
+        nlohmann::json baked = path;
+        std::vector<uint8_t> bytes = table;
+        if (wrongSize) bytes.resize(bytes.size() - 8);
+        else std::fill(bytes.end() - 8, bytes.end(), uint8_t(0)); // a zero length shows the table was taken
+        baked["arcTable"] = nlohmann::json::binary(bytes);
+        Spline read;
+        ASSERT_TRUE(read.Load(baked));
+        if (wrongSize) {
+            EXPECT_EQ(read.Length(), measured.Length()) << "a table that does not fit the points is measured again";
+            EXPECT_EQ(read.Travel(0.2, 7.5, true), measured.Travel(0.2, 7.5, true));
+            EXPECT_EQ(read.Project({12, 1, 3}), measured.Project({12, 1, 3}));
+        } else {
+            EXPECT_EQ(read.Length(), 0.0);
+            EXPECT_EQ(read.FractionToDistance(0.5), measured.FractionToDistance(0.5)) << "the distances came along";
+        }
+    }
+}
+
 TEST(Spline, LengthsOfKnownShapes) {
     struct Case {
         const char* name;
