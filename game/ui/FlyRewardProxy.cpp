@@ -49,41 +49,35 @@ engine::Vec3 CatmullRom(const engine::Vec3& p0, const engine::Vec3& p1, const en
                    (-p0 + 3.0f * p1 - 3.0f * p2 + p3) * t3);
 }
 
-/// The curve through `points` as a polyline of ten samples a segment, with the length run up to each sample.
-struct Polyline {
-    std::vector<engine::Vec3> samples;
-    std::vector<float> lengths;
-
-    explicit Polyline(const std::vector<engine::Vec3>& points) {
-        constexpr int kSamples = 10;
-        const int n = static_cast<int>(points.size());
-        samples.push_back(points.front());
-        for (int i = 0; i + 1 < n; ++i) {
-            const engine::Vec3& p0 = points[std::max(i - 1, 0)];
-            const engine::Vec3& p3 = points[std::min(i + 2, n - 1)];
-            for (int k = 1; k <= kSamples; ++k)
-                samples.push_back(
-                    CatmullRom(p0, points[i], points[i + 1], p3, static_cast<float>(k) / kSamples));
-        }
-        lengths.push_back(0.0f);
-        for (size_t i = 1; i < samples.size(); ++i)
-            lengths.push_back(lengths.back() + glm::length(samples[i] - samples[i - 1]));
-    }
-
-    /// The point at a fraction of the length: the object moves at an even pace along the curve.
-    engine::Vec3 At(float f) const {
-        const float total = lengths.back();
-        if (total <= 0.0f || samples.size() < 2) return samples.back();
-        const float d = std::clamp(f, 0.0f, 1.0f) * total;
-        const auto it = std::lower_bound(lengths.begin(), lengths.end(), d);
-        const size_t i = std::clamp<size_t>(static_cast<size_t>(it - lengths.begin()), 1, samples.size() - 1);
-        const float seg = lengths[i] - lengths[i - 1];
-        const float k = seg > 0.0f ? (d - lengths[i - 1]) / seg : 1.0f;
-        return samples[i - 1] + (samples[i] - samples[i - 1]) * k;
-    }
-};
-
 } // namespace
+
+void FlyRewardProxy::Curve::Set(const std::vector<engine::Vec3>& points) {
+    constexpr int kSamples = 10;
+    samples.clear();
+    lengths.clear();
+    const int n = static_cast<int>(points.size());
+    samples.push_back(points.front());
+    for (int i = 0; i + 1 < n; ++i) {
+        const engine::Vec3& p0 = points[std::max(i - 1, 0)];
+        const engine::Vec3& p3 = points[std::min(i + 2, n - 1)];
+        for (int k = 1; k <= kSamples; ++k)
+            samples.push_back(CatmullRom(p0, points[i], points[i + 1], p3, static_cast<float>(k) / kSamples));
+    }
+    lengths.push_back(0.0f);
+    for (size_t i = 1; i < samples.size(); ++i)
+        lengths.push_back(lengths.back() + glm::length(samples[i] - samples[i - 1]));
+}
+
+engine::Vec3 FlyRewardProxy::Curve::At(float f) const {
+    const float total = lengths.back();
+    if (total <= 0.0f || samples.size() < 2) return samples.back();
+    const float d = std::clamp(f, 0.0f, 1.0f) * total;
+    const auto it = std::lower_bound(lengths.begin(), lengths.end(), d);
+    const size_t i = std::clamp<size_t>(static_cast<size_t>(it - lengths.begin()), 1, samples.size() - 1);
+    const float seg = lengths[i] - lengths[i - 1];
+    const float k = seg > 0.0f ? (d - lengths[i - 1]) / seg : 1.0f;
+    return samples[i - 1] + (samples[i] - samples[i - 1]) * k;
+}
 
 FlyRewardProxy::FlyRewardProxy(engine::GameObject* item) : ItemGO(item) {
     Trans = Util::GetChildControl<engine::ui::RectTransform>(item, "");
@@ -215,7 +209,7 @@ void FlyRewardProxy::RepeMove() {
     RandomPos();
     dir = -dir;
     const engine::Vec3 end(repePos.x * static_cast<float>(dir), repePos.y, repePos.z);
-    repeTW = FollowPath(GetMovePath(m_pos, end, 5), ANIM_TIME, [this] { repeTW = engine::Tween(); });
+    repeTW = FollowPath(MovePath(m_pos, end, 5), ANIM_TIME, [this] { repeTW = engine::Tween(); });
     coDelay = engine::TweenManager::Get().Delay(ANIM_TIME + WAIT_TIME).OnComplete([this] {
         coDelay = engine::Tween();
         RepeMove();
@@ -224,7 +218,7 @@ void FlyRewardProxy::RepeMove() {
 
 void FlyRewardProxy::RecycleMove() {
     const engine::Vec3 end(spawnPos.x * static_cast<float>(dir), spawnPos.y, spawnPos.z);
-    repeTW = FollowPath(GetMovePath(m_pos, end, 5), LEAVE_TIME, [this] {
+    repeTW = FollowPath(MovePath(m_pos, end, 5), LEAVE_TIME, [this] {
         repeTW = engine::Tween();
         Hide();
     });
@@ -261,8 +255,18 @@ void FlyRewardProxy::OnRewardClick() {
 
 std::vector<engine::Vec3> FlyRewardProxy::GetMovePath(const engine::Vec3& StartVec,
                                                       const engine::Vec3& EndVec, int number) {
-    std::vector<engine::Vec3> path;
-    if (number < 2) return {StartVec, EndVec};
+    return MovePath(StartVec, EndVec, number);
+}
+
+std::vector<engine::Vec3>& FlyRewardProxy::MovePath(const engine::Vec3& StartVec, const engine::Vec3& EndVec,
+                                                    int number) {
+    std::vector<engine::Vec3>& path = m_path;
+    path.clear();
+    if (number < 2) {
+        path.push_back(StartVec);
+        path.push_back(EndVec);
+        return path;
+    }
     path.emplace_back(StartVec.x, 1.2f * StartVec.y, StartVec.z);
     for (int i = 1; i < number; ++i) {
         const float x = path.back().x + (EndVec.x - StartVec.x) / static_cast<float>(number);
@@ -282,11 +286,14 @@ void FlyRewardProxy::SetPos(const engine::Vec3& p) {
     if (Trans != nullptr) Trans->SetAnchoredPosition(m_origin + glm::vec2(p.x * kUnitX, p.y * kUnitY));
 }
 
-engine::Tween FlyRewardProxy::FollowPath(std::vector<engine::Vec3> points, float seconds,
+engine::Tween FlyRewardProxy::FollowPath(std::vector<engine::Vec3>& points, float seconds,
                                          std::function<void()> done) {
     // The curve starts where the object is, so a new leg never jumps.
     if (!points.empty() && glm::length(points.front() - m_pos) > 1e-4f) points.insert(points.begin(), m_pos);
-    auto line = std::make_shared<Polyline>(points);
+    m_curve = (m_curve + 1) % m_curves.size();
+    Curve* line = &m_curves[m_curve];
+    line->Set(points);
+    // Two pointers: small enough for the tween's setter to hold without a heap block.
     return engine::TweenManager::Get()
         .Value(0.0f, 1.0f, seconds, [this, line](float k) { SetPos(line->At(k)); })
         .SetEase(engine::Ease::InOutQuad)

@@ -1,6 +1,7 @@
 // The flying reward: a bonus that crosses the HUD for half a minute and opens its offer when tapped.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -90,9 +91,25 @@ class FlyRewardProxy {
     bool IsFlying() const;
 
   private:
+    /// The curve through a leg's points as a polyline of ten samples a segment, with the length run up to
+    /// each sample. Two are kept and used in turn, so a leg keeps its curve while the next one starts.
+    struct Curve {
+        std::vector<engine::Vec3> samples;
+        std::vector<float> lengths;
+        void Set(const std::vector<engine::Vec3>& points);
+        /// The point at a fraction of the length: the object moves at an even pace along the curve.
+        engine::Vec3 At(float f) const;
+    };
+
     void SetPos(const engine::Vec3& p);
     /// Follows a smooth curve through `points` in `seconds`, then runs `done`.
-    engine::Tween FollowPath(std::vector<engine::Vec3> points, float seconds, std::function<void()> done);
+    engine::Tween FollowPath(std::vector<engine::Vec3>& points, float seconds, std::function<void()> done);
+    /// GetMovePath into the kept `m_path`.
+    std::vector<engine::Vec3>& MovePath(const engine::Vec3& StartVec, const engine::Vec3& EndVec, int number);
+
+    std::array<Curve, 2> m_curves;
+    size_t m_curve = 0;
+    std::vector<engine::Vec3> m_path;
 
     engine::Vec3 m_pos{0.0f};
     glm::vec2 m_origin{0.0f}; ///< the authored anchored position: HUD point (0, 0)
