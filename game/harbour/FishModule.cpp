@@ -91,7 +91,7 @@ void FishModule::Update() {
             continue;
         }
         fishStore.PushFish(fish->LineIndex);
-        if (m_spareFish.size() < kMaxSpareFish) m_spareFish.push_back(std::move(fish));
+        RetireFish(std::move(fish));
     }
     fishInfos.erase(kept, fishInfos.end());
     // A ship that starts to leave calls the next one: it joins the list and moves from the next frame.
@@ -109,22 +109,26 @@ void FishModule::Update() {
 }
 
 void FishModule::AddFish(int index) {
-    MoveHelp* path = FishLineData::Instance().GetMoveHelp(index);
-    std::shared_ptr<FishInfo> fish;
-    // A fish that reached the dock and that no view shows any longer swims again.
-    auto spare = std::find_if(m_spareFish.begin(), m_spareFish.end(),
-                              [](const std::shared_ptr<FishInfo>& f) { return f.use_count() == 1; });
-    if (spare != m_spareFish.end()) {
-        fish = std::move(*spare);
-        *spare = std::move(m_spareFish.back());
-        m_spareFish.pop_back();
-        *fish = FishInfo(path, index);
-    } else {
-        fish = std::make_shared<FishInfo>(path, index);
-    }
+    std::shared_ptr<FishInfo> fish = NewFish(FishLineData::Instance().GetMoveHelp(index), index);
     fishInfos.push_back(fish);
     static SendArgsBuffer args;
     if (IsCurrent()) Send::SendMsg(SendType::AddFish, args.Set(fish));
+}
+
+std::shared_ptr<FishInfo> FishModule::NewFish(MoveHelp* path, int lineIndex) {
+    // Fish come and go several times a second: one that arrived and that no view holds swims again.
+    auto spare = std::find_if(m_spareFish.begin(), m_spareFish.end(),
+                              [](const std::shared_ptr<FishInfo>& f) { return f.use_count() == 1; });
+    if (spare == m_spareFish.end()) return std::make_shared<FishInfo>(path, lineIndex);
+    std::shared_ptr<FishInfo> fish = std::move(*spare);
+    *spare = std::move(m_spareFish.back());
+    m_spareFish.pop_back();
+    *fish = FishInfo(path, lineIndex);
+    return fish;
+}
+
+void FishModule::RetireFish(std::shared_ptr<FishInfo> fish) {
+    if (fish != nullptr && m_spareFish.size() < kMaxSpareFish) m_spareFish.push_back(std::move(fish));
 }
 
 void FishModule::CallNewFish() {

@@ -15,6 +15,7 @@ class FishInfo;
 class FishShip;
 class LVInfo;
 class LVInfoGroup;
+class MoveHelp;
 
 /// Factories 2, 5 and 8 have a fishing ground beside their floors. Once unlocked, up to four machines catch
 /// fish that swim to the dock; visiting ships take twenty at a time, and every full ship that leaves pays
@@ -39,6 +40,10 @@ class FishModule {
     void Update();
     /// A fish caught by machine `index` starts its swim to the dock.
     void AddFish(int index);
+    /// A fish on `path`: one that arrived and that no view shows any longer, or a new one.
+    std::shared_ptr<FishInfo> NewFish(MoveHelp* path, int lineIndex);
+    /// Keeps a fish that arrived, to swim again.
+    void RetireFish(std::shared_ptr<FishInfo> fish);
     /// A new ship, starting its first leg in.
     void CallNewFish();
     /// Takes the ship out at the end of this frame's Update.

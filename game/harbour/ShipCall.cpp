@@ -14,7 +14,7 @@ void ShipCall::StateUpdate(float mul, float) {
         if (fish >= 0) {
             timer -= timerGAP;
             ++HasCallNum;
-            fishToShipInfos.push_back(std::make_shared<FishInfo>(FishLineData::Instance().ToShip.get(), fish));
+            fishToShipInfos.push_back(unit->fishModule->NewFish(FishLineData::Instance().ToShip.get(), fish));
         }
     } else {
         timer += mul;
@@ -25,8 +25,14 @@ void ShipCall::StateUpdate(float mul, float) {
         return;
     }
     for (auto& fish : fishToShipInfos) fish->Update(mul);
-    const auto arrived = std::remove_if(fishToShipInfos.begin(), fishToShipInfos.end(),
-                                        [](const std::shared_ptr<FishInfo>& fish) { return fish->isOver(); });
-    store += static_cast<int>(fishToShipInfos.end() - arrived);
-    fishToShipInfos.erase(arrived, fishToShipInfos.end());
+    auto kept = fishToShipInfos.begin();
+    for (auto& fish : fishToShipInfos) {
+        if (!fish->isOver()) {
+            *kept++ = std::move(fish);
+            continue;
+        }
+        ++store;
+        if (unit->fishModule) unit->fishModule->RetireFish(std::move(fish));
+    }
+    fishToShipInfos.erase(kept, fishToShipInfos.end());
 }

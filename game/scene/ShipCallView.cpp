@@ -16,23 +16,26 @@ void ShipCallView::AddBox(const std::shared_ptr<FishInfo>& fish) {
     auto box = ViewDistribute::Instance().FishBoxFiewPool().Get();
     box->SetData(fish);
     FishBoxFiews.push_back(std::move(box));
-    LastFishInfo = fish.get();
 }
 
 void ShipCallView::StateViewStart(BaseState<FishShip>* stateInfo, ShipView* view) {
     littleBoadBackState = dynamic_cast<ShipCall*>(stateInfo);
-    LastFishInfo = nullptr;
+    LastFishCall = 0;
     if (MoveHelp* out = FishLineData::Instance().ShipGo.get(); out != nullptr && view->BoatTR != nullptr)
         out->SetByDistance_Reseve(*view->BoatTR, 0.0f, 0.0f, false, true, false);
     if (littleBoadBackState == nullptr) return;
     for (const auto& fish : littleBoadBackState->fishToShipInfos) AddBox(fish);
+    LastFishCall = littleBoadBackState->HasCallNum;
     view->SetBoxNum(littleBoadBackState->store);
 }
 
 void ShipCallView::StateViewUpdate(ShipView* view) {
     if (littleBoadBackState == nullptr) return;
     const auto& flying = littleBoadBackState->fishToShipInfos;
-    if (!flying.empty() && flying.back().get() != LastFishInfo) AddBox(flying.back());
+    if (!flying.empty() && littleBoadBackState->HasCallNum != LastFishCall) {
+        AddBox(flying.back());
+        LastFishCall = littleBoadBackState->HasCallNum;
+    }
     for (size_t i = 0; i < FishBoxFiews.size();) {
         if (FishBoxFiews[i]->UpdateView()) {
             ++i;
@@ -53,5 +56,5 @@ void ShipCallView::StateViewEnd(ShipView*) {
     }
     FishBoxFiews.clear();
     littleBoadBackState = nullptr;
-    LastFishInfo = nullptr;
+    LastFishCall = 0;
 }

@@ -23,7 +23,9 @@ class ShipCallView : public BaseStateView<ShipView, FishShip> {
     void StateViewEnd(ShipView* view) override;
 
     ShipCall* littleBoadBackState = nullptr;
-    const FishInfo* LastFishInfo = nullptr; ///< the newest fish that got a box
+    /// How many fish the ship had taken when the newest box was made. A count, not the newest fish's
+    /// address: a fish's object may be used again, or its memory given to the next one.
+    int LastFishCall = 0;
     std::vector<std::unique_ptr<FishBoxFiew>> FishBoxFiews;
 
   private:
