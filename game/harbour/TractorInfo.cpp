@@ -48,28 +48,33 @@ void TractorInfo::Update(float mul, float Speed, float ProductinfoSpeed) {
 
     ProductInfo* product = curProductInfo;
     if (!product || product->Progress < FixStartDIs) {
-        CurDistance -= SpeedMul * dt * Speed * 2.0f * mul;
+        const float back = SpeedMul * dt * Speed * 2.0f * mul;
         product = curProductInfo = floorInfo->curActiveProductInfo;
-    } else {
-        const float gap = floorInfo->isLongFloor() ? 10.0f : 200.0f;
-        if (CurDistance > product->Progress - FixStartDIs + gap + m_low) {
-            CurDistance -= SpeedMul * dt * 3.0f * Speed * mul;
-            Clamp();
-            return;
-        }
-        // The floor's current boat, mostly the one pulled: its stage check serves the pull as well.
-        ProductInfo* active = floorInfo->curActiveProductInfo;
-        int stage = 0;
-        const bool canMove =
-            active && floorInfo->ChannelInfo.CanMoveUpFrom(active->Progress, active->stageHint, stage);
-        const float factor = canMove ? 1.0f : 0.3f;
-        CurDistance += SpeedMul * factor * dt * Speed * mul;
-        if (product == active)
-            product->Step(0.1f, ProductinfoSpeed, canMove, stage);
-        else
-            product->Update(0.1f, ProductinfoSpeed);
-        product = curProductInfo;
+        if (product && product->HasReachLastDoor) curProductInfo = nullptr;
+        // Most of the time a tractor waits at the start of its track, where backing up leaves it.
+        if (CurDistance == m_low && back >= 0.0f) return;
+        CurDistance -= back;
+        Clamp();
+        return;
     }
+    const float gap = floorInfo->isLongFloor() ? 10.0f : 200.0f;
+    if (CurDistance > product->Progress - FixStartDIs + gap + m_low) {
+        CurDistance -= SpeedMul * dt * 3.0f * Speed * mul;
+        Clamp();
+        return;
+    }
+    // The floor's current boat, mostly the one pulled: its stage check serves the pull as well.
+    ProductInfo* active = floorInfo->curActiveProductInfo;
+    int stage = 0;
+    const bool canMove =
+        active && floorInfo->ChannelInfo.CanMoveUpFrom(active->Progress, active->stageHint, stage);
+    const float factor = canMove ? 1.0f : 0.3f;
+    CurDistance += SpeedMul * factor * dt * Speed * mul;
+    if (product == active)
+        product->Step(0.1f, ProductinfoSpeed, canMove, stage);
+    else
+        product->Update(0.1f, ProductinfoSpeed);
+    product = curProductInfo;
     if (product && product->HasReachLastDoor) curProductInfo = nullptr;
     Clamp();
 }
