@@ -112,7 +112,11 @@ void Transform::SetPosition(const Vec3& world) {
     // inverse would move it by a rounding error and spoil every cached matrix below.
     if (world == Position()) return;
     const Transform* parent = Parent();
-    SetLocalPosition(parent ? parent->InverseTransformPoint(world) : world);
+    const Vec3 local = parent ? parent->InverseTransformPoint(world) : world;
+    // Under a parent scaled flat (a lock's water fall shut to nothing) no local place reaches the point:
+    // the old one is kept, since an undefined one would stay with the object after the parent grows again.
+    if (glm::any(glm::isnan(local)) || glm::any(glm::isinf(local))) return;
+    SetLocalPosition(local);
 }
 
 Quat Transform::Rotation() const {

@@ -73,6 +73,14 @@ TEST(GameObject, WorldPlacementFollowsParents) {
     ExpectNear(child->transform().LocalPosition(), {-2, 0, 0}); // +X turns to -Z under the parent
     ExpectNear(child->transform().InverseTransformPoint({0, 5, 4}), {0, 0, 0});
     ExpectNear(child->transform().LossyScale(), Vec3(2.0f));
+
+    // A parent scaled flat on one axis has no inverse: placing the child in the world keeps its local place,
+    // so once the parent grows again the child stands where it stood (and is never lost to NaN).
+    parent->transform().SetLocalScale({0, 2, 2});
+    child->transform().SetPosition({7, 7, 7});
+    ExpectNear(child->transform().LocalPosition(), {-2, 0, 0});
+    parent->transform().SetLocalScale(Vec3(2.0f));
+    ExpectNear(child->transform().Position(), {0, 5, 4});
 }
 
 TEST(GameObject, SetParentKeepsWorldOrLocalPlacement) {
