@@ -34,7 +34,21 @@ fs::path Folder(const char* what) {
 struct ChildReport {
     double seconds = 0.0;
     double frames = 0.0;
+    int towers = 0;         ///< observation towers open when the hour began
+    int fishingGrounds = 0; ///< fishing grounds open when the hour began
+    int factoryOnScreen = 0;
 };
+
+/// How many entries of `state SECTION`'s list are unlocked.
+int OpenCount(const nlohmann::json& answer, const char* section, const char* list) {
+    int open = 0;
+    const nlohmann::json& entries = answer.value("state", nlohmann::json::object())
+                                        .value(section, nlohmann::json::object())
+                                        .value(list, nlohmann::json::array());
+    for (const auto& entry : entries)
+        open += entry.value("unlocked", false) ? 1 : 0;
+    return open;
+}
 
 /// Runs `body` in a forked child (the managers are process-wide) and returns what it reports.
 template <class F> bool InChild(F body, ChildReport& report) {
@@ -99,17 +113,24 @@ void BM_HeadlessHourEverythingBuilt(benchmark::State& state) {
                                                "FishPrice"};
                 for (int world = 1; world <= 8; ++world) {
                     driver.Execute("do factory.go " + std::to_string(world));
-                    driver.Execute("do tower.unlock " + std::to_string(world));
-                    driver.Execute("do fish.unlock " + std::to_string(world));
+                    driver.Execute("do tower.unlock " + std::to_string(world)); // five factories have one
+                    driver.Execute("do fish.unlock"); // the factory on screen: three have a fishing ground
                     for (const char* type : kTypes)
                         for (int i = 0; i < 40; ++i)
                             driver.Execute("do lv.up " + std::to_string(world) + " " + type);
                 }
-                driver.Execute("do factory.go 1");
+                // The harbour on screen is factory 1's, with its tower and pier: views come along behind
+                // the curtain as a player's arrows bring them.
+                driver.Execute("do view.go 1");
                 driver.Execute("advance 120"); // boats in every lock, visitors on the decks
+                ChildReport r;
+                r.towers = OpenCount(driver.Execute("state towers"), "towers", "towers");
+                r.fishingGrounds = OpenCount(driver.Execute("state fishing"), "fishing", "grounds");
+                r.factoryOnScreen = driver.Execute("state economy").value("state", nlohmann::json::object())
+                                        .value("economy", nlohmann::json::object())
+                                        .value("currentFactory", 0);
                 const auto start = std::chrono::steady_clock::now();
                 driver.Advance(60 * 3600); // as `advance 3600` runs it
-                ChildReport r;
                 r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
                 r.frames = 60 * 3600;
                 driver.Quit();
@@ -118,6 +139,11 @@ void BM_HeadlessHourEverythingBuilt(benchmark::State& state) {
             report);
         if (!ran) {
             state.SkipWithError("the hour did not finish");
+            break;
+        }
+        // A harbour that did not open everything would time less than the name says.
+        if (report.towers != 5 || report.fishingGrounds != 3 || report.factoryOnScreen != 1) {
+            state.SkipWithError("the set-up did not open every tower and fishing ground on factory 1");
             break;
         }
         state.SetIterationTime(report.seconds);
