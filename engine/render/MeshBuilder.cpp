@@ -92,13 +92,24 @@ template <int N> bool Points(const nlohmann::json& j, const char* key, std::vect
 
 std::optional<Mesh> Build(const nlohmann::json& d, std::string_view owner, int depth);
 
+/// A text field, or `fallback` when it is missing or not text.
+std::string Text(const nlohmann::json& d, const char* key, std::string fallback) {
+    const auto it = d.find(key);
+    return it != d.end() && it->is_string() ? it->get<std::string>() : std::move(fallback);
+}
+/// A yes/no field, or `fallback` when it is missing or not a boolean.
+bool Flag(const nlohmann::json& d, const char* key, bool fallback) {
+    const auto it = d.find(key);
+    return it != d.end() && it->is_boolean() ? it->get<bool>() : fallback;
+}
+
 std::optional<Mesh> BuildShape(const nlohmann::json& d, std::string_view owner, int depth) {
     auto fail = [&](const std::string& why) -> std::optional<Mesh> {
         LogWarning("Mesh of " + std::string(owner) + ": " + why);
         return std::nullopt;
     };
     if (!d.is_object()) return fail("the description is not an object");
-    const std::string shape = d.value("shape", std::string());
+    const std::string shape = Text(d, "shape", "");
     const Color color = ColorField(d, "color").value_or(Color::White());
     if (shape == "box") {
         glm::vec3 size{1.0f};
@@ -133,7 +144,7 @@ std::optional<Mesh> BuildShape(const nlohmann::json& d, std::string_view owner, 
         std::vector<glm::vec3> path;
         if (!Points<2>(d, "profile", profile) || profile.size() < 2) return fail("bad extrusion profile");
         if (!Points<3>(d, "path", path) || path.size() < 2) return fail("bad extrusion path");
-        return MeshBuilder::Extrude(profile, path, d.value("closed", true), d.value("caps", true), color);
+        return MeshBuilder::Extrude(profile, path, Flag(d, "closed", true), Flag(d, "caps", true), color);
     }
     if (shape == "group") {
         auto parts = d.find("parts");
@@ -337,7 +348,7 @@ std::shared_ptr<const Mesh> MeshBuilder::FromJson(const nlohmann::json& descript
     if (auto it = cache.find(key); it != cache.end()) return it->second;
     auto built = Build(description, owner, 0);
     if (!built) return nullptr;
-    built->name = description.is_object() ? description.value("shape", std::string("mesh")) : "mesh";
+    built->name = description.is_object() ? Text(description, "shape", "mesh") : "mesh";
     built->Changed();
     if (!KeepVertexData()) {
         // Changed() has taken the bounds; the triangles would only ever feed a GPU.

@@ -79,7 +79,8 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Get(std::string_view name) {
         cache.emplace(std::string(name), nullptr);
         return nullptr;
     }
-    std::string image = json.value("image", std::string(name) + ".png");
+    std::string image = std::string(name) + ".png";
+    if (const auto it = json.find("image"); it != json.end() && it->is_string()) image = it->get<std::string>();
     std::shared_ptr<Texture> page;
     if (auto imagePath = ResolvePath("Atlas/" + image, AssetKind::Exact))
         page = Texture::OpenFile(imagePath->string());

@@ -56,7 +56,15 @@ std::unique_ptr<Component> ComponentRegistry::Create(const nlohmann::json& data,
         return nullptr;
     }
     std::unique_ptr<Component> component = it->second.factory();
-    if (!component || !component->Load(data)) {
+    bool loaded = false;
+    try {
+        loaded = component && component->Load(data);
+    } catch (const nlohmann::json::exception& e) {
+        // A field of the wrong kind that a loader read without checking: the component is unusable all
+        // the same, and the template goes on without it.
+        LogWarning("Template node '" + node + "': component '" + name + "': " + e.what());
+    }
+    if (!loaded) {
         LogWarning("Template node '" + node + "': component '" + name + "' has unusable data, skipped");
         return nullptr;
     }

@@ -22,7 +22,9 @@ bool AtlasHasSprite(const nlohmann::json& atlas, std::string_view name) {
     if (it->is_object()) return it->contains(std::string(name));
     if (it->is_array()) {
         for (const auto& s : *it) {
-            if (s.is_object() && s.value("name", std::string()) == name) return true;
+            if (!s.is_object()) continue;
+            const auto n = s.find("name");
+            if (n != s.end() && n->is_string() && n->get_ref<const std::string&>() == name) return true;
         }
     }
     return false;

@@ -109,6 +109,8 @@ TEST(MeshBuilder, DescriptionsBuildSharedMeshesAndReportBadOnes) {
         {{"shape", "extrude"}, {"profile", {{0, 0}}}, {"path", {{0, 0, 0}, {0, 0, 1}}}},
         {{"shape", "hull"}, {"length", 0}},
         {{"shape", "plane"}, {"size", "big"}},
+        {{"shape", {{"kind", "box"}}}}, // fields of the wrong kind read as missing, never thrown
+        {{"shape", "group"}, {"parts", {{{"shape", json::array()}}}}},
         json::array({1, 2}),
     };
     for (const json& d : bad) {

@@ -13,9 +13,22 @@ namespace {
 
 using test::Probe;
 
+/// A component whose loader reads a field without checking its kind, as a hasty loader might.
+class Careless : public Component {
+  public:
+    bool Load(const nlohmann::json& data) override {
+        label = data.value("label", std::string());
+        return true;
+    }
+    std::string label;
+};
+
 class TemplateTest : public ::testing::Test {
   protected:
-    void SetUp() override { ComponentRegistry::Instance().Register<Probe>("Probe"); }
+    void SetUp() override {
+        ComponentRegistry::Instance().Register<Probe>("Probe");
+        ComponentRegistry::Instance().Register<Careless>("Careless");
+    }
 };
 
 const char* kBoat = R"({
@@ -91,13 +104,16 @@ TEST_F(TemplateTest, BadNodesAreReportedByPathAndKeepDefaults) {
     MemoryLogSink log;
     auto t = Template::FromText("Bad", R"({"name": "Root", "active": false,
         "children": [{"name": "A", "position": [1, 2], "scale": "big", "layer": 40,
-                      "components": [{"type": "Probe", "value": "seven"}, {"value": 1}, 5]},
+                      "components": [{"type": "Probe", "value": "seven"}, {"value": 1}, 5,
+                                     {"type": "Careless", "label": 5}]},
                      7]})");
     ASSERT_TRUE(t);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "node 'Root/A': \"position\" is not [x, y, z]"));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "node 'Root/A': \"scale\""));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "layer 40 is outside 0..31"));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "component 'Probe' has unusable data"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "component 'Careless' has unusable data"))
+        << "a loader that trips over a field of the wrong kind leaves its component out, not the game";
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "a component has no \"type\""));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "a component is not an object"));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "node 'Root': child 1 is not an object"));
