@@ -66,7 +66,8 @@ void AnimationSystem::Update() {
 void AnimationSystem::UpdateAnimators() {
     const FrameTime& t = GetFrameTime();
     for (size_t i = 0; i < m_animators.size(); ++i)
-        if (Animator* a = m_animators[i]) a->Step(StepOf(a->UnscaledTime(), t.deltaTime(), t.unscaledDeltaTime()));
+        if (Animator* a = m_animators[i])
+            a->Step(StepOf(a->UnscaledTime(), t.deltaTime(), t.unscaledDeltaTime()), false);
     std::erase(m_animators, nullptr);
 }
 

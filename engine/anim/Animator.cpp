@@ -28,7 +28,7 @@ void Animator::AddPropertyHandler(PropertyHandler handler) {
 }
 
 Animator::Animator(const Animator& other)
-    : Component(other), m_controller(other.m_controller), m_controllerName(other.m_controllerName),
+    : Component((other.WriteHeldPose(), other)), m_controller(other.m_controller), m_controllerName(other.m_controllerName),
       m_unscaledTime(other.m_unscaledTime),
       m_state(other.m_controller ? other.m_controller->defaultState : ""), m_bools(other.m_bools) {
     StateChanged(FindState(m_state));
@@ -138,6 +138,7 @@ bool Animator::Play(std::string_view state, float normalizedTime) {
 }
 
 bool Animator::CrossFade(std::string_view name, float fade, float normalizedTime) {
+    WriteHeldPose(); // the fade starts from the pose as it stands
     const State* s = FindState(name);
     if (s == nullptr) {
         LogWarning("Animator: no state '" + std::string(name) + "'");
@@ -215,7 +216,25 @@ void Animator::Write(GameObject& o, AnimProperty property, const Vec4& v) const 
     }
 }
 
-void Animator::ApplyPose(const State& state, float time, float blend) {
+void Animator::WriteHeldPose() const {
+    if (!m_poseHeld) return;
+    m_poseHeld = false;
+    if (m_current == nullptr || !m_current->clip) return;
+    const auto& tracks = m_current->clip->tracks;
+    for (size_t i = 0; i < tracks.size(); ++i) {
+        const AnimProperty property = tracks[i].property;
+        if (property != AnimProperty::Position && property != AnimProperty::Rotation &&
+            property != AnimProperty::Scale)
+            continue;
+        GameObject* o = Target(tracks[i].path);
+        if (o == nullptr) continue;
+        Vec4 v = tracks[i].Sample(m_heldTime);
+        if (m_heldBlend < 1.0f && i < m_fadeFrom.size()) v = m_fadeFrom[i] + (v - m_fadeFrom[i]) * m_heldBlend;
+        Write(*o, property, v);
+    }
+}
+
+void Animator::ApplyPose(const State& state, float time, float blend, bool placements) {
     if (!state.clip) return;
     const auto& tracks = state.clip->tracks;
     if (m_targetsState != &state || m_targetsVersion != GameObject::HierarchyVersion() ||
@@ -229,6 +248,10 @@ void Animator::ApplyPose(const State& state, float time, float blend) {
     for (size_t i = 0; i < tracks.size(); ++i) {
         GameObject* o = m_targets[i];
         if (o == nullptr) continue;
+        if (!placements && (tracks[i].property == AnimProperty::Position ||
+                            tracks[i].property == AnimProperty::Rotation ||
+                            tracks[i].property == AnimProperty::Scale))
+            continue;
         Vec4 v = tracks[i].Sample(time);
         if (blend < 1.0f && i < m_fadeFrom.size() && tracks[i].property != AnimProperty::Active)
             v = m_fadeFrom[i] + (v - m_fadeFrom[i]) * blend;
@@ -268,7 +291,7 @@ void Animator::FireEvents(const State& state, float from, float to) {
     }
 }
 
-void Animator::Step(float dt) {
+void Animator::Step(float dt, bool seen) {
     const State* s = m_current;
     if (s == nullptr) return;
     const float before = m_time;
@@ -285,7 +308,12 @@ void Animator::Step(float dt) {
     }
     float t = m_time;
     if (s->clip && s->clip->loop && s->clip->length > 0.0f) t = std::fmod(m_time, s->clip->length);
-    ApplyPose(*s, t, blend);
+    m_poseHeld = !seen;
+    if (!seen) {
+        m_heldTime = t;
+        m_heldBlend = blend;
+    }
+    ApplyPose(*s, t, blend, seen);
     TryTransitions();
 }
 
@@ -370,6 +398,7 @@ void Animator::OnEnable() {
     AnimationSystem::Get().Add(this);
 }
 void Animator::OnDisable() {
+    WriteHeldPose(); // a stopped animator leaves its last pose standing
     AnimationSystem::Get().Remove(this);
 }
 

@@ -73,8 +73,13 @@ class Animator : public Component {
     bool CrossFade(std::string_view state, float fade, float normalizedTime = 0.0f);
     /// Back to the default state at its start, triggers cleared.
     void Rebind();
-    /// Advances by `dt` seconds: events, pose, transitions.
-    void Step(float dt);
+    /// Advances by `dt` seconds: events, pose, transitions. While nobody looks (`seen` false: a headless
+    /// fast-forward) the pose's placements are kept back and written when something needs them: a fade that
+    /// starts from the pose, the animator stopping, a copy, or the next step that is seen. Switching objects on
+    /// and off, events and transitions happen as always.
+    void Step(float dt, bool seen = true);
+    /// Writes a pose kept back by unseen steps (nothing when there is none).
+    void WriteHeldPose() const;
 
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name);
@@ -105,7 +110,7 @@ class Animator : public Component {
 
   private:
     const State* FindState(std::string_view name) const;
-    void ApplyPose(const State& state, float time, float blend);
+    void ApplyPose(const State& state, float time, float blend, bool placements = true);
     void FireEvents(const State& state, float from, float to);
     bool TryTransitions();
     GameObject* Target(const std::string& path) const;
@@ -127,6 +132,9 @@ class Animator : public Component {
     bool m_fresh = true; ///< the state has not been stepped yet: events at its start still fire
     float m_fade = 0.0f, m_fadeTime = 0.0f;
     std::vector<Vec4> m_fadeFrom; ///< per track of the current state, the pose when the fade began
+    /// The placements of the last unseen step, not written yet: its clip time and fade.
+    mutable bool m_poseHeld = false;
+    float m_heldTime = 0.0f, m_heldBlend = 1.0f;
     /// The objects the tracks of `m_targetsState` move, found by path once and kept while the hierarchy
     /// stays as it was (paths are looked up again after any object came, went or moved).
     std::vector<GameObject*> m_targets;

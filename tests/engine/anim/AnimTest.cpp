@@ -138,6 +138,53 @@ TEST_F(AnimatorTest, CrossFadeBlendsFromTheCurrentPose) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "no state 'Nope'"));
 }
 
+TEST_F(AnimatorTest, UnseenStepsKeepPlacementsBackAndWriteThemWhereTheyMatter) {
+    // A twin seen every frame, and this toast stepped unseen (a headless fast-forward): whatever reads the
+    // pose finds the twin's.
+    GameObject* twin = GameObject::Instantiate(*toast);
+    Animator* seen = twin->GetComponent<Animator>();
+    GameObject* twinPanel = twin->Find("Panel");
+    auto both = [&](float dt, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            seen->Step(dt);
+            anim->Step(dt, false);
+        }
+    };
+    auto same = [&](const char* when) {
+        EXPECT_EQ(panel->transform().LocalPosition(), twinPanel->transform().LocalPosition()) << when;
+        EXPECT_EQ(panel->transform().LocalScale(), twinPanel->transform().LocalScale()) << when;
+        EXPECT_EQ(panel->ActiveSelf(), twinPanel->ActiveSelf()) << when;
+    };
+    both(0.05f, 16); // Show, then into Idle and along its bob
+    EXPECT_EQ(anim->CurrentState(), seen->CurrentState()) << "states move on unseen";
+    EXPECT_NE(panel->transform().LocalPosition(), twinPanel->transform().LocalPosition()) << "placements wait";
+
+    // A fade starts from the pose as it stands.
+    ASSERT_TRUE(seen->CrossFade("Show", 0.4f));
+    ASSERT_TRUE(anim->CrossFade("Show", 0.4f));
+    both(0.05f, 3);
+    anim->WriteHeldPose();
+    same("mid-fade");
+
+    // A copy, and an animator switched off, show the pose as it stands.
+    both(0.05f, 5);
+    GameObject* copy = GameObject::Instantiate(*toast);
+    EXPECT_EQ(copy->Find("Panel")->transform().LocalScale(), twinPanel->transform().LocalScale());
+    both(0.05f, 3);
+    anim->SetEnabled(false);
+    seen->SetEnabled(false);
+    same("switched off");
+
+    // Switching objects off never waits.
+    anim->SetEnabled(true);
+    seen->SetEnabled(true);
+    seen->SetTrigger("Close");
+    anim->SetTrigger("Close");
+    both(0.1f, 4);
+    EXPECT_FALSE(panel->ActiveSelf());
+    same("closed");
+}
+
 TEST(AnimationClipTest, BadTracksAndKeysAreSkippedWithAWarning) {
     engine::MemoryLogSink log;
     auto clip = AnimationClip::FromJson("bad", nlohmann::json::parse(R"({"tracks": [
