@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/HeadlessDriver.h"
+#include "bench/FacilityLevels.h"
 #include "bench/GameProcess.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
@@ -108,14 +109,11 @@ void BM_HeadlessHourEverythingBuilt(benchmark::State& state) {
                 driver.Execute("gold 1e200");
                 driver.Execute("diamond 1e9");
                 // Every facility of every world bought and levelled as far as its table goes.
-                static const char* kTypes[] = {"TowBoad_Num",        "TowBoad_Speed",    "TowBoad_Income",
-                                               "ObservationDeckAdd", "ObservationPrice", "FishMachineNum",
-                                               "FishPrice"};
                 for (int world = 1; world <= 8; ++world) {
                     driver.Execute("do factory.go " + std::to_string(world));
                     driver.Execute("do tower.unlock " + std::to_string(world)); // five factories have one
                     driver.Execute("do fish.unlock"); // the factory on screen: three have a fishing ground
-                    for (const char* type : kTypes)
+                    for (const char* type : kFacilityLevelTypes)
                         for (int i = 0; i < 40; ++i)
                             driver.Execute("do lv.up " + std::to_string(world) + " " + type);
                 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/FacilityLevels.h"
 #include "bench/GameProcess.h"
 
 namespace {
@@ -97,8 +98,6 @@ void BM_HeadlessResidentMemoryTenMinutesEverythingBuilt(benchmark::State& state)
             for (int level = 1; level < 20; ++level)
                 build.push_back("do floor.upgrade " + std::to_string(f));
         if (!SendAll(game, build, state)) break;
-        static const char* kTypes[] = {"TowBoad_Num",        "TowBoad_Speed",    "TowBoad_Income", "ObservationDeckAdd",
-                                       "ObservationPrice",   "FishMachineNum",   "FishPrice"};
         for (int world = 1; world <= 8; ++world) {
             const std::string w = std::to_string(world);
             if (!SendAll(game, {"do factory.go " + w}, state)) break;
@@ -106,7 +105,7 @@ void BM_HeadlessResidentMemoryTenMinutesEverythingBuilt(benchmark::State& state)
             game.Send("do tower.unlock " + w);
             game.Send("do fish.unlock");
             // Each facility as far as its table goes: the level window refuses at the top level.
-            for (const char* type : kTypes)
+            for (const char* type : kFacilityLevelTypes)
                 for (int i = 0; i < 40; ++i)
                     if (game.Send("do lv.up " + w + " " + type).find("at the top level") != std::string::npos) break;
         }
